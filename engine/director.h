@@ -1,0 +1,98 @@
+#pragma once
+// Runs the game: owns the running scene, replaces it (at once or through a fade to black and back), pauses and
+// resumes time, and drives one frame at a time.
+//
+// One frame, in this order: carry out the scene change asked for during the previous frame; deliver the queued
+// input; unless paused, advance actions, node updates and timed callbacks by the frame's time; draw.
+// Scene changes asked for from a handler or a callback wait for the next frame, so no handler ever runs on a
+// destroyed scene. During a fade neither scene receives touches or keys.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/input.h"
+#include "engine/render_queue.h"
+#include "engine/touch_dispatcher.h"
+
+namespace engine {
+
+class Engine;
+class GLView;
+class Scene;
+
+class Director {
+ public:
+  explicit Director(Engine& engine);
+  ~Director();
+  Director(const Director&) = delete;
+  Director& operator=(const Director&) = delete;
+
+  // The GL view the director draws into; none until the host's first surface exists.
+  GLView* openGLView() const { return glView_; }
+  void setOpenGLView(GLView* view) { glView_ = view; }
+  // Restores the default drawing state (blending, depth off) after the drawing context was re-created.
+  void setGLDefaultValues();
+
+  // Shows the first scene at once.
+  void runWithScene(std::unique_ptr<Scene> scene);
+  // Replaces the running scene at the start of the next frame; with fadeSeconds > 0 through a fade to black
+  // (half the time) and back from black (the other half).
+  void replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds = 0);
+  // The scene shown and receiving input; during a fade, the outgoing one until the fade ends.
+  Scene* runningScene() const { return running_.get(); }
+  // The scene coming in, during a fade.
+  Scene* incomingScene() const { return incoming_.get(); }
+  bool isInTransition() const { return incoming_ != nullptr; }
+
+  // While paused, actions, node updates and timed callbacks stand still (fades too); input still arrives.
+  void pause();
+  void resume();
+  bool isPaused() const { return paused_; }
+
+  // Ends the game at the start of the next frame: the scenes are released and hasEnded() becomes true.
+  void end();
+  bool hasEnded() const { return ended_; }
+
+  // The window's size in points: the GL view's frame size (zero before there is a view).
+  Size winSize() const;
+  // From view coordinates (origin top-left, y down) to window coordinates (origin bottom-left, y up).
+  Vec2 convertToGL(Vec2 viewPoint) const;
+
+  // One frame of dt seconds.
+  void frame(double dt);
+  // Seconds of frames run so far (paused ones included), and their number.
+  double time() const { return time_; }
+  std::uint64_t frameNumber() const { return frameNumber_; }
+  // The quads of the last frame drawn.
+  const RenderQueue& lastFrame() const { return queue_; }
+
+ private:
+  void applyPendingChange();
+  void deliverInput();
+  void update(double dt);
+  void draw();
+  void announceRunningScene();
+
+  Engine& engine_;
+  GLView* glView_ = nullptr;
+  std::unique_ptr<Scene> running_;
+  std::unique_ptr<Scene> incoming_;
+  std::unique_ptr<Scene> pending_;
+  float pendingFade_ = 0;
+  bool hasPending_ = false;
+  float fadeDuration_ = 0;
+  double fadeElapsed_ = 0;
+  bool paused_ = false;
+  bool endRequested_ = false;
+  bool ended_ = false;
+  double time_ = 0;
+  std::uint64_t frameNumber_ = 0;
+  RenderQueue queue_;
+  TouchDispatcher dispatcher_;
+  std::vector<InputEvent> inputEvents_;
+  std::vector<Node*> walk_;
+};
+
+}  // namespace engine

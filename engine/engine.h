@@ -1,0 +1,88 @@
+#pragma once
+// One running engine: the director, the caches, sound, notifications, log and trace, over one backend.
+// A program makes one; a test makes as many as it likes and throws them away. Nothing here is global.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/backend.h"
+#include "engine/director.h"
+#include "engine/gl_view.h"
+#include "engine/input.h"
+#include "engine/log.h"
+#include "engine/notification_center.h"
+#include "engine/sound_engine.h"
+#include "engine/texture_cache.h"
+#include "engine/trace.h"
+
+namespace engine {
+
+class Application;
+
+struct EngineConfig {
+  // The folder the game's assets are loaded from; asset names never reach outside it.
+  std::filesystem::path assetRoot;
+};
+
+class Engine {
+ public:
+  // The backend must outlive the engine.
+  Engine(Backend& backend, EngineConfig config);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+
+  Backend& backend() { return backend_; }
+  Director& director() { return director_; }
+  TextureCache& textureCache() { return textures_; }
+  SoundEngine& sound() { return sound_; }
+  NotificationCenter& notifications() { return notifications_; }
+  Log& log() { return log_; }
+  Trace& trace() { return trace_; }
+  InputQueue& input() { return input_; }
+  // The GL view the host's surface provides; the director has it only once the game has handed it over.
+  GLView& sharedGLView() { return glView_; }
+
+  // The application object, once one is made (it registers itself).
+  Application* application() const { return application_; }
+  void setApplication(Application* app) { application_ = app; }
+
+  // The virtual machine handed over by the library-load hook, kept for the platform bridge.
+  void setJavaVM(void* vm) { javaVM_ = vm; }
+  void* javaVM() const { return javaVM_; }
+
+  // The full path of an asset; nothing for a name that would leave the asset folder (a path, "..").
+  std::optional<std::filesystem::path> assetPath(const std::string& name) const;
+  const std::filesystem::path& assetRoot() const { return config_.assetRoot; }
+  // Opens a link through the host (the text is handed over as it is).
+  void openLink(const std::string& text);
+
+  // Drawing-state resets the host asks for after re-creating its surface. They keep nothing of the old context.
+  void invalidateStateCache();
+  void reloadDefaultShaders();
+  void initPrimitiveDrawing();
+
+  // Seeds for particle effects: deterministic, one after another.
+  std::uint32_t nextSeed() { return ++seed_; }
+
+ private:
+  Backend& backend_;
+  EngineConfig config_;
+  Log log_;
+  Trace trace_;
+  GLView glView_;
+  InputQueue input_;
+  NotificationCenter notifications_;
+  SoundEngine sound_;
+  TextureCache textures_;
+  Director director_;  // after the caches: its scenes hold textures and go first
+  Application* application_ = nullptr;
+  void* javaVM_ = nullptr;
+  std::uint32_t seed_ = 0;
+};
+
+}  // namespace engine

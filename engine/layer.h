@@ -1,0 +1,51 @@
+#pragma once
+// A window-sized node that can receive touches and the back key. Screens derive from it.
+//
+// Touches arrive as sets: every touch of an event that began, moved or ended at once. A touch taken by a menu
+// never reaches a layer. Touch and key delivery are off until a layer switches them on.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/input.h"
+#include "engine/node.h"
+
+namespace engine {
+
+// One named integer field (or row of them) of a screen's state, for inspection.
+struct StateField {
+  std::string name;
+  std::vector<int> values;
+  bool isArray = false;
+};
+
+class Layer : public Node {
+ public:
+  explicit Layer(Engine& engine);
+  std::string_view typeName() const override { return "Layer"; }
+
+  // The layer's own set-up; false when it fails. Screens call it first from theirs.
+  virtual bool init();
+
+  void setTouchEnabled(bool on) { touchEnabled_ = on; }
+  bool isTouchEnabled() const { return touchEnabled_; }
+  void setKeypadEnabled(bool on) { keypadEnabled_ = on; }
+  bool isKeypadEnabled() const { return keypadEnabled_; }
+
+  virtual void touchesBegan(const TouchSet& touches) { (void)touches; }
+  virtual void touchesMoved(const TouchSet& touches) { (void)touches; }
+  virtual void touchesEnded(const TouchSet& touches) { (void)touches; }
+  virtual void touchesCancelled(const TouchSet& touches) { (void)touches; }
+  // The device's back key (Escape or Backspace on a desktop keyboard).
+  virtual void keyBackClicked() {}
+
+  // A screen's own state fields, for the automation dump.
+  virtual void inspectState(std::vector<StateField>& out) const { (void)out; }
+
+ private:
+  bool touchEnabled_ = false;
+  bool keypadEnabled_ = false;
+};
+
+}  // namespace engine

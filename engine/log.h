@@ -1,0 +1,34 @@
+#pragma once
+// The debug log: printf-style lines. Every line goes to the trace and to a sink that a program or a test sets
+// (the desktop program writes to standard error; tests read the lines back).
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Engine;
+
+class Log {
+ public:
+  using Sink = std::function<void(const std::string& line)>;
+
+  explicit Log(Engine& engine) : engine_(engine) {}
+  void print(const char* format, ...) __attribute__((format(printf, 2, 3)));
+  void line(const std::string& text);
+
+  void setSink(Sink sink) { sink_ = std::move(sink); }
+  // Keeps every line, for tests.
+  void setKeepLines(bool keep) { keep_ = keep; }
+  const std::vector<std::string>& lines() const { return lines_; }
+  void clearLines() { lines_.clear(); }
+
+ private:
+  Engine& engine_;
+  Sink sink_;
+  bool keep_ = false;
+  std::vector<std::string> lines_;
+};
+
+}  // namespace engine

@@ -1,0 +1,156 @@
+#pragma once
+// The scene graph's element: a node with a place, a size, a scale, a rotation and an opacity, children drawn in
+// z-order, actions that animate it and timed callbacks.
+//
+// The tree owns its nodes: addChild takes ownership and hands back a plain observer. A node's actions and
+// scheduled callbacks belong to it and end when it is destroyed. Everything here runs on the game thread.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/geometry.h"
+#include "engine/scheduled_calls.h"
+
+namespace engine {
+
+class Action;
+class Engine;
+class RenderQueue;
+
+class Node {
+ public:
+  explicit Node(Engine& engine);
+  virtual ~Node();
+  Node(const Node&) = delete;
+  Node& operator=(const Node&) = delete;
+
+  Engine& engine() const { return *engine_; }
+
+  // What kind of node this is, for inspection ("Node", "Sprite", "Label", ...).
+  virtual std::string_view typeName() const { return "Node"; }
+  // The class that made it; screens answer with their own class name.
+  virtual std::string_view className() const { return typeName(); }
+
+  // Children, kept in drawing order: by z-order, equal z-orders in the order they were added.
+  template <class T>
+  T* addChild(std::unique_ptr<T> child, int zOrder = 0) {
+    T* observer = child.get();
+    adopt(std::unique_ptr<Node>(std::move(child)), zOrder);
+    return observer;
+  }
+  const std::vector<std::unique_ptr<Node>>& children() const { return children_; }
+  Node* parent() const { return parent_; }
+  int zOrder() const { return zOrder_; }
+
+  const std::string& name() const { return name_; }
+  void setName(std::string name) { name_ = std::move(name); }
+  int tag() const { return tag_; }
+  void setTag(int tag) { tag_ = tag; }
+
+  // Placement. The position is that of the anchor point (the centre, unless a node type says otherwise),
+  // in the parent's space. Rotation is in degrees, clockwise.
+  Vec2 position() const { return position_; }
+  void setPosition(Vec2 p) { position_ = p; }
+  void setPosition(float x, float y) { position_ = {x, y}; }
+  float scaleX() const { return scaleX_; }
+  float scaleY() const { return scaleY_; }
+  void setScale(float s) { scaleX_ = scaleY_ = s; }
+  void setScaleX(float s) { scaleX_ = s; }
+  void setScaleY(float s) { scaleY_ = s; }
+  float rotation() const { return rotation_; }
+  void setRotation(float degrees) { rotation_ = degrees; }
+  Vec2 anchorPoint() const { return anchor_; }
+  void setAnchorPoint(Vec2 a) { anchor_ = a; }
+  Size contentSize() const { return contentSize_; }
+  void setContentSize(Size s) { contentSize_ = s; }
+
+  // 0 (transparent) to 255 (opaque); applies to this node's own drawing, not to its children.
+  std::uint8_t opacity() const { return opacity_; }
+  void setOpacity(std::uint8_t o) { opacity_ = o; }
+  // An invisible node draws neither itself nor its children.
+  bool isVisible() const { return visible_; }
+  void setVisible(bool v) { visible_ = v; }
+
+  // Transform from this node's space to its parent's, and to the window.
+  Affine nodeToParentTransform() const;
+  Affine nodeToWorldTransform() const;
+  // The axis-aligned box of the node's content in its parent's space (position, size, scale, rotation).
+  Rect boundingBox() const;
+  // The same box in window points.
+  Rect worldBoundingBox() const;
+  // True when this node and every ancestor is visible and none has a scale of 0 on either axis.
+  bool isShownInWorld() const;
+
+  // Actions start on the frame after they are run, and are dropped when they finish or the node goes.
+  Action* runAction(std::unique_ptr<Action> action);
+  void stopAllActions();
+  std::size_t numberOfRunningActions() const { return actions_.size(); }
+
+  // Timed callbacks of a method of this node's class (see ScheduledCalls for the rules).
+  template <class T>
+  void schedule(void (T::*method)(), double interval) {
+    calls_.every(MethodKey::of(method), interval, currentFrame());
+  }
+  template <class T>
+  void scheduleOnce(void (T::*method)(), double delay) {
+    calls_.once(MethodKey::of(method), delay, currentFrame());
+  }
+  template <class T>
+  void unschedule(void (T::*method)()) {
+    calls_.cancel(MethodKey::of(method));
+  }
+  template <class T>
+  bool isScheduled(void (T::*method)()) const {
+    return calls_.contains(MethodKey::of(method));
+  }
+  void unscheduleAll() { calls_.cancelAll(); }
+  std::size_t numberOfScheduledCalls() const { return calls_.size(); }
+
+  // Per-frame work of a node type (particles); called while the director runs, after the actions.
+  virtual void update(float dt) { (void)dt; }
+
+  // Frame hooks, called by the director (not by screens).
+  void advanceActions(float dt, std::uint64_t frame);
+  void advanceScheduledCalls(double dt, std::uint64_t frame) { calls_.advance(*this, dt, frame); }
+  // Draws this node and its subtree into the queue, back to front.
+  void visit(RenderQueue& queue, const Affine& parentToWorld) const;
+
+ protected:
+  // What the node itself draws, in its own space transformed by `toWorld`.
+  virtual void draw(RenderQueue& queue, const Affine& toWorld) const {
+    (void)queue;
+    (void)toWorld;
+  }
+  std::uint64_t currentFrame() const;
+
+ private:
+  void adopt(std::unique_ptr<Node> child, int zOrder);
+
+  Engine* engine_;
+  Node* parent_ = nullptr;
+  std::vector<std::unique_ptr<Node>> children_;
+  int zOrder_ = 0;
+  std::string name_;
+  int tag_ = -1;
+  Vec2 position_;
+  float scaleX_ = 1;
+  float scaleY_ = 1;
+  float rotation_ = 0;
+  Vec2 anchor_{0.5f, 0.5f};
+  Size contentSize_;
+  std::uint8_t opacity_ = 255;
+  bool visible_ = true;
+
+  struct RunningAction {
+    std::unique_ptr<Action> action;
+    std::uint64_t startFrame;
+  };
+  std::vector<RunningAction> actions_;
+  bool advancingActions_ = false;
+  ScheduledCalls calls_;
+};
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+// Hands input events to a scene: menus first, then the layers that take touches or keys.
+//
+// A touch that begins on an enabled item of a shown, enabled menu belongs to that menu from then on: the item
+// is held while the finger stays on it, and pressed when the touch ends on it. Layers see only the other
+// touches of each event, and are not called when none is left.
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/input.h"
+
+namespace engine {
+
+class Layer;
+class Menu;
+class MenuItem;
+class Node;
+
+class TouchDispatcher {
+ public:
+  void dispatch(Node& scene, const InputEvent& event);
+  // Forgets the touches held by menus (their scene is going away).
+  void reset();
+
+ private:
+  struct Claim {
+    Menu* menu;
+    MenuItem* item;  // the item held now, or null while the finger is off every item
+  };
+  void collect(Node& node);
+
+  std::unordered_map<int, Claim> claims_;
+  std::vector<Menu*> menus_;
+  std::vector<Layer*> layers_;
+  TouchSet remaining_;
+};
+
+}  // namespace engine
