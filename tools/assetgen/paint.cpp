@@ -144,3 +144,21 @@ void paintShadow(cairo_t* cr, const std::function<void(cairo_t*)>& shape, double
 }
 
 }  // namespace assetgen
+
+namespace assetgen {
+
+void drawTwinkle(cairo_t* cr, double cx, double cy, double size, Rgba colour) {
+  paintGlow(cr, cx, cy, size * 0.9, withAlpha(colour, colour.a * 0.45), withAlpha(colour, 0));
+  const double r = size / 2, w = size * 0.09;
+  cairo_new_path(cr);
+  cairo_move_to(cr, cx, cy - r);
+  cairo_curve_to(cr, cx + w, cy - w, cx + w, cy - w, cx + r, cy);
+  cairo_curve_to(cr, cx + w, cy + w, cx + w, cy + w, cx, cy + r);
+  cairo_curve_to(cr, cx - w, cy + w, cx - w, cy + w, cx - r, cy);
+  cairo_curve_to(cr, cx - w, cy - w, cx - w, cy - w, cx, cy - r);
+  cairo_close_path(cr);
+  setColor(cr, lighter(colour, 0.6));
+  cairo_fill(cr);
+}
+
+}  // namespace assetgen

@@ -44,3 +44,10 @@ void paintShadow(cairo_t* cr, const std::function<void(cairo_t*)>& shape, double
 void blurSurface(cairo_surface_t* surface, int radius);
 
 }  // namespace assetgen
+
+namespace assetgen {
+
+// A four-pointed twinkle with a soft halo.
+void drawTwinkle(cairo_t* cr, double cx, double cy, double size, Rgba colour);
+
+}  // namespace assetgen

@@ -1,0 +1,7 @@
+#include "tools/assetgen/level_art.h"
+
+namespace assetgen {
+
+void addLevelArt(AssetMakers&) {}
+
+}  // namespace assetgen

@@ -1,0 +1,110 @@
+// assetgen: writes every picture, sound and particle effect of the game into one folder.
+//
+//   assetgen OUTPUT_DIR [--threads N] [--only NAME]...
+//
+// The same program always writes the same bytes, so the build can run it whenever it changes and tests can
+// compare runs.
+
+#include <fontconfig/fontconfig.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tools/assetgen/asset_makers.h"
+#include "tools/assetgen/asset_names.h"
+#include "tools/assetgen/parallel.h"
+
+namespace {
+
+struct Options {
+  std::filesystem::path outputDir;
+  unsigned threads = std::max(1u, std::thread::hardware_concurrency());
+  std::vector<std::string> only;
+};
+
+[[noreturn]] void usage() {
+  std::fprintf(stderr, "usage: assetgen OUTPUT_DIR [--threads N] [--only NAME]...\n");
+  std::exit(2);
+}
+
+Options parseOptions(int argc, char** argv) {
+  Options options;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--threads" && i + 1 < argc) {
+      options.threads = static_cast<unsigned>(std::max(1, std::atoi(argv[++i])));
+    } else if (arg == "--only" && i + 1 < argc) {
+      options.only.push_back(argv[++i]);
+    } else if (!arg.empty() && arg[0] != '-' && options.outputDir.empty()) {
+      options.outputDir = arg;
+    } else {
+      usage();
+    }
+  }
+  if (options.outputDir.empty()) usage();
+  return options;
+}
+
+// The generator and the game's list of names must agree exactly, or a file would be missing or stray.
+bool makersMatchNames() {
+  const std::vector<std::string> names = assetgen::allAssetNames();
+  const std::set<std::string> wanted(names.begin(), names.end());
+  bool ok = true;
+  for (const std::string& name : wanted) {
+    if (!assetgen::assetMakers().count(name)) {
+      std::fprintf(stderr, "assetgen: nothing makes \"%s\"\n", name.c_str());
+      ok = false;
+    }
+  }
+  for (const auto& [name, maker] : assetgen::assetMakers()) {
+    if (!wanted.count(name)) {
+      std::fprintf(stderr, "assetgen: \"%s\" is made but not in the list of asset names\n", name.c_str());
+      ok = false;
+    }
+  }
+  return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Options options = parseOptions(argc, argv);
+  if (options.only.empty() && !makersMatchNames()) return 1;
+  std::vector<std::string> names = options.only.empty() ? assetgen::allAssetNames() : options.only;
+  for (const std::string& name : names) {
+    if (!assetgen::assetMakers().count(name)) {
+      std::fprintf(stderr, "assetgen: unknown asset \"%s\"\n", name.c_str());
+      return 2;
+    }
+  }
+  // Fontconfig reads its configuration once here, before the threads ask it for fonts.
+  FcInit();
+  std::filesystem::create_directories(options.outputDir);
+  try {
+    assetgen::runInParallel(names.size(), options.threads, [&](std::size_t i) {
+      const assetgen::Bytes bytes = *assetgen::makeAsset(names[i]);
+      const std::filesystem::path target = options.outputDir / names[i];
+      const std::filesystem::path partial = target.string() + ".part";
+      {
+        std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        if (!out) throw std::runtime_error("cannot write " + partial.string());
+      }
+      // Renamed into place whole, so a game started meanwhile never reads half a file.
+      std::filesystem::rename(partial, target);
+    });
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "assetgen: %s\n", e.what());
+    return 1;
+  }
+  std::printf("assetgen: wrote %zu files to %s\n", names.size(), options.outputDir.string().c_str());
+  return 0;
+}

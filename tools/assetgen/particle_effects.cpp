@@ -1,0 +1,7 @@
+#include "tools/assetgen/particle_effects.h"
+
+namespace assetgen {
+
+void addParticleEffects(AssetMakers&) {}
+
+}  // namespace assetgen

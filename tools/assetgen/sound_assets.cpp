@@ -1,0 +1,7 @@
+#include "tools/assetgen/sound_assets.h"
+
+namespace assetgen {
+
+void addSoundAssets(AssetMakers&) {}
+
+}  // namespace assetgen
