@@ -24,6 +24,8 @@ class Sequence final : public IntervalAction {
   std::vector<std::unique_ptr<IntervalAction>> actions_;
   std::vector<float> ends_;  // each action's end time from the start of the sequence
   std::size_t next_ = 0;     // the first action not yet finished
+  std::size_t started_ = 0;  // how many actions have been started
+  void startUpTo(std::size_t index);
 };
 
 class Spawn final : public IntervalAction {

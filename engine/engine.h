@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/backend.h"
@@ -15,6 +16,7 @@
 #include "engine/input.h"
 #include "engine/log.h"
 #include "engine/notification_center.h"
+#include "engine/particle_description.h"
 #include "engine/sound_engine.h"
 #include "engine/texture_cache.h"
 #include "engine/trace.h"
@@ -22,6 +24,14 @@
 namespace engine {
 
 class Application;
+
+// How often the host asked for each drawing-state reset (after it re-created its surface).
+struct GraphicsResets {
+  int stateCacheInvalidated = 0;
+  int shadersReloaded = 0;
+  int primitivesInitialised = 0;
+  int defaultsRestored = 0;
+};
 
 struct EngineConfig {
   // The folder the game's assets are loaded from; asset names never reach outside it.
@@ -65,6 +75,11 @@ class Engine {
   void invalidateStateCache();
   void reloadDefaultShaders();
   void initPrimitiveDrawing();
+  GraphicsResets& graphicsResets() { return graphicsResets_; }
+
+  // A particle description from the asset folder, read once and kept; nothing (and one log line naming the
+  // file, the first time) when it is missing or invalid.
+  const ParticleDescription* particleDescription(const std::string& fileName);
 
   // Seeds for particle effects: deterministic, one after another.
   std::uint32_t nextSeed() { return ++seed_; }
@@ -83,6 +98,8 @@ class Engine {
   Application* application_ = nullptr;
   void* javaVM_ = nullptr;
   std::uint32_t seed_ = 0;
+  GraphicsResets graphicsResets_;
+  std::unordered_map<std::string, std::optional<ParticleDescription>> particleDescriptions_;
 };
 
 }  // namespace engine

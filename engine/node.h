@@ -147,6 +147,7 @@ class Node {
   struct RunningAction {
     std::unique_ptr<Action> action;
     std::uint64_t startFrame;
+    bool started = false;
   };
   std::vector<RunningAction> actions_;
   bool advancingActions_ = false;

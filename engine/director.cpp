@@ -1,0 +1,156 @@
+#include "engine/director.h"
+
+#include <algorithm>
+
+#include "engine/engine.h"
+#include "engine/scene.h"
+
+namespace engine {
+
+Director::Director(Engine& engine) : engine_(engine) {}
+
+// Scenes go before the dispatcher's claims on their menus.
+Director::~Director() {
+  dispatcher_.reset();
+  incoming_.reset();
+  pending_.reset();
+  running_.reset();
+}
+
+void Director::setGLDefaultValues() { ++engine_.graphicsResets().defaultsRestored; }
+
+void Director::runWithScene(std::unique_ptr<Scene> scene) {
+  running_ = std::move(scene);
+  dispatcher_.reset();
+  announceRunningScene();
+}
+
+void Director::replaceScene(std::unique_ptr<Scene> scene, float fadeSeconds) {
+  if (ended_ || endRequested_ || !scene) return;
+  pending_ = std::move(scene);  // a second request before the next frame wins; the first scene never ran
+  pendingFade_ = fadeSeconds;
+  hasPending_ = true;
+}
+
+void Director::pause() {
+  if (paused_) return;
+  paused_ = true;
+  engine_.trace().event("director pause");
+}
+
+void Director::resume() {
+  if (!paused_) return;
+  paused_ = false;
+  engine_.trace().event("director resume");
+}
+
+void Director::end() {
+  if (endRequested_ || ended_) return;
+  endRequested_ = true;
+  engine_.trace().event("director end");
+}
+
+Size Director::winSize() const { return glView_ ? glView_->frameSize() : Size{}; }
+
+Vec2 Director::convertToGL(Vec2 viewPoint) const { return {viewPoint.x, winSize().height - viewPoint.y}; }
+
+void Director::announceRunningScene() {
+  if (running_ && engine_.trace().enabled())
+    engine_.trace().event("scene %.*s", static_cast<int>(running_->className().size()), running_->className().data());
+}
+
+void Director::applyPendingChange() {
+  if (endRequested_) {
+    dispatcher_.reset();
+    incoming_.reset();
+    pending_.reset();
+    running_.reset();
+    hasPending_ = false;
+    ended_ = true;
+    return;
+  }
+  const bool fadeOver = incoming_ && fadeElapsed_ >= fadeDuration_;
+  // A new request during a fade cuts the fade short: the incoming scene takes over at once.
+  if (incoming_ && (fadeOver || hasPending_)) {
+    running_ = std::move(incoming_);
+    dispatcher_.reset();
+    announceRunningScene();
+  }
+  if (!hasPending_) return;
+  hasPending_ = false;
+  if (pendingFade_ > 0 && running_) {
+    incoming_ = std::move(pending_);
+    fadeDuration_ = pendingFade_;
+    fadeElapsed_ = 0;
+    dispatcher_.reset();
+    engine_.trace().event("transition fade %.1f", static_cast<double>(fadeDuration_));
+  } else {
+    running_ = std::move(pending_);
+    dispatcher_.reset();
+    announceRunningScene();
+  }
+}
+
+void Director::deliverInput() {
+  engine_.input().takeAll(inputEvents_);
+  // Nothing reaches either scene while one fades into the other.
+  if (incoming_ || !running_) return;
+  for (const InputEvent& event : inputEvents_) dispatcher_.dispatch(*running_, event);
+}
+
+namespace {
+void collectNodes(Node& node, std::vector<Node*>& out) {
+  out.push_back(&node);
+  for (const auto& child : node.children()) collectNodes(*child, out);
+}
+}  // namespace
+
+void Director::update(double dt) {
+  // Nodes added while this frame runs wait for the next one, as do their actions and calls.
+  walk_.clear();
+  if (running_) collectNodes(*running_, walk_);
+  if (incoming_) collectNodes(*incoming_, walk_);
+  const float step = static_cast<float>(dt);
+  for (Node* node : walk_) node->advanceActions(step, frameNumber_);
+  for (Node* node : walk_) node->update(step);
+  for (Node* node : walk_) node->advanceScheduledCalls(dt, frameNumber_);
+  if (incoming_) fadeElapsed_ += dt;
+}
+
+void Director::draw() {
+  queue_.clear();
+  const Size frameSize = winSize();
+  Scene* shown = running_.get();
+  float black = 0;
+  if (incoming_) {
+    // To black over the first half with the old scene, back from black over the second with the new one.
+    const double half = fadeDuration_ * 0.5;
+    if (fadeElapsed_ < half) {
+      black = static_cast<float>(fadeElapsed_ / half);
+    } else {
+      shown = incoming_.get();
+      black = static_cast<float>(1.0 - (fadeElapsed_ - half) / half);
+    }
+    black = std::clamp(black, 0.0f, 1.0f);
+  }
+  if (shown) shown->visit(queue_, Affine{});
+  if (black > 0)
+    queue_.addQuad(0, Blend::Normal, Affine{}, frameSize, {0, 0, 0, static_cast<std::uint8_t>(black * 255.0f + 0.5f)});
+  Backend& backend = engine_.backend();
+  backend.beginFrame(frameSize);
+  queue_.submit(backend);
+  backend.endFrame();
+}
+
+void Director::frame(double dt) {
+  if (ended_) return;
+  ++frameNumber_;
+  applyPendingChange();
+  if (ended_) return;
+  deliverInput();
+  if (!paused_) update(dt);
+  draw();
+  time_ += dt;
+}
+
+}  // namespace engine

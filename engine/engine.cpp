@@ -1,0 +1,62 @@
+#include "engine/engine.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace engine {
+
+Engine::Engine(Backend& backend, EngineConfig config)
+    : backend_(backend),
+      config_(std::move(config)),
+      log_(*this),
+      trace_(*this),
+      notifications_(*this),
+      sound_(*this),
+      textures_(*this),
+      director_(*this) {}
+
+Engine::~Engine() = default;
+
+std::optional<std::filesystem::path> Engine::assetPath(const std::string& name) const {
+  // Asset names are plain file names; anything that could point elsewhere is refused.
+  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
+      name.find('\\') != std::string::npos || name.find('\0') != std::string::npos)
+    return std::nullopt;
+  return config_.assetRoot / name;
+}
+
+void Engine::openLink(const std::string& text) {
+  trace_.event("link \"%s\"", text.c_str());
+  backend_.openLink(text);
+}
+
+void Engine::invalidateStateCache() { ++graphicsResets_.stateCacheInvalidated; }
+void Engine::reloadDefaultShaders() { ++graphicsResets_.shadersReloaded; }
+void Engine::initPrimitiveDrawing() { ++graphicsResets_.primitivesInitialised; }
+
+}  // namespace engine
+
+namespace engine {
+
+const ParticleDescription* Engine::particleDescription(const std::string& fileName) {
+  if (auto found = particleDescriptions_.find(fileName); found != particleDescriptions_.end())
+    return found->second ? &*found->second : nullptr;
+  std::string error;
+  std::optional<ParticleDescription> description;
+  if (const auto path = assetPath(fileName)) {
+    std::ifstream in(*path, std::ios::binary);
+    if (!in) {
+      error = "cannot be opened";
+    } else {
+      const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+      description = parseParticleDescription(bytes, &error);
+    }
+  } else {
+    error = "not an asset name";
+  }
+  if (!description) log_.print("cannot load particle effect \"%s\": %s", fileName.c_str(), error.c_str());
+  auto& stored = particleDescriptions_[fileName] = std::move(description);
+  return stored ? &*stored : nullptr;
+}
+
+}  // namespace engine

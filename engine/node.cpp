@@ -1,0 +1,105 @@
+#include "engine/node.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cmath>
+#include <numbers>
+
+#include "engine/action.h"
+#include "engine/engine.h"
+#include "engine/render_queue.h"
+
+namespace engine {
+
+Node::Node(Engine& engine) : engine_(&engine) {}
+
+Node::~Node() = default;
+
+void Node::adopt(std::unique_ptr<Node> child, int zOrder) {
+  assert(child && !child->parent_);
+  child->parent_ = this;
+  child->zOrder_ = zOrder;
+  // After every child of the same or lower z: equal z-orders draw in the order they were added.
+  auto at = std::upper_bound(children_.begin(), children_.end(), zOrder,
+                             [](int z, const std::unique_ptr<Node>& c) { return z < c->zOrder_; });
+  children_.insert(at, std::move(child));
+}
+
+Affine Node::nodeToParentTransform() const {
+  const float radians = -rotation_ * std::numbers::pi_v<float> / 180.0f;  // clockwise on a y-up plane
+  const float cosR = std::cos(radians);
+  const float sinR = std::sin(radians);
+  const float ax = anchor_.x * contentSize_.width;
+  const float ay = anchor_.y * contentSize_.height;
+  // translate(position) * rotate * scale * translate(-anchor)
+  Affine t;
+  t.a = cosR * scaleX_;
+  t.b = sinR * scaleX_;
+  t.c = -sinR * scaleY_;
+  t.d = cosR * scaleY_;
+  t.tx = position_.x - (t.a * ax + t.c * ay);
+  t.ty = position_.y - (t.b * ax + t.d * ay);
+  return t;
+}
+
+Affine Node::nodeToWorldTransform() const {
+  Affine t = nodeToParentTransform();
+  for (const Node* p = parent_; p; p = p->parent_) t = p->nodeToParentTransform() * t;
+  return t;
+}
+
+Rect Node::boundingBox() const { return transformedBox(nodeToParentTransform(), contentSize_); }
+
+Rect Node::worldBoundingBox() const { return transformedBox(nodeToWorldTransform(), contentSize_); }
+
+bool Node::isShownInWorld() const {
+  for (const Node* n = this; n; n = n->parent_)
+    if (!n->visible_ || n->scaleX_ == 0 || n->scaleY_ == 0) return false;
+  return true;
+}
+
+Action* Node::runAction(std::unique_ptr<Action> action) {
+  assert(action);
+  Action* observer = action.get();
+  actions_.push_back({std::move(action), currentFrame(), false});
+  return observer;
+}
+
+void Node::stopAllActions() {
+  if (advancingActions_) {
+    // Stopped from inside an action's step: drop them once the step is over.
+    for (RunningAction& r : actions_) r.startFrame = UINT64_MAX;
+    return;
+  }
+  actions_.clear();
+}
+
+std::uint64_t Node::currentFrame() const { return engine_->director().frameNumber(); }
+
+void Node::advanceActions(float dt, std::uint64_t frame) {
+  if (actions_.empty()) return;
+  advancingActions_ = true;
+  const std::size_t count = actions_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    if (actions_[i].startFrame >= frame) continue;  // run in this frame (or stopped): starts on the next
+    Action& action = *actions_[i].action;
+    if (!actions_[i].started) {
+      actions_[i].started = true;
+      action.start(*this);
+    }
+    action.step(dt);
+  }
+  advancingActions_ = false;
+  std::erase_if(actions_, [](const RunningAction& r) { return r.startFrame == UINT64_MAX || r.action->isDone(); });
+}
+
+void Node::visit(RenderQueue& queue, const Affine& parentToWorld) const {
+  if (!visible_) return;
+  const Affine toWorld = parentToWorld * nodeToParentTransform();
+  std::size_t i = 0;
+  for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->visit(queue, toWorld);
+  draw(queue, toWorld);
+  for (; i < children_.size(); ++i) children_[i]->visit(queue, toWorld);
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/scene.h"
+
+#include "engine/engine.h"
+
+namespace engine {
+
+std::unique_ptr<Scene> Scene::create(Engine& engine) { return std::make_unique<Scene>(engine); }
+
+Scene::Scene(Engine& engine) : Node(engine) {
+  setAnchorPoint({0, 0});
+  setContentSize(engine.director().winSize());
+}
+
+std::string_view Scene::className() const {
+  for (const auto& child : children())
+    if (child->typeName() == "Layer") return child->className();
+  return typeName();
+}
+
+}  // namespace engine

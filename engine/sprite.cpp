@@ -1,0 +1,22 @@
+#include "engine/sprite.h"
+
+#include "engine/engine.h"
+#include "engine/render_queue.h"
+
+namespace engine {
+
+std::unique_ptr<Sprite> Sprite::create(Engine& engine, const std::string& fileName) {
+  return std::make_unique<Sprite>(engine, engine.textureCache().load(fileName), fileName);
+}
+
+Sprite::Sprite(Engine& engine, TextureHandle texture, std::string fileName)
+    : Node(engine), texture_(std::move(texture)), fileName_(std::move(fileName)) {
+  if (texture_) setContentSize({static_cast<float>(texture_->width), static_cast<float>(texture_->height)});
+}
+
+void Sprite::draw(RenderQueue& queue, const Affine& toWorld) const {
+  if (!texture_) return;
+  queue.addQuad(texture_->id, Blend::Normal, toWorld, contentSize(), {color_.r, color_.g, color_.b, opacity()});
+}
+
+}  // namespace engine
