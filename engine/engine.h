@@ -48,10 +48,12 @@ class Engine {
 
   Backend& backend() { return backend_; }
   Director& director() { return director_; }
+  const Director& director() const { return director_; }
   TextureCache& textureCache() { return textures_; }
   SoundEngine& sound() { return sound_; }
   NotificationCenter& notifications() { return notifications_; }
   Log& log() { return log_; }
+  const Log& log() const { return log_; }
   Trace& trace() { return trace_; }
   InputQueue& input() { return input_; }
   // The GL view the host's surface provides; the director has it only once the game has handed it over.

@@ -1,0 +1,170 @@
+// Scene changes wait for the next frame, fades black out and back in while no input gets through,
+// pausing stops time but not touches, and ending releases everything.
+
+#include <gtest/gtest.h>
+
+#include "engine/layer.h"
+#include "engine/menu.h"
+#include "engine/menu_item.h"
+#include "engine/scene.h"
+#include "support/headless_game.h"
+#include "support/test_pictures.h"
+
+namespace {
+
+using engine::TouchPhase;
+using testing_support::HeadlessGame;
+using testing_support::TestPictures;
+
+// A layer that counts what reaches it and says when it is destroyed.
+class Probe : public engine::Layer {
+ public:
+  Probe(engine::Engine& e, std::string name, int* destroyed = nullptr) : Layer(e), label_(std::move(name)), destroyed_(destroyed) {
+    setTouchEnabled(true);
+    setKeypadEnabled(true);
+  }
+  ~Probe() override {
+    if (destroyed_) ++*destroyed_;
+  }
+  std::string_view className() const override { return label_; }
+  void touchesBegan(const engine::TouchSet& t) override { began += static_cast<int>(t.size()); }
+  void touchesEnded(const engine::TouchSet& t) override { ended += static_cast<int>(t.size()); }
+  void keyBackClicked() override { ++backs; }
+  int began = 0, ended = 0, backs = 0;
+
+ private:
+  std::string label_;
+  int* destroyed_;
+};
+
+std::unique_ptr<engine::Scene> sceneWith(HeadlessGame& game, const std::string& name, Probe** out,
+                                         int* destroyed = nullptr) {
+  auto scene = engine::Scene::create(game.engine);
+  *out = scene->addChild(std::make_unique<Probe>(game.engine, name, destroyed));
+  return scene;
+}
+
+// The alpha of the fade's black quad in the last frame, or -1 when there is none.
+int blackAlpha(const HeadlessGame& game) {
+  const auto& calls = game.backend.lastFrameCalls();
+  for (const auto& call : calls)
+    if (call.texture == 0) return game.backend.lastFrameVertices()[call.firstVertex].a;
+  return -1;
+}
+
+TEST(Director, ReplacementWaitsForTheNextFrameEvenFromAButtonOfTheOldScene) {
+  TestPictures pictures;
+  pictures.write("button.png", 100, 50);
+  HeadlessGame game(1024, 768, pictures.folder());
+  int destroyed = 0;
+  Probe* first = nullptr;
+  auto scene = sceneWith(game, "First", &first, &destroyed);
+  auto menu = engine::Menu::create(game.engine);
+  bool stillAliveInCallback = false;
+  auto item = engine::MenuItem::create(game.engine, "button.png", "button.png", [&](engine::MenuItem& pressed) {
+    Probe* next = nullptr;
+    game.director().replaceScene(sceneWith(game, "Second", &next));
+    pressed.setTag(7);  // the old scene must still be alive here
+    stillAliveInCallback = destroyed == 0;
+  });
+  item->setPosition(200, 200);
+  menu->addItem(std::move(item));
+  scene->addChild(std::move(menu));
+  game.director().runWithScene(std::move(scene));
+
+  game.tap({200, 200});
+  EXPECT_TRUE(stillAliveInCallback);
+  EXPECT_EQ(destroyed, 0) << "the old scene lives until the next frame starts";
+  EXPECT_EQ(game.director().runningScene()->className(), "First");
+  game.step();
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_EQ(game.director().runningScene()->className(), "Second");
+}
+
+TEST(Director, FadeGoesToBlackAndBackAndBlocksInput) {
+  HeadlessGame game;
+  Probe* outgoing = nullptr;
+  Probe* incoming = nullptr;
+  game.director().runWithScene(sceneWith(game, "Out", &outgoing));
+  game.director().replaceScene(sceneWith(game, "In", &incoming), 1.0f);
+  game.step();  // the fade starts here
+  ASSERT_TRUE(game.director().isInTransition());
+
+  game.step(29);  // 0.5 s into the fade: almost black, still the old scene
+  EXPECT_GT(blackAlpha(game), 240);
+  EXPECT_EQ(game.director().runningScene()->className(), "Out");
+  game.touch(TouchPhase::Began, {10, 10});
+  game.back();
+  game.step();
+  game.touch(TouchPhase::Ended, {10, 10});
+  game.step(15);  // 46 frames into the fade: coming back from black, showing the new scene
+  EXPECT_NEAR(blackAlpha(game), 255 * (1 - (46 / 60.0 - 0.5) / 0.5), 1.5);
+  EXPECT_EQ(outgoing->began + outgoing->ended + outgoing->backs, 0);
+  EXPECT_EQ(incoming->began + incoming->ended + incoming->backs, 0);
+
+  game.step(15);  // the fade is over; the next frame hands over
+  game.step();
+  EXPECT_FALSE(game.director().isInTransition());
+  EXPECT_EQ(game.director().runningScene()->className(), "In");
+  EXPECT_EQ(blackAlpha(game), -1);
+  game.tap({10, 10});
+  EXPECT_EQ(incoming->began, 1);
+}
+
+TEST(Director, ReplaceAtOnceHasNoFade) {
+  HeadlessGame game;
+  Probe* a = nullptr;
+  Probe* b = nullptr;
+  game.director().runWithScene(sceneWith(game, "A", &a));
+  game.director().replaceScene(sceneWith(game, "B", &b));
+  game.step();
+  EXPECT_FALSE(game.director().isInTransition());
+  EXPECT_EQ(game.director().runningScene()->className(), "B");
+  EXPECT_EQ(blackAlpha(game), -1);
+}
+
+TEST(Director, PauseStopsTimeButTouchesAndKeysStillArrive) {
+  HeadlessGame game;
+  Probe* probe = nullptr;
+  game.director().runWithScene(sceneWith(game, "P", &probe));
+  game.director().pause();
+  game.tap({5, 5});
+  game.back();
+  game.step();
+  EXPECT_EQ(probe->began, 1);
+  EXPECT_EQ(probe->ended, 1);
+  EXPECT_EQ(probe->backs, 1);
+}
+
+TEST(Director, TouchesAreOnlyDeliveredToLayersThatTakeThem) {
+  HeadlessGame game;
+  Probe* probe = nullptr;
+  game.director().runWithScene(sceneWith(game, "P", &probe));
+  probe->setTouchEnabled(false);
+  probe->setKeypadEnabled(false);
+  game.tap({5, 5});
+  game.back();
+  game.step();
+  EXPECT_EQ(probe->began + probe->ended + probe->backs, 0);
+}
+
+TEST(Director, ConvertsViewPointsToWindowPoints) {
+  HeadlessGame game(1280, 720);
+  EXPECT_EQ(game.director().convertToGL({100, 20}), (engine::Vec2{100, 700}));
+  EXPECT_EQ(game.director().winSize(), (engine::Size{1280, 720}));
+}
+
+TEST(Director, EndReleasesTheScenesOnTheNextFrame) {
+  HeadlessGame game;
+  int destroyed = 0;
+  Probe* probe = nullptr;
+  game.director().runWithScene(sceneWith(game, "P", &probe, &destroyed));
+  game.director().end();
+  EXPECT_FALSE(game.director().hasEnded());
+  game.step();
+  EXPECT_TRUE(game.director().hasEnded());
+  EXPECT_EQ(destroyed, 1);
+  EXPECT_EQ(game.director().runningScene(), nullptr);
+}
+
+}  // namespace
