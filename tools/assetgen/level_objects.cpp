@@ -61,7 +61,7 @@ const std::array<std::vector<Thing>, 9> kDecoys = {{
     {{"bread", "\U0001F35E"}, {"pear", "\U0001F350"}, {"grapes", "\U0001F347"}, {"milk", "\U0001F95B"},
      {"pie", "\U0001F967"}, {"cake", "\U0001F370"}, {"honey", "\U0001F36F"}, {"fork and knife", "\U0001F374"},
      {"bowl", "\U0001F963"}, {"jar", "\U0001FAD9"}, {"onion", "\U0001F9C5"}, {"garlic", "\U0001F9C4"},
-     {"peach", "\U0001F351"}, {"broccoli", "\U0001F966"}, {"butter", "\U0001F9C8"}, {"pepper", "\U0001FAD1"}},
+     {"peach", "\U0001F351"}, {"broccoli", "\U0001F966"}, {"baguette", "\U0001F956"}, {"pepper", "\U0001FAD1"}},
     // 4: beach
     {{"palm", "\U0001F334"}, {"wave", "\U0001F30A"}, {"umbrella", "\u26F1"}, {"dolphin", "\U0001F42C"},
      {"turtle", "\U0001F422"}, {"whale", "\U0001F433"}, {"boat", "\u26F5"}, {"ice cream", "\U0001F366"},
@@ -95,7 +95,15 @@ const std::array<std::vector<Thing>, 9> kDecoys = {{
      {"drum", "\U0001F941"}, {"harp", "\U0001FA95"}, {"bread", "\U0001F35E"}, {"banner", "\U0001F38F"}},
 }};
 
+const char* const kPlaceNames[9] = {"Living Room", "Garden",     "Kitchen",       "Beach",      "Library",
+                                    "Workshop",    "Forest Camp", "Space Station", "Castle Hall"};
+
 }  // namespace
+
+const char* levelPlaceName(int level) {
+  assert(level >= 1 && level <= 9);
+  return kPlaceNames[level - 1];
+}
 
 const Thing& levelObject(int level, int object) {
   assert(level >= 1 && level <= 9 && object >= 1 && object <= 10);

@@ -13,6 +13,9 @@ struct Thing {
   const char* emoji;  // UTF-8, single code points only (the font is drawn without text shaping)
 };
 
+// The place level `level` (1 to 9) shows, as the level card names it: "Living Room", "Garden", ...
+const char* levelPlaceName(int level);
+
 // Object k (1 to 10) of level `level` (1 to 9).
 const Thing& levelObject(int level, int object);
 

@@ -1,0 +1,100 @@
+// The four homely rooms: living room, kitchen, library and workshop.
+
+#include "tools/assetgen/level_scenes.h"
+
+namespace assetgen {
+
+void paintLivingRoom(SceneContext& s) {
+  cairo_t* cr = s.cr;
+  wallGradient(cr, 0, 480, hex(0xF7E3C3), hex(0xEFCFA0));
+  wallStripes(cr, 0, 480, 64, hex(0xE8BE88, 0.45));
+  skirting(cr, 480, hex(0xA8703A));
+  floorPlanks(cr, 480, hex(0xD9A066), hex(0x9C6532), s.random);
+  rug(cr, 520, 620, 380, 110, hex(0xC0504D), hex(0xF2C57C));
+  window(cr, {400, 60, 230, 190}, hex(0x8FD3FF), hex(0xD8F1FF), hex(0xFFFFFF), hex(0x6FAE7A));
+  pictureFrame(cr, {150, 70, 130, 100}, hex(0xC8963E), hex(0x9AD0F5), hex(0x6BB35A));
+  pictureFrame(cr, {780, 90, 110, 130}, hex(0x8A5A2A), hex(0xF5C28A), hex(0x5A8A4A));
+  shelf(cr, 60, 330, 200, hex(0xA8703A));
+  shelf(cr, 700, 300, 260, hex(0xA8703A));
+  bookcase(s, {840, 330, 170, 280}, hex(0x9C6532), 3);
+  sofa(cr, {330, 330, 380, 190}, hex(0x5B8DD6));
+  table(cr, {70, 540, 200, 22}, 70, hex(0xB07A40));
+  lampStand(cr, 760, 600, 210, hex(0xF3D27A));
+  scatterDecoys(s, 1, {{20, 20, 984, 630}}, 36, 46, 84);
+}
+
+void paintKitchen(SceneContext& s) {
+  cairo_t* cr = s.cr;
+  wallGradient(cr, 0, 470, hex(0xE9F6EE), hex(0xCFEAD9));
+  // Tiled splashback behind the worktop.
+  floorTiles(cr, 0, 48, hex(0xDFF1E6), hex(0xF6FBF8));
+  wallGradient(cr, 0, 200, hex(0xFDF6E3), hex(0xF4E8C8));
+  cabinet(cr, {20, 20, 320, 150}, hex(0x7FB7A0), 3);
+  cabinet(cr, {700, 20, 300, 150}, hex(0x7FB7A0), 3);
+  window(cr, {420, 40, 200, 150}, hex(0xA8DDFF), hex(0xE8F7FF), hex(0xFFFFFF), hex(0xF2A65A));
+  shelf(cr, 380, 250, 280, hex(0xC08850));
+  // Worktop and the cupboards under it.
+  cabinet(cr, {0, 400, 1024, 270}, hex(0x5E9E86), 6);
+  roundedRect(cr, -10, 380, 1044, 30, 6);
+  fillVertical(cr, 380, 410, hex(0xF3E3C3), hex(0xC9B48E));
+  // Stove with a pot on it.
+  roundedRect(cr, 690, 300, 200, 80, 10);
+  fillVertical(cr, 300, 380, hex(0xD9DDE3), hex(0x8D96A3));
+  for (double x : {740.0, 840.0}) {
+    ellipse(cr, x, 330, 34, 10);
+    setColor(cr, hex(0x3A3F47));
+    cairo_fill(cr);
+  }
+  table(cr, {120, 520, 300, 24}, 110, hex(0xC08850));
+  scatterDecoys(s, 3, {{20, 20, 984, 630}}, 36, 46, 84);
+}
+
+void paintLibrary(SceneContext& s) {
+  cairo_t* cr = s.cr;
+  wallGradient(cr, 0, 520, hex(0xE8D2A8), hex(0xC9A874));
+  bookcase(s, {10, 40, 250, 480}, hex(0x7A4A25), 5);
+  bookcase(s, {764, 40, 250, 480}, hex(0x7A4A25), 5);
+  window(cr, {420, 50, 190, 230}, hex(0xFFC98A), hex(0xFFE9C4), hex(0x6A3E1E), hex(0x8E2F3A));
+  skirting(cr, 520, hex(0x6A3E1E));
+  floorPlanks(cr, 520, hex(0xB5804A), hex(0x7A4A25), s.random);
+  rug(cr, 512, 630, 420, 90, hex(0x2F5D8A), hex(0xE2C58A));
+  // A reading desk with a lamp glow.
+  table(cr, {330, 420, 360, 26}, 120, hex(0x8A5A2A));
+  paintGlow(cr, 420, 380, 200, hex(0xFFF2C0, 0.45), hex(0xFFF2C0, 0));
+  lampStand(cr, 300, 610, 190, hex(0x2E7D4F));
+  shelf(cr, 290, 320, 120, hex(0x7A4A25));
+  shelf(cr, 620, 320, 120, hex(0x7A4A25));
+  scatterDecoys(s, 5, {{20, 20, 984, 630}}, 36, 46, 84);
+}
+
+void paintWorkshop(SceneContext& s) {
+  cairo_t* cr = s.cr;
+  // Plank walls and a pegboard.
+  wallGradient(cr, 0, 520, hex(0xD8B483), hex(0xB88A56));
+  setColor(cr, hex(0x8A5E30, 0.5));
+  cairo_set_line_width(cr, 2);
+  for (double x = 0; x < 1024; x += 56) {
+    cairo_move_to(cr, x, 0);
+    cairo_line_to(cr, x, 520);
+  }
+  cairo_stroke(cr);
+  roundedRect(cr, 300, 40, 430, 250, 8);
+  fillVertical(cr, 40, 290, hex(0xE9D2A6), hex(0xD6B886));
+  setColor(cr, hex(0x8A6A40));
+  for (double y = 56; y < 285; y += 22)
+    for (double x = 316; x < 725; x += 22) {
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, x, y, 2.5, 0, 6.2832);
+    }
+  cairo_fill(cr);
+  window(cr, {60, 60, 160, 140}, hex(0x9ED8FF), hex(0xE0F4FF), hex(0x6A6A6A), hex(0x3D7AB8));
+  shelf(cr, 790, 120, 200, hex(0x6A4A2A));
+  shelf(cr, 790, 260, 200, hex(0x6A4A2A));
+  floorTiles(cr, 520, 64, hex(0x9AA3AD), hex(0x8791A0));
+  // Workbench.
+  table(cr, {200, 380, 620, 36}, 140, hex(0x9A6A3A));
+  cabinet(cr, {860, 400, 150, 200}, hex(0xC0392B), 1);
+  scatterDecoys(s, 6, {{20, 20, 984, 630}}, 36, 46, 84);
+}
+
+}  // namespace assetgen
