@@ -41,3 +41,16 @@ test: test-main test-asan
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)
+
+# Fuzzing the particle-description reader with libFuzzer (clang), seeded with the generated descriptions.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_RUNS  ?= 10000000
+fuzz: build
+	@bash scripts/install-deps.sh packages-fuzz.txt
+	cmake -S . -B $(FUZZ_BUILD) -DHO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target particle_description_fuzz
+	mkdir -p $(FUZZ_BUILD)/corpus
+	cp $(BUILD)/assets/*.plist fuzz/seeds/* $(FUZZ_BUILD)/corpus/
+	$(FUZZ_BUILD)/bin/particle_description_fuzz -runs=$(FUZZ_RUNS) -max_len=8192 -print_final_stats=1 \
+	  $(FUZZ_BUILD)/corpus

@@ -3,7 +3,6 @@
 #include <plist/plist.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <memory>
 
@@ -35,13 +34,15 @@ std::optional<double> numberOf(plist_t node) {
   }
 }
 
+// Read through the pointer and length: copying the value out asserts (and so aborts) on a string that holds
+// a NUL, which a damaged file can.
 std::optional<std::string> stringOf(plist_t node) {
   if (!node || plist_get_node_type(node) != PLIST_STRING) return std::nullopt;
-  char* value = nullptr;
-  plist_get_string_val(node, &value);
+  uint64_t length = 0;
+  const char* value = plist_get_string_ptr(node, &length);
   if (!value) return std::nullopt;
-  std::string result(value);
-  std::free(value);
+  std::string result(value, static_cast<std::size_t>(length));
+  if (result.find('\0') != std::string::npos) return std::nullopt;
   return result;
 }
 

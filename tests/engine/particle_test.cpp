@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "engine/particle_description.h"
 #include "engine/particle_system.h"
 #include "engine/scene.h"
@@ -70,6 +74,21 @@ TEST(ParticleDescription, RejectsWhatIsNotADescription) {
     EXPECT_FALSE(parse(c.text, &error)) << c.what;
     EXPECT_FALSE(error.empty()) << c.what;
   }
+}
+
+// Inputs that once broke the reader (found by fuzzing): each must be refused cleanly.
+TEST(ParticleDescription, RefusesTheInputsThatOnceBrokeIt) {
+  const std::filesystem::path cases = std::filesystem::path(HO_SOURCE_DIR) / "tests/engine/particle_cases";
+  int seen = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(cases)) {
+    std::ifstream in(entry.path(), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string error;
+    EXPECT_FALSE(parse(bytes, &error)) << entry.path().filename();
+    EXPECT_FALSE(error.empty()) << entry.path().filename();
+    ++seen;
+  }
+  EXPECT_GT(seen, 0);
 }
 
 struct EffectStage {
