@@ -35,8 +35,12 @@ int objectPictureSide(int level, int object) {
   for (const HiddenObject& o : content.hiddenObjects) centres.push_back({o.designX, o.designY});
   const Box hint{kHintCentre.x, kHintCentre.y, kHintSize, kHintSize};
   const std::vector<double> sides = fitObjectSides(centres, hint, kLargestObjectSide, kObjectGap);
+  double side = sides[static_cast<size_t>(object - 1)];
+  const double panelTop = kPanelCentre.y + kPanelHeight / 2.0;
+  const double abovePanel = 2 * (centres[static_cast<size_t>(object - 1)].y - panelTop);
+  if (abovePanel < side) side = std::max(std::min(side, kSmallestObjectSide), abovePanel);
   // Whole pixels, rounded down so the box never grows past what was fitted.
-  return static_cast<int>(std::floor(sides[static_cast<size_t>(object - 1)]));
+  return static_cast<int>(std::floor(side));
 }
 
 }  // namespace assetgen

@@ -20,7 +20,10 @@ inline constexpr double kObjectGap = 3;  // design points left between neighbour
 std::vector<double> fitObjectSides(const std::vector<DesignPoint>& centres, const Box& keepClear, double largest,
                                    double gap);
 
-// The picture side of object `object` (1 to 10) of level `level` (1 to 9), from the level table.
+inline constexpr double kSmallestObjectSide = 60;
+
+// The picture side of object `object` (1 to 10) of level `level` (1 to 9), from the level table. Objects just
+// above the bottom panel are also kept off it, as long as that leaves them kSmallestObjectSide.
 int objectPictureSide(int level, int object);
 
 }  // namespace assetgen
