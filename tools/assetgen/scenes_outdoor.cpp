@@ -46,7 +46,8 @@ void paintGarden(SceneContext& s) {
     fillVertical(cr, 560, 640, hex(0x8A5A32), hex(0x5E3A1E));
   }
   grassBlades(s, {0, 460, 1024, 200}, hex(0x4F9A38), 260);
-  scatterDecoys(s, 2, {{20, 20, 984, 630}}, 36, 46, 84);
+  // Most of the clutter lies on the ground; a little floats against the sky.
+  scatterDecoys(s, 2, {{20, 20, 984, 330}, {20, 340, 984, 310}, {20, 340, 984, 310}, {20, 340, 984, 310}}, 36, 46, 84);
 }
 
 void paintBeach(SceneContext& s) {
@@ -104,7 +105,8 @@ void paintBeach(SceneContext& s) {
     cairo_fill(cr);
   }
   cairo_restore(cr);
-  scatterDecoys(s, 4, {{20, 20, 984, 630}}, 36, 46, 84);
+  // Most of the clutter lies on the ground; a little floats against the sky.
+  scatterDecoys(s, 4, {{20, 20, 984, 240}, {20, 260, 984, 390}, {20, 260, 984, 390}, {20, 260, 984, 390}}, 36, 46, 84);
 }
 
 void paintForestCamp(SceneContext& s) {
@@ -140,7 +142,8 @@ void paintForestCamp(SceneContext& s) {
   tree(cr, 90, 560, 340, hex(0x6A4024), hex(0x4E8A3A));
   pine(cr, 960, 600, 380, hex(0x3E6E4A));
   grassBlades(s, {0, 380, 1024, 280}, hex(0x557F38), 300);
-  scatterDecoys(s, 7, {{20, 20, 984, 630}}, 36, 46, 84);
+  // Most of the clutter lies on the ground; a little floats against the sky.
+  scatterDecoys(s, 7, {{20, 20, 984, 300}, {20, 320, 984, 330}, {20, 320, 984, 330}, {20, 320, 984, 330}}, 36, 46, 84);
 }
 
 }  // namespace assetgen
