@@ -112,13 +112,19 @@ TEST_P(LevelCheck, ReportsObjectsUnderTheSideMenuOrPanel) {
   const DesignBox column{std::min(lowest->minX, highest->minX), lowest->minY, std::max(lowest->maxX, highest->maxX),
                          highest->maxY};
   for (const PlacedObject& o : objects_) {
-    if (overlap(o.box, column)) std::printf("note: %s is under the side menu %s\n", where(o).c_str(), describe(column).c_str());
-    if (overlap(o.box, *panel)) std::printf("note: %s is over the panel %s\n", where(o).c_str(), describe(*panel).c_str());
+    if (overlap(o.box, column)) {
+      std::printf("note: %s is under the side menu %s\n", where(o).c_str(), describe(column).c_str());
+    }
+    if (overlap(o.box, *panel)) {
+      std::printf("note: %s is over the panel %s\n", where(o).c_str(), describe(*panel).c_str());
+    }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, LevelCheck, ::testing::Range(1, kLevelCount + 1),
-                         [](const ::testing::TestParamInfo<int>& param) { return "Level" + std::to_string(param.param); });
+                         [](const ::testing::TestParamInfo<int>& param) {
+                           return "Level" + std::to_string(param.param);
+                         });
 
 // The rule itself, so that a broken overlap test cannot pass every level by accident.
 TEST(LevelCheckRules, OverlapMeansSharedArea) {

@@ -47,7 +47,8 @@ TEST(FitObjectSides, NeighboursNeverOverlap) {
   for (size_t i = 0; i < centres.size(); ++i) {
     for (size_t j = i + 1; j < centres.size(); ++j) {
       const double reach = (sides[i] + sides[j]) / 2;
-      const bool apart = std::abs(centres[i].x - centres[j].x) >= reach || std::abs(centres[i].y - centres[j].y) >= reach;
+      const bool apart =
+          std::abs(centres[i].x - centres[j].x) >= reach || std::abs(centres[i].y - centres[j].y) >= reach;
       EXPECT_TRUE(apart) << "objects " << i << " and " << j << " with sides " << sides[i] << " and " << sides[j];
     }
   }

@@ -143,10 +143,6 @@ void paintShadow(cairo_t* cr, const std::function<void(cairo_t*)>& shape, double
   cairo_surface_destroy(mask);
 }
 
-}  // namespace assetgen
-
-namespace assetgen {
-
 void drawTwinkle(cairo_t* cr, double cx, double cy, double size, Rgba colour) {
   paintGlow(cr, cx, cy, size * 0.9, withAlpha(colour, colour.a * 0.45), withAlpha(colour, 0));
   const double r = size / 2, w = size * 0.09;

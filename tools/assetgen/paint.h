@@ -43,10 +43,6 @@ void paintShadow(cairo_t* cr, const std::function<void(cairo_t*)>& shape, double
 // Blurs an A8 or ARGB32 image surface in place (three box passes, close to a Gaussian).
 void blurSurface(cairo_surface_t* surface, int radius);
 
-}  // namespace assetgen
-
-namespace assetgen {
-
 // A four-pointed twinkle with a soft halo.
 void drawTwinkle(cairo_t* cr, double cx, double cy, double size, Rgba colour);
 

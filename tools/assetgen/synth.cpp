@@ -31,7 +31,9 @@ void addTone(Samples& out, std::size_t start, double frequency, double gain, con
     double value = 0;
     for (std::size_t p = 0; p < partials.size(); ++p) {
       phases[p] += twoPi * f * partials[p].ratio / kSampleRate;
-      const double partialEnv = partials[p].fadeFaster == 1 ? env : std::pow(std::max(env, 0.0), partials[p].fadeFaster);
+      // Upper partials fade faster: a power of the envelope dies away sooner but starts at the same level.
+      const double partialEnv =
+          partials[p].fadeFaster == 1 ? env : std::pow(std::max(env, 0.0), partials[p].fadeFaster);
       value += partials[p].gain * partialEnv * std::sin(phases[p]);
     }
     out[at] += static_cast<float>(gain * value);
