@@ -16,10 +16,12 @@ namespace {
 
 constexpr double kNativePixels = 109;
 
+std::mutex faceLock;
+cairo_font_face_t* face = nullptr;
+
 cairo_font_face_t* emojiFace() {
-  static std::once_flag once;
-  static cairo_font_face_t* face = nullptr;
-  std::call_once(once, [] {
+  std::lock_guard lock(faceLock);
+  if (!face) {
     FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("Noto Color Emoji"));
     FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
     FcDefaultSubstitute(pattern);
@@ -29,7 +31,7 @@ cairo_font_face_t* emojiFace() {
     if (!match) throw std::runtime_error("fontconfig found no Noto Color Emoji");
     face = cairo_ft_font_face_create_for_pattern(match);
     FcPatternDestroy(match);
-  });
+  }
   return face;
 }
 
@@ -102,6 +104,16 @@ void drawEmojiSilhouette(cairo_t* cr, const std::string& utf8, double cx, double
   cairo_mask(cr, shape);
   cairo_pattern_destroy(shape);
   cairo_restore(cr);
+}
+
+void releaseFonts() {
+  {
+    std::lock_guard lock(faceLock);
+    if (face) cairo_font_face_destroy(face);
+    face = nullptr;
+  }
+  cairo_debug_reset_static_data();
+  FcFini();
 }
 
 bool emojiAvailable(const std::string& utf8) {

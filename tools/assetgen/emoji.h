@@ -20,4 +20,8 @@ void drawEmojiSilhouette(cairo_t* cr, const std::string& utf8, double cx, double
 // True when the font has a picture for this emoji (the glyph's ink is not empty).
 bool emojiAvailable(const std::string& utf8);
 
+// Lets go of every font cairo and fontconfig hold, once all drawing is over (at the end of the program), so that
+// leak checkers see a clean exit. Drawing text or emoji afterwards loads the fonts again.
+void releaseFonts();
+
 }  // namespace assetgen

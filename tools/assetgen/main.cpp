@@ -20,6 +20,7 @@
 
 #include "tools/assetgen/asset_makers.h"
 #include "tools/assetgen/asset_names.h"
+#include "tools/assetgen/emoji.h"
 #include "tools/assetgen/parallel.h"
 
 namespace {
@@ -105,6 +106,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "assetgen: %s\n", e.what());
     return 1;
   }
+  assetgen::releaseFonts();
   std::printf("assetgen: wrote %zu files to %s\n", names.size(), options.outputDir.string().c_str());
   return 0;
 }
