@@ -92,7 +92,7 @@ const std::array<std::vector<Thing>, 9> kDecoys = {{
     {{"crossed swords", "\u2694"}, {"bow", "\U0001F3F9"}, {"key", "\U0001F5DD"}, {"scroll", "\U0001F4DC"},
      {"candle", "\U0001F56F"}, {"ring", "\U0001F48D"}, {"coin", "\U0001FA99"}, {"chess", "\u265F"},
      {"castle", "\U0001F3F0"}, {"horse", "\U0001F40E"}, {"unicorn", "\U0001F984"}, {"flag", "\U0001F6A9"},
-     {"drum", "\U0001F941"}, {"harp", "\U0001FA95"}, {"bread", "\U0001F35E"}, {"banner", "\U0001F38F"}},
+     {"drum", "\U0001F941"}, {"fiddle", "\U0001F3BB"}, {"bread", "\U0001F35E"}, {"roast", "\U0001F357"}},
 }};
 
 const char* const kPlaceNames[9] = {"Living Room", "Garden",     "Kitchen",       "Beach",      "Library",
