@@ -1,0 +1,40 @@
+#pragma once
+// The nine levels' scenes. Each LevelSceneN is a thin entry point over HiddenObjectLevel with level N's content;
+// level selection builds them by number with buildLevelScene, and a restart builds the same level again.
+
+#include <memory>
+
+#include "engine/scene.h"
+#include "level/hidden_object_level.h"
+
+template <class Self, int Level>
+class NumberedLevelScene : public HiddenObjectLevel {
+ public:
+  explicit NumberedLevelScene(engine::Engine& engine) : HiddenObjectLevel(engine, Level) {}
+
+  // The built level layer; nothing when its set-up fails.
+  static std::unique_ptr<Self> create(engine::Engine& engine) {
+    auto layer = std::make_unique<Self>(engine);
+    if (!layer->init()) return nullptr;
+    return layer;
+  }
+  // A new scene holding only the built level (an empty scene when the set-up fails).
+  static std::unique_ptr<engine::Scene> scene(engine::Engine& engine) {
+    auto scene = engine::Scene::create(engine);
+    if (auto layer = create(engine)) scene->addChild(std::move(layer));
+    return scene;
+  }
+};
+
+class LevelScene1 final : public NumberedLevelScene<LevelScene1, 1> { using NumberedLevelScene::NumberedLevelScene; };
+class LevelScene2 final : public NumberedLevelScene<LevelScene2, 2> { using NumberedLevelScene::NumberedLevelScene; };
+class LevelScene3 final : public NumberedLevelScene<LevelScene3, 3> { using NumberedLevelScene::NumberedLevelScene; };
+class LevelScene4 final : public NumberedLevelScene<LevelScene4, 4> { using NumberedLevelScene::NumberedLevelScene; };
+class LevelScene5 final : public NumberedLevelScene<LevelScene5, 5> { using NumberedLevelScene::NumberedLevelScene; };
+class LevelScene6 final : public NumberedLevelScene<LevelScene6, 6> { using NumberedLevelScene::NumberedLevelScene; };
+class LevelScene7 final : public NumberedLevelScene<LevelScene7, 7> { using NumberedLevelScene::NumberedLevelScene; };
+class LevelScene8 final : public NumberedLevelScene<LevelScene8, 8> { using NumberedLevelScene::NumberedLevelScene; };
+class LevelScene9 final : public NumberedLevelScene<LevelScene9, 9> { using NumberedLevelScene::NumberedLevelScene; };
+
+// The scene of level `levelNumber` (1 to 9), built by that level's class; nothing for any other number.
+std::unique_ptr<engine::Scene> buildLevelScene(engine::Engine& engine, int levelNumber);

@@ -1,0 +1,109 @@
+#pragma once
+// A level played in-process over the headless backend: build a level, tap at real positions, step the clock,
+// read back nodes, sounds and log lines.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/globals.h"
+#include "engine/label.h"
+#include "engine/menu.h"
+#include "engine/menu_item.h"
+#include "engine/scene.h"
+#include "engine/sprite.h"
+#include "level/hidden_object_level.h"
+#include "level/level_scenes.h"
+#include "support/headless_game.h"
+
+class LevelFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    MUSIC = 1;
+    HINTS = 0;
+  }
+  void TearDown() override {
+    MUSIC = 1;
+    HINTS = 0;
+  }
+
+  // Builds level n on a fresh window of the given size and runs it as the first scene.
+  void start(int levelNumber = 1, float width = 1024, float height = 768) {
+    game = std::make_unique<testing_support::HeadlessGame>(width, height);
+    game->director().runWithScene(buildLevelScene(game->engine, levelNumber));
+  }
+  // The level layer of the running scene; nothing when another screen runs.
+  HiddenObjectLevel* runningLevel() const {
+    engine::Scene* scene = game->director().runningScene();
+    if (!scene || scene->children().empty()) return nullptr;
+    return dynamic_cast<HiddenObjectLevel*>(scene->children().front().get());
+  }
+  HiddenObjectLevel& level() const {
+    HiddenObjectLevel* shown = runningLevel();
+    EXPECT_NE(shown, nullptr);
+    return *shown;
+  }
+
+  static engine::Vec2 centreOf(const engine::Node& node) {
+    const engine::Rect box = node.boundingBox();
+    return {(box.minX + box.maxX) * 0.5f, (box.minY + box.maxY) * 0.5f};
+  }
+  engine::Vec2 objectCentre(int objectNumber) const {
+    return centreOf(*level().objects[static_cast<std::size_t>(objectNumber - 1)]);
+  }
+  void tap(engine::Vec2 window) { game->tap(window); }
+  void tapObject(int objectNumber) { tap(objectCentre(objectNumber)); }
+  void tapItem(const engine::MenuItem& item) { tap(item.position()); }
+  void seconds(double s) { game->stepSeconds(s); }
+  void frames(int n) { game->step(n); }
+
+  // A point of scenery that no object, button, label or panel covers.
+  engine::Vec2 emptySpot() const {
+    const HiddenObjectLevel& l = level();
+    for (float y = l.winSize.height * 0.9f; y > l.winSize.height * 0.2f; y -= 7) {
+      for (float x = l.winSize.width * 0.05f; x < l.winSize.width * 0.8f; x += 7) {
+        const engine::Vec2 p{x, y};
+        bool covered = l.panel->boundingBox().contains(p) || l.hintButton->boundingBox().contains(p);
+        for (const engine::Sprite* object : l.objects) covered = covered || object->boundingBox().contains(p);
+        for (const engine::MenuItem* item : {l.settingItem, l.levelItem, l.pauseItem, l.soundItem})
+          covered = covered || item->boundingBox().contains(p);
+        if (!covered) return p;
+      }
+    }
+    ADD_FAILURE() << "no empty spot in the scene";
+    return {};
+  }
+
+  // Finds objects 1-5 and waits for the panel to move on to the second five.
+  void findFirstFive() {
+    for (int k = 1; k <= 5; ++k) tapObject(k);
+    seconds(2.6);
+  }
+
+  // File names of the effects played since the last clear, in order.
+  std::vector<std::string> effectsPlayed() const {
+    std::vector<std::string> names;
+    for (const auto& call : game->backend.soundCalls())
+      if (call.what == "playEffect") names.push_back(std::filesystem::path(call.path).filename().string());
+    return names;
+  }
+  std::vector<std::string> soundCallKinds() const {
+    std::vector<std::string> kinds;
+    for (const auto& call : game->backend.soundCalls()) kinds.push_back(call.what);
+    return kinds;
+  }
+  void clearSounds() { game->backend.clearSoundCalls(); }
+
+  // The children of the level layer made from a given file (sprites) or text (labels), in drawing order.
+  std::vector<const engine::Node*> childrenNamed(std::string_view typeName) const {
+    std::vector<const engine::Node*> found;
+    for (const auto& child : level().children())
+      if (child->typeName() == typeName) found.push_back(child.get());
+    return found;
+  }
+
+  std::unique_ptr<testing_support::HeadlessGame> game;
+};
