@@ -1,0 +1,116 @@
+#pragma once
+// The desktop backend: a window drawn with SDL_Renderer, text through SDL_ttf, sound through SDL_mixer.
+//
+// The director's frames are kept, not drawn at once: the program may advance the game several fixed steps
+// between two display frames, and present() then draws the last of them once, scaled and letterboxed to the
+// window. Each run of quads of one texture is one SDL_RenderGeometry call.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/backend.h"
+#include "engine/backend/sdl/letterbox.h"
+#include "engine/backend/sdl/link_opener.h"
+#include "engine/backend/sdl/messages.h"
+#include "engine/backend/sdl/sdl_sound.h"
+#include "engine/backend/sdl/sdl_text.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine {
+
+struct SdlWindowConfig {
+  std::string title = "Hidden Objects";
+  int width = 1024;  // window size in screen coordinates
+  int height = 768;
+  bool fullscreen = false;
+  MessageSink messages = writeToStandardError;
+};
+
+class SdlBackend final : public Backend {
+ public:
+  // Opens the window, its renderer and the sound device; nothing, with the reason in `error`, when there is no
+  // display. A missing sound device only makes the game silent.
+  static std::unique_ptr<SdlBackend> create(const SdlWindowConfig& config, std::string& error);
+  ~SdlBackend() override;
+
+  std::optional<Image> decodeImage(const std::string& path, std::string& error) override;
+  TextureId createTexture(const Image& image) override;
+  void destroyTexture(TextureId texture) override;
+  Size measureText(const std::string& text, const std::string& font, float size) override;
+  Image renderText(const std::string& text, const std::string& font, float size) override;
+  void beginFrame(Size framePoints) override;
+  void drawQuads(TextureId texture, Blend blend, std::span<const Vertex> vertices) override;
+  void endFrame() override;
+  void playMusic(const std::string& path, bool loop) override;
+  void stopMusic(bool releaseData) override;
+  void pauseMusic() override;
+  void resumeMusic() override;
+  void playEffect(const std::string& path) override;
+  void stopAllEffects() override;
+  void resumeAllEffects() override;
+  // Opens the address the program configured for the text (see links()).
+  void openLink(const std::string& text) override;
+
+  // Draws the last finished frame into the window and shows it.
+  void present();
+  // Writes the last finished frame, as the window shows it, as a PNG file; false with the reason in `error`.
+  bool saveScreenshot(const std::string& path, std::string& error);
+  // The render device was reset: every texture's pixels are gone. Ids stay valid (destroyTexture accepts them)
+  // but draw nothing until the engine re-creates them.
+  void dropLostTextures();
+
+  // Switches between a window and the desktop's full screen.
+  void toggleFullscreen();
+  // Where the frame of the last finished frame sits in the window's pixels now.
+  Letterbox letterbox() const;
+  // Window pixels per screen coordinate (above 1 on high-density displays); mouse events come in coordinates.
+  float pixelsPerCoordinate() const;
+  SDL_Window* window() const { return window_; }
+
+  LinkOpener& links() { return links_; }
+  bool hasSoundDevice() const { return sound_.hasDevice(); }
+  // Textures alive now (lost ones included) and ever created.
+  std::size_t liveTextures() const { return textures_.size(); }
+  std::uint64_t texturesCreated() const { return created_; }
+  // SDL_RenderGeometry calls the last present() or screenshot made.
+  std::size_t lastDrawCalls() const { return drawCalls_; }
+
+ private:
+  struct Run {
+    TextureId texture;
+    Blend blend;
+    std::uint32_t firstVertex;
+    std::uint32_t vertexCount;
+  };
+  struct Frame {
+    Size size;
+    std::vector<Run> runs;
+    std::vector<Vertex> vertices;
+  };
+
+  SdlBackend(SDL_Window* window, SDL_Renderer* renderer, MessageSink messages);
+  void render();
+
+  SDL_Window* window_;      // owned
+  SDL_Renderer* renderer_;  // owned
+  MessageSink messages_;
+  SdlText text_;
+  SdlSound sound_;
+  LinkOpener links_;
+  std::unordered_map<TextureId, SDL_Texture*> textures_;  // owned; null once lost
+  TextureId nextId_ = 1;
+  std::uint64_t created_ = 0;
+  Frame building_, finished_;
+  std::vector<SDL_Vertex> pixels_;  // scratch for one run, kept between calls
+  std::vector<int> indices_;
+  std::size_t drawCalls_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#include "engine/backend/sdl/sdl_sound.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace engine {
+
+SdlSound::SdlSound(MessageSink messages) : messages_(std::move(messages)) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    messages_(std::string("no audio device, the game runs silent: ") + SDL_GetError());
+    return;
+  }
+  Mix_Init(MIX_INIT_MP3);
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    messages_(std::string("no audio device, the game runs silent: ") + Mix_GetError());
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  Mix_AllocateChannels(16);
+  open_ = true;
+}
+
+SdlSound::~SdlSound() {
+  if (!open_) return;
+  Mix_HaltMusic();
+  Mix_HaltChannel(-1);
+  for (auto& [path, m] : music_) Mix_FreeMusic(m);
+  for (auto& [path, c] : effects_) Mix_FreeChunk(c);
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlSound::reportOnce(const std::string& path, const char* what) {
+  if (failed_.insert(path).second)
+    messages_(std::string("cannot load ") + what + " \"" + path + "\": " + Mix_GetError());
+}
+
+Mix_Music* SdlSound::music(const std::string& path) {
+  if (auto found = music_.find(path); found != music_.end()) return found->second;
+  if (failed_.contains(path)) return nullptr;
+  Mix_Music* loaded = Mix_LoadMUS(path.c_str());
+  if (!loaded) {
+    reportOnce(path, "music");
+    return nullptr;
+  }
+  return music_.emplace(path, loaded).first->second;
+}
+
+Mix_Chunk* SdlSound::effect(const std::string& path) {
+  if (auto found = effects_.find(path); found != effects_.end()) return found->second;
+  if (failed_.contains(path)) return nullptr;
+  Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
+  if (!loaded) {
+    reportOnce(path, "effect");
+    return nullptr;
+  }
+  return effects_.emplace(path, loaded).first->second;
+}
+
+void SdlSound::playMusic(const std::string& path, bool loop) {
+  if (!open_) return;
+  if (Mix_Music* m = music(path)) {
+    // SDL_mixer counts plays: 1 is once, -1 for ever.
+    Mix_PlayMusic(m, loop ? -1 : 1);
+    playing_ = path;
+  }
+}
+
+void SdlSound::stopMusic(bool releaseData) {
+  if (!open_) return;
+  Mix_HaltMusic();
+  if (!releaseData || playing_.empty()) return;
+  if (auto found = music_.find(playing_); found != music_.end()) {
+    Mix_FreeMusic(found->second);
+    music_.erase(found);
+  }
+  playing_.clear();
+}
+
+void SdlSound::pauseMusic() {
+  if (open_) Mix_PauseMusic();
+}
+
+void SdlSound::resumeMusic() {
+  if (open_) Mix_ResumeMusic();
+}
+
+void SdlSound::playEffect(const std::string& path) {
+  if (!open_) return;
+  if (Mix_Chunk* c = effect(path)) Mix_PlayChannel(-1, c, 0);
+}
+
+void SdlSound::stopAllEffects() {
+  if (open_) Mix_HaltChannel(-1);
+}
+
+void SdlSound::resumeAllEffects() {
+  if (open_) Mix_Resume(-1);
+}
+
+}  // namespace engine

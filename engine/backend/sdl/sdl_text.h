@@ -1,0 +1,40 @@
+#pragma once
+// Text through SDL_ttf: font names resolved through fontconfig, one open font per name and size, white glyphs.
+
+#include <map>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "engine/backend/sdl/messages.h"
+#include "engine/geometry.h"
+#include "engine/image.h"
+
+struct _TTF_Font;
+
+namespace engine {
+
+class SdlText {
+ public:
+  // Starts SDL_ttf; without it every text measures by a fixed metric and draws nothing (said once on `messages`).
+  explicit SdlText(MessageSink messages);
+  ~SdlText();
+  SdlText(const SdlText&) = delete;
+  SdlText& operator=(const SdlText&) = delete;
+
+  // The size in points of one line of text.
+  Size measure(const std::string& text, const std::string& font, float size);
+  // White glyphs on transparency, straight alpha; empty when the text or the font has nothing to draw.
+  Image render(const std::string& text, const std::string& font, float size);
+
+ private:
+  _TTF_Font* open(const std::string& font, float size);
+
+  MessageSink messages_;
+  bool ready_ = false;
+  std::map<std::pair<std::string, int>, _TTF_Font*> fonts_;  // owned; closed in the destructor
+  std::map<std::string, std::string> files_;                 // font name -> file ("" when none)
+  std::set<std::pair<std::string, int>> failed_;
+};
+
+}  // namespace engine

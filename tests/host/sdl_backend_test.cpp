@@ -1,0 +1,212 @@
+// What the SDL backend puts on the screen: the engine's nodes transformed, tinted, faded, blended, batched,
+// letterboxed into the window, and drawn again after the render device lost every texture.
+
+#include "engine/backend/sdl/sdl_backend.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/label.h"
+#include "engine/layer.h"
+#include "engine/scene.h"
+#include "engine/sprite.h"
+#include "host/sdl_window_fixture.h"
+#include "support/test_pictures.h"
+
+namespace {
+
+using host_testing::Pixel;
+using host_testing::SdlWindowTest;
+
+// A picture whose left half is one colour and right half another, so that a turn shows.
+void writeHalves(const std::filesystem::path& file, int w, int h, SDL_Color left, SDL_Color right) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(s, nullptr);
+  SDL_Rect l{0, 0, w / 2, h}, r{w / 2, 0, w - w / 2, h};
+  SDL_FillRect(s, &l, SDL_MapRGBA(s->format, left.r, left.g, left.b, left.a));
+  SDL_FillRect(s, &r, SDL_MapRGBA(s->format, right.r, right.g, right.b, right.a));
+  ASSERT_EQ(IMG_SavePNG(s, file.string().c_str()), 0) << IMG_GetError();
+  SDL_FreeSurface(s);
+}
+
+class SdlBackendTest : public SdlWindowTest {
+ protected:
+  // A scene with one layer, shown at once.
+  engine::Layer* showLayer() {
+    auto scene = engine::Scene::create(*game);
+    engine::Layer* layer = scene->addChild(std::make_unique<engine::Layer>(*game));
+    game->director().runWithScene(std::move(scene));
+    return layer;
+  }
+
+  testing_support::TestPictures pictures;
+};
+
+void expectNear(Pixel got, Pixel want, const char* where) {
+  EXPECT_NEAR(got.r, want.r, 3) << where;
+  EXPECT_NEAR(got.g, want.g, 3) << where;
+  EXPECT_NEAR(got.b, want.b, 3) << where;
+}
+
+// A 20 x 10 picture, red on the left and blue on the right, turned 90 degrees clockwise, doubled and half
+// transparent, in a 200 x 100 frame shown three times larger in a 600 x 400 window (bars above and below).
+TEST_F(SdlBackendTest, TurnedScaledHalfTransparentPictureLandsOnTheRightPixels) {
+  writeHalves(pictures.folder() / "halves.png", 20, 10, {255, 0, 0, 255}, {0, 0, 255, 255});
+  open(600, 400, 200, 100, pictures.folder());
+  engine::Layer* layer = showLayer();
+  auto sprite = engine::Sprite::create(*game, "halves.png");
+  sprite->setPosition(100, 50);
+  sprite->setRotation(90);
+  sprite->setScale(2);
+  sprite->setOpacity(128);
+  layer->addChild(std::move(sprite));
+  frames(1);
+  const engine::Image shot = screenshot();
+  ASSERT_EQ(shot.width, 600);
+  ASSERT_EQ(shot.height, 400);
+
+  // Window point (x, y) is pixel (3x, 50 + 3 (100 - y)). The turned picture covers x 90..110, y 30..70,
+  // its left (red) half on top.
+  const auto pixel = [&](float x, float y) {
+    return at(shot, static_cast<int>(3 * x), static_cast<int>(50 + 3 * (100 - y)));
+  };
+  struct Case {
+    const char* where;
+    float x, y;
+    Pixel want;
+  };
+  const Case cases[] = {
+      {"upper half is the left (red) half, at half opacity", 106, 66, {128, 0, 0}},
+      {"upper half, other side", 94, 66, {128, 0, 0}},
+      {"lower half is the right (blue) half", 106, 34, {0, 0, 128}},
+      {"beside the turned picture (inside it were it not turned)", 115, 50, {0, 0, 0}},
+      {"above it (inside it were it not doubled... nor turned)", 100, 74, {0, 0, 0}},
+  };
+  for (const Case& c : cases) expectNear(pixel(c.x, c.y), c.want, c.where);
+  expectNear(at(shot, 300, 20), {0, 0, 0}, "the bar above the frame");
+  expectNear(at(shot, 300, 380), {0, 0, 0}, "the bar below the frame");
+}
+
+// The fade to the next scene darkens the old one with a black quad: half way into its first half, half black.
+TEST_F(SdlBackendTest, FadeDarkensTheOutgoingSceneThenShowsTheIncomingOne) {
+  pictures.write("white.png", 64, 64, 0xffffffffu);
+  pictures.write("green.png", 64, 64, 0x00ff00ffu);
+  open(64, 64, 64, 64, pictures.folder());
+  showLayer()->addChild(engine::Sprite::create(*game, "white.png"))->setPosition(32, 32);
+  frames(1);
+  expectNear(at(screenshot(), 32, 32), {255, 255, 255}, "before the fade");
+
+  auto next = engine::Scene::create(*game);
+  next->addChild(std::make_unique<engine::Layer>(*game))
+      ->addChild(engine::Sprite::create(*game, "green.png"))
+      ->setPosition(32, 32);
+  game->director().replaceScene(std::move(next), 1.0f);
+  frames(15);  // a quarter of a second: half way to black
+  expectNear(at(screenshot(), 32, 32), {127, 127, 127}, "half way to black");
+  frames(15);
+  expectNear(at(screenshot(), 32, 32), {0, 0, 0}, "black in the middle of the fade");
+  frames(31);
+  expectNear(at(screenshot(), 32, 32), {0, 255, 0}, "the incoming scene after the fade");
+}
+
+// Particles add their light; plain colour quads need no texture; one call per run of one texture.
+TEST_F(SdlBackendTest, AdditiveQuadsAddUpAndEachRunIsOneDrawCall) {
+  open(100, 100, 100, 100, pictures.folder());
+  const auto quad = [](float x0, float y0, float x1, float y1, std::uint8_t r, std::uint8_t a) {
+    return std::vector<engine::Vertex>{
+        {x0, y0, 0, 1, r, 0, 0, a}, {x1, y0, 1, 1, r, 0, 0, a}, {x1, y1, 1, 0, r, 0, 0, a}, {x0, y1, 0, 0, r, 0, 0, a}};
+  };
+  std::vector<engine::Vertex> added = quad(0, 0, 60, 100, 100, 255);
+  const auto second = quad(40, 0, 100, 100, 100, 255);
+  added.insert(added.end(), second.begin(), second.end());
+  const auto dark = quad(0, 80, 100, 100, 0, 128);
+
+  backend->beginFrame({100, 100});
+  backend->drawQuads(0, engine::Blend::Additive, added);
+  backend->drawQuads(0, engine::Blend::Normal, dark);
+  backend->endFrame();
+  const engine::Image shot = screenshot();
+  EXPECT_EQ(backend->lastDrawCalls(), 2u);
+  expectNear(at(shot, 20, 50), {100, 0, 0}, "one additive quad");
+  expectNear(at(shot, 50, 50), {200, 0, 0}, "two additive quads overlapping");
+  expectNear(at(shot, 50, 10), {100, 0, 0}, "black at half opacity over the overlap (top rows)");
+}
+
+TEST_F(SdlBackendTest, TheEnginesSameTextureRunsBecomeTheDrawCalls) {
+  pictures.write("a.png", 8, 8, 0xff0000ffu);
+  pictures.write("b.png", 8, 8, 0x0000ffffu);
+  open(64, 64, 64, 64, pictures.folder());
+  engine::Layer* layer = showLayer();
+  for (const char* name : {"a.png", "a.png", "b.png", "a.png", "a.png"})
+    layer->addChild(engine::Sprite::create(*game, name))->setPosition(10, 10);
+  frames(1);
+  backend->present();
+  EXPECT_EQ(backend->lastDrawCalls(), 3u) << "a a | b | a a";
+}
+
+// After a device reset nothing textured can be drawn until the engine re-creates its textures; then the same
+// scene shows as before, with every texture made anew and none left over.
+TEST_F(SdlBackendTest, TexturesLostInADeviceResetAreRecreated) {
+  pictures.write("red.png", 32, 32, 0xff0000ffu);
+  open(64, 64, 64, 64, pictures.folder());
+  engine::Layer* layer = showLayer();
+  layer->addChild(engine::Sprite::create(*game, "red.png"))->setPosition(16, 32);
+  layer->addChild(engine::Label::create(*game, "Wg", "Arial", 40))->setPosition(48, 32);
+  frames(1);
+  const engine::Image before = screenshot();
+  expectNear(at(before, 16, 32), {255, 0, 0}, "before the reset");
+  const std::size_t live = backend->liveTextures();
+  const std::uint64_t created = backend->texturesCreated();
+  ASSERT_EQ(live, 2u);
+
+  backend->dropLostTextures();
+  frames(1);
+  expectNear(at(screenshot(), 16, 32), {0, 0, 0}, "lost: drawn as nothing, not as garbage");
+
+  game->textureCache().reloadAllTextures();
+  frames(1);
+  const engine::Image after = screenshot();
+  EXPECT_EQ(backend->liveTextures(), live);
+  EXPECT_EQ(backend->texturesCreated(), created + live);
+  EXPECT_EQ(after.rgba, before.rgba) << "the picture and the text are back as they were";
+  EXPECT_EQ(game->director().runningScene()->children().front().get(), layer);
+}
+
+// Text comes from the installed fonts: white glyphs of exactly the measured size, which the label tints.
+TEST_F(SdlBackendTest, TextIsMeasuredAndDrawnInWhite) {
+  open(64, 64, 64, 64, pictures.folder());
+  const engine::Size size = backend->measureText("Hidden 10", "Arial", 30);
+  const engine::Image image = backend->renderText("Hidden 10", "Arial", 30);
+  ASSERT_GT(image.width, 0);
+  EXPECT_EQ(image.width, static_cast<int>(size.width));
+  EXPECT_EQ(image.height, static_cast<int>(size.height));
+  EXPECT_GT(size.width, backend->measureText("10", "Arial", 30).width);
+  int solid = 0, clear = 0;
+  for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
+    if (image.rgba[i + 3] == 255) {
+      ++solid;
+      EXPECT_EQ(image.rgba[i], 255);
+      EXPECT_EQ(image.rgba[i + 2], 255);
+    }
+    clear += image.rgba[i + 3] == 0 ? 1 : 0;
+  }
+  EXPECT_GT(solid, 50);
+  EXPECT_GT(clear, solid) << "glyphs on transparency";
+  EXPECT_TRUE(backend->renderText("", "Arial", 30).rgba.empty());
+}
+
+TEST_F(SdlBackendTest, ArialIsSetInItsStandInWithoutComplaint) {
+  open(64, 64, 64, 64, pictures.folder());
+  backend->measureText("x", "Arial", 20);
+  backend->measureText("x", "Arial", 20);
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  backend->measureText("x", "No Such Font Family", 20);
+  backend->measureText("y", "No Such Font Family", 24);
+  ASSERT_EQ(messages.size(), 1u) << "a stand-in is named once per font";
+  EXPECT_NE(messages[0].find("\"No Such Font Family\" is not installed"), std::string::npos) << messages[0];
+}
+
+}  // namespace
