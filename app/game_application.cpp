@@ -1,0 +1,24 @@
+#include "app/game_application.h"
+
+#include "engine/engine.h"
+#include "engine/scene.h"
+#include "menu/hello_world.h"
+
+// No design resolution is set on the view: every screen scales itself to the window it measures.
+bool GameApplication::applicationDidFinishLaunching() {
+  engine::Director& director = engine().director();
+  director.setOpenGLView(&engine().sharedGLView());
+  director.runWithScene(HelloWorld::scene(engine()));
+  return true;
+}
+
+// The music is paused whatever MUSIC says: resuming a paused track that never played is harmless.
+void GameApplication::applicationDidEnterBackground() {
+  engine().director().pause();
+  engine().sound().pauseBackgroundMusic();
+}
+
+void GameApplication::applicationWillEnterForeground() {
+  engine().director().resume();
+  engine().sound().resumeBackgroundMusic();
+}

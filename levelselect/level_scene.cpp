@@ -1,0 +1,158 @@
+#include "levelselect/level_scene.h"
+
+#include <cstdint>
+#include <string>
+
+#include "engine/ease.h"
+#include "engine/engine.h"
+#include "engine/interval_actions.h"
+#include "engine/scene.h"
+#include "engine/sprite.h"
+#include "level/level_scenes.h"
+#include "menu/hello_world.h"
+
+namespace {
+// The row, in design coordinates. The parked slots lie a whole window width off either side.
+constexpr double kRowY = 333.010773;
+constexpr double kCentreX = 526.915771;
+constexpr double kParkedLeftX = -473.084229;
+constexpr double kParkedRightX = 1526.915771;
+
+constexpr std::uint8_t kDimmest = 63;
+constexpr std::uint8_t kFullyLit = 255;
+
+struct ArrowOpacities {
+  std::uint8_t previous;
+  std::uint8_t next;
+};
+
+// The arrows dim by how far the row has gone, but not symmetrically: the way back lights them differently
+// from the way there.
+ArrowOpacities opacitiesAfterNext(int page) {
+  if (page == 1) return {127, 255};
+  if (page == 2) return {191, 191};
+  return {255, 127};
+}
+
+ArrowOpacities opacitiesAfterPrevious(int page) {
+  if (page == 0) return {kDimmest, kFullyLit};
+  if (page == 1) return {127, 191};
+  return {191, 191};
+}
+}  // namespace
+
+std::unique_ptr<LevelScene> LevelScene::create(engine::Engine& engine) {
+  auto layer = std::make_unique<LevelScene>(engine);
+  if (!layer->init()) return nullptr;
+  return layer;
+}
+
+std::unique_ptr<engine::Scene> LevelScene::scene(engine::Engine& engine) {
+  auto scene = engine::Scene::create(engine);
+  if (auto layer = create(engine)) scene->addChild(std::move(layer));
+  return scene;
+}
+
+bool LevelScene::init() {
+  if (!ScreenLayer::init()) return false;
+  currentPage = 0;
+  setTouchEnabled(true);
+  setKeypadEnabled(true);
+  measureWindow();
+
+  // All at z-order 0: each picture is drawn over the ones created before it.
+  background = addPicture("popup_bg2.png", "background", windowCentre());
+  backButton = addPicture("back.png", "backButton", designPosition(84.630775, 610.492737));
+  title = addPicture("Level-Screen.png", "title", designPosition(521.889832, 613.492065));
+  nextButton = addPicture("next.png", "nextButton", designPosition(873.383179, 345.00824));
+  previousButton = addPicture("pre.png", "previousButton", designPosition(183.528809, 345.00824));
+  previousButton->setOpacity(kDimmest);
+  for (int k = 0; k < kLevels; ++k) {
+    const double x = k == 0 ? kCentreX : kParkedLeftX;
+    levelButtons[k] = addPicture("L" + std::to_string(k + 1) + ".png", "levelButtons[" + std::to_string(k) + "]",
+                                 designPosition(x, kRowY));
+  }
+  return true;
+}
+
+engine::Sprite* LevelScene::addPicture(const std::string& fileName, const std::string& name, engine::Vec2 position) {
+  auto sprite = engine::Sprite::create(engine(), fileName);
+  sprite->setName(name);
+  sprite->setPosition(position);
+  applyDesignScale(*sprite);
+  return addChild(std::move(sprite), 0);
+}
+
+// From wherever the button stands: parked left, or parked right if the way back put it there.
+void LevelScene::slideIntoCentre(engine::Sprite& button) {
+  button.runAction(engine::EaseElasticInOut::create(engine::MoveTo::create(1.0f, designPosition(kCentreX, kRowY)),
+                                                    0.3f));
+}
+
+// A button that is still sliding in (a step taken before the last one's slide ended) would otherwise carry on
+// into the centre and sit there beside the new one.
+void LevelScene::park(engine::Sprite& button, double designX) {
+  button.stopAllActions();
+  button.setPosition(designPosition(designX, kRowY));
+}
+
+void LevelScene::ClickNext() {
+  const int page = currentPage + 1;
+  if (page > kLastPage) return;
+  currentPage = page;
+  slideIntoCentre(*levelButtons[page]);
+  park(*levelButtons[page - 1], kParkedLeftX);
+  const ArrowOpacities lit = opacitiesAfterNext(page);
+  previousButton->setOpacity(lit.previous);
+  nextButton->setOpacity(lit.next);
+}
+
+void LevelScene::ClickPrevious() {
+  const int page = currentPage - 1;
+  if (page < 0) return;
+  currentPage = page;
+  slideIntoCentre(*levelButtons[page]);
+  park(*levelButtons[page + 1], kParkedRightX);
+  const ArrowOpacities lit = opacitiesAfterPrevious(page);
+  previousButton->setOpacity(lit.previous);
+  nextButton->setOpacity(lit.next);
+}
+
+// Only what is on screen can be hit: the parked buttons' boxes lie outside the window, and a button sliding in
+// is hit wherever it is at that moment.
+void LevelScene::touchesBegan(const engine::TouchSet& touches) {
+  storeTouchPoint(touches);
+  if (backButton->boundingBox().contains(touchPoint)) {
+    clickedSound();
+    pressPop(*backButton, 1.2, 0.2f);
+    engine().director().replaceScene(HelloWorld::scene(engine()), 1.0f);
+  }
+  if (nextButton->boundingBox().contains(touchPoint)) {
+    engine().log().print("Touch");
+    clickedSound();
+    pressPop(*nextButton, 1.2, 0.2f);
+    scheduleOnce(&LevelScene::ClickNext, 0.8);
+  }
+  if (previousButton->boundingBox().contains(touchPoint)) {
+    clickedSound();
+    pressPop(*previousButton, 1.2, 0.2f);
+    scheduleOnce(&LevelScene::ClickPrevious, 0.8);
+  }
+  for (int k = 0; k < kLevels; ++k) {
+    if (levelButtons[k]->boundingBox().contains(touchPoint)) {
+      clickedSound();
+      pressPop(*levelButtons[k], 1.2, 0.2f);
+      openLevel(k + 1);
+    }
+  }
+}
+
+void LevelScene::openLevel(int levelNumber) {
+  engine().director().replaceScene(buildLevelScene(engine(), levelNumber), 1.0f);
+}
+
+void LevelScene::keyBackClicked() { engine().director().replaceScene(HelloWorld::scene(engine())); }
+
+void LevelScene::inspectState(std::vector<engine::StateField>& out) const {
+  out.push_back({.name = "currentPage", .values = {currentPage}});
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The main menu: the title artwork with its character, a play button that leads to level selection and a
+// more-games button that hands the host the link "more". It sets the background music by MUSIC when built,
+// and the back key ends the game.
+//
+// The sprites below belong to this layer's node tree; the fields only observe them.
+
+#include <memory>
+#include <string_view>
+
+#include "app/screen_layer.h"
+
+namespace engine {
+class Scene;
+class Sprite;
+}  // namespace engine
+
+class HelloWorld : public ScreenLayer {
+ public:
+  explicit HelloWorld(engine::Engine& engine) : ScreenLayer(engine) {}
+
+  // The built menu; nothing when its set-up fails.
+  static std::unique_ptr<HelloWorld> create(engine::Engine& engine);
+  // A new scene holding only the built menu (an empty scene when the set-up fails).
+  static std::unique_ptr<engine::Scene> scene(engine::Engine& engine);
+
+  // Places and scales the five pictures and sets the music; false only when the engine layer's set-up fails.
+  bool init() override;
+  std::string_view className() const override { return "HelloWorld"; }
+
+  // Play and more-games are tested independently: a touch on both presses both.
+  void touchesBegan(const engine::TouchSet& touches) override;
+  // Ends the game at once.
+  void keyBackClicked() override;
+
+  // Fades (1 s) into a new level selection; scheduled 0.3 s after a press on play.
+  void newGame();
+
+  engine::Sprite* background = nullptr;
+  engine::Sprite* character = nullptr;
+  engine::Sprite* title = nullptr;
+  engine::Sprite* playButton = nullptr;
+  engine::Sprite* moreGamesButton = nullptr;
+
+ private:
+  engine::Sprite* addPicture(const char* fileName, const char* name, engine::Vec2 position, int zOrder);
+  void startMusic();
+};
