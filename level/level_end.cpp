@@ -1,14 +1,24 @@
-// The ends of an attempt. The boards themselves are still to come; until then the countdown simply stops.
+// The two ends of an attempt. Neither cancels the other: when the clock runs out around the last find both
+// boards are built, the later one on top, and the buttons of both stay live.
 
-#include "level/hidden_object_level.h"
+#include "app/globals.h"
+#include "engine/engine.h"
+#include "engine/menu_item.h"
+#include "level/popup_layout.h"
 
+// Asked for after every find of the second five; only the request that sees all five found shows the board.
 void HiddenObjectLevel::LevelCompleted() {
   if (secondFiveFound != 5) return;
+  if (MUSIC == 1) engine().sound().playEffect("Level_Finish.mp3");
+  openPopup(kCompletionBoard);
   unschedule(&HiddenObjectLevel::Timer);
+  // The side menu stays usable over the board, and the director keeps running.
+  setTouchEnabled(false);
 }
 
-void HiddenObjectLevel::GameOver() { unschedule(&HiddenObjectLevel::Timer); }
-void HiddenObjectLevel::Restart() {}
-void HiddenObjectLevel::goNext() {}
-void HiddenObjectLevel::goHome() {}
-void HiddenObjectLevel::clicked_Yes() {}
+void HiddenObjectLevel::GameOver() {
+  openPopup(kGameOverBoard);
+  unschedule(&HiddenObjectLevel::Timer);
+  settingItem->setEnabled(false);
+  setTouchEnabled(false);
+}

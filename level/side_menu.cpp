@@ -1,12 +1,109 @@
-// The side menu. Its buttons are built folded; what they do comes with the popups.
+// The folding side menu: setting (fold/unfold), level (home popup), pause (pause popup) and sound switch.
 
-#include "level/hidden_object_level.h"
+#include "app/globals.h"
+#include "engine/composite_actions.h"
+#include "engine/engine.h"
+#include "engine/interval_actions.h"
+#include "engine/menu_item.h"
+#include "engine/sprite.h"
+#include "level/level_layout.h"
+#include "level/popup_layout.h"
 
-void HiddenObjectLevel::settings_Action(engine::MenuItem& sender) { (void)sender; }
-void HiddenObjectLevel::Action() {}
+// A press on the setting button locks the whole column for 0.7 s, a little longer than the 0.5 s movement, so
+// a quick second press cannot turn it back halfway. The level and pause buttons do not lock it.
+void HiddenObjectLevel::settings_Action(engine::MenuItem& sender) {
+  if (!settingsArmed) return;
+  switch (sender.tag()) {
+    case level_layout::kSettingTag:
+      settingsArmed = false;
+      scheduleOnce(&HiddenObjectLevel::TouchSet, level_layout::kSideMenuLockSeconds);
+      clickedSound();
+      Action();
+      break;
+    case level_layout::kLevelTag:
+      clickedSound();
+      HomePopup();
+      menuFolded = false;  // so that Action folds the column
+      Action();
+      break;
+    case level_layout::kPauseTag:
+      clickedSound();
+      PausePopup();
+      menuFolded = false;
+      Action();
+      break;
+    case level_layout::kSoundTag:
+      switchSound();
+      break;
+    default:
+      break;
+  }
+}
+
+void HiddenObjectLevel::Action() { moveColumn(menuFolded); }
+
+// The items take or refuse presses at once, when the movement starts, not when it ends.
+void HiddenObjectLevel::moveColumn(bool unfold) {
+  using namespace level_layout;
+  settingItem->runAction(engine::RotateBy::create(kFoldSeconds, unfold ? 180.0f : -180.0f));
+  struct Place {
+    engine::MenuItem* item;
+    DesignPoint unfolded;
+  };
+  for (const Place& p : {Place{levelItem, kLevelPlace}, Place{pauseItem, kPausePlace}, Place{soundItem, kSoundPlace}}) {
+    const DesignPoint to = unfold ? p.unfolded : kSettingPlace;
+    p.item->runAction(engine::Spawn::create(engine::MoveTo::create(kFoldSeconds, levelPoint(to.x, to.y)),
+                                            engine::RotateBy::create(kFoldSeconds, unfold ? 360.0f : -360.0f)));
+    p.item->setEnabled(unfold);
+  }
+  menuFolded = !unfold;
+}
+
 void HiddenObjectLevel::TouchSet() { settingsArmed = true; }
-void HiddenObjectLevel::PausePopup() {}
-void HiddenObjectLevel::ResumeBtnClicked() {}
-void HiddenObjectLevel::HomePopup() {}
-void HiddenObjectLevel::clicked_No() {}
-void HiddenObjectLevel::keyBackClicked() {}
+
+// Only the normal picture changes; the picture shown while the button is held stays the one it was built with.
+void HiddenObjectLevel::switchSound() {
+  engine::SoundEngine& sound = engine().sound();
+  if (MUSIC == 1) {
+    soundItem->setNormalImage(engine::Sprite::create(engine(), "sound_off_btn.png"));
+    MUSIC = 0;
+    sound.stopAllEffects();
+    sound.stopBackgroundMusic(false);
+  } else {
+    soundItem->setNormalImage(engine::Sprite::create(engine(), "sound_on_btn.png"));
+    MUSIC = 1;
+    sound.resumeAllEffects();
+    sound.resumeBackgroundMusic();
+    sound.playBackgroundMusic("BGM.mp3", true);
+  }
+}
+
+// Touches and the back key still arrive while the director is paused, so the popup switches the scene's own
+// touches off itself.
+void HiddenObjectLevel::PausePopup() {
+  openPopup(kPausePopup);
+  settingItem->setEnabled(false);
+  engine().director().pause();
+  setTouchEnabled(false);
+}
+
+void HiddenObjectLevel::ResumeBtnClicked() {
+  settingItem->setEnabled(true);
+  engine().director().resume();
+  hidePopup();
+  setTouchEnabled(true);
+}
+
+void HiddenObjectLevel::HomePopup() {
+  openPopup(kHomePopup);
+  settingItem->setEnabled(false);
+  engine().director().pause();
+  setTouchEnabled(false);
+}
+
+void HiddenObjectLevel::clicked_No() {
+  engine().director().resume();
+  settingItem->setEnabled(true);
+  hidePopup();
+  setTouchEnabled(true);
+}

@@ -60,7 +60,7 @@ TEST_F(FindingObjects, MissesGoOnLoweringTheScoreBelowZero) {
   for (int i = 0; i < 3; ++i) tap(emptySpot());
   EXPECT_EQ(level().levelScore, -15);
   EXPECT_EQ(level().scoreLabel->text(), "-15");
-  EXPECT_EQ(childrenNamed("Label").size(), 3u + 3u);  // the three heads-up labels and three "-5"
+  EXPECT_EQ(childrenOfType("Label").size(), 3u + 3u);  // the three heads-up labels and three "-5"
 }
 
 TEST_F(FindingObjects, ATapOnThePanelChangesNothing) {

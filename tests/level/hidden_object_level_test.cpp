@@ -70,7 +70,9 @@ TEST_P(LevelPlacement, ObjectsThumbnailsAndFoldedMenuStandWhereTheDesignSpaceMap
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, LevelPlacement,
-                         ::testing::Values(WindowCase{1024, 768}, WindowCase{2048, 1536}, WindowCase{1280, 720}));
+                         ::testing::Values(WindowCase{1024, 768}, WindowCase{2048, 1536}, WindowCase{1280, 720},
+                                           // 1000 / 768 is not a float: the quotient is rounded before the product
+                                           WindowCase{1600, 1000}));
 
 using LevelSetUp = LevelFixture;
 

@@ -59,6 +59,16 @@ class LevelFixture : public ::testing::Test {
   void tapItem(const engine::MenuItem& item) { tap(item.position()); }
   void seconds(double s) { game->stepSeconds(s); }
   void frames(int n) { game->step(n); }
+  void stepToFrame(std::uint64_t frame) {
+    const std::uint64_t now = game->director().frameNumber();
+    ASSERT_LE(now, frame);
+    frames(static_cast<int>(frame - now));
+  }
+  // Presses the setting button and waits out the side menu's lock, leaving the column unfolded.
+  void unfoldSideMenu() {
+    tapItem(*level().settingItem);
+    seconds(0.75);
+  }
 
   // A point of scenery that no object, button, label or panel covers.
   engine::Vec2 emptySpot() const {
@@ -83,6 +93,16 @@ class LevelFixture : public ::testing::Test {
     seconds(2.6);
   }
 
+  // Finds all ten objects, the last one about 2.7 s after the panel moved on.
+  void findAllTen() {
+    findFirstFive();
+    for (int k = 6; k <= 10; ++k) tapObject(k);
+  }
+  std::string runningClass() const {
+    const engine::Scene* scene = game->director().runningScene();
+    return scene ? std::string(scene->className()) : std::string();
+  }
+
   // File names of the effects played since the last clear, in order.
   std::vector<std::string> effectsPlayed() const {
     std::vector<std::string> names;
@@ -97,8 +117,8 @@ class LevelFixture : public ::testing::Test {
   }
   void clearSounds() { game->backend.clearSoundCalls(); }
 
-  // The children of the level layer made from a given file (sprites) or text (labels), in drawing order.
-  std::vector<const engine::Node*> childrenNamed(std::string_view typeName) const {
+  // The children of the level layer of one node type ("Label", "Sprite", ...), in drawing order.
+  std::vector<const engine::Node*> childrenOfType(std::string_view typeName) const {
     std::vector<const engine::Node*> found;
     for (const auto& child : level().children())
       if (child->typeName() == typeName) found.push_back(child.get());

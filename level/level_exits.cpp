@@ -1,0 +1,31 @@
+// Leaving a level: the board buttons, the home popup's yes and the back key.
+
+#include "engine/engine.h"
+#include "levelselect/level_scene.h"
+#include "level/level_scenes.h"
+#include "menu/hello_world.h"
+
+namespace {
+constexpr float kButtonFadeSeconds = 1.0f;
+}
+
+// A board's button can be pressed while a popup opened over the board has paused the director; a fade started
+// then would never advance and no input reaches a scene during a fade, so the game would hang. Resuming first
+// costs nothing when the director is already running.
+void HiddenObjectLevel::leaveFor(std::unique_ptr<engine::Scene> next, float fadeSeconds) {
+  engine().director().resume();
+  engine().director().replaceScene(std::move(next), fadeSeconds);
+}
+
+void HiddenObjectLevel::Restart() { leaveFor(buildLevelScene(engine(), levelNumber_), kButtonFadeSeconds); }
+
+// Continuing always goes back to level selection, never straight to the next level.
+void HiddenObjectLevel::goNext() { leaveFor(LevelScene::scene(engine()), kButtonFadeSeconds); }
+
+void HiddenObjectLevel::goHome() { leaveFor(HelloWorld::scene(engine()), kButtonFadeSeconds); }
+
+// The home popup paused the director.
+void HiddenObjectLevel::clicked_Yes() { leaveFor(LevelScene::scene(engine()), kButtonFadeSeconds); }
+
+// Whatever is shown, play, a board or a popup.
+void HiddenObjectLevel::keyBackClicked() { leaveFor(LevelScene::scene(engine()), 0); }
