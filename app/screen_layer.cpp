@@ -17,12 +17,8 @@ void ScreenLayer::pressPop(engine::Node& node, double factor, float stepSeconds)
                                           engine::ScaleTo::create(stepSeconds, settled)));
 }
 
-// From the window size rather than the float scale factors: height / 768 rounded to a float first would move
-// nodes by a fraction of a point on windows whose height is not a multiple of three.
 engine::Vec2 ScreenLayer::designPosition(double x, double y) const {
-  const double width = winSize.width;
-  const double height = winSize.height;
-  return {static_cast<float>(width * 0.0009765625 * x), static_cast<float>(height / 768.0 * y)};
+  return {static_cast<float>(static_cast<double>(scaleX) * x), static_cast<float>(static_cast<double>(scaleY) * y)};
 }
 
 engine::Vec2 ScreenLayer::designPositionF(float x, float y) const { return {scaleX * x, scaleY * y}; }

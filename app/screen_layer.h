@@ -22,8 +22,8 @@ class ScreenLayer : public engine::Layer {
   // each step taking stepSeconds. The node keeps that uniform scale afterwards.
   void pressPop(engine::Node& node, double factor, float stepSeconds);
 
-  // The window point of a design point: width / 1024 * x and height / 768 * y, each formed in double precision
-  // from the window size and rounded to a float.
+  // The window point of a design point: scaleX * x and scaleY * y, each product formed in double precision from
+  // the float scale factors and rounded to a float.
   engine::Vec2 designPosition(double x, double y) const;
   // The same with single-precision products, for design constants without a fraction.
   engine::Vec2 designPositionF(float x, float y) const;

@@ -61,22 +61,21 @@ TEST_F(ScreenLayerTest, ScalesAndPlacesByTheWindowMeasuredWhenBuilt) {
   }
 }
 
-// On an 800-point-high window height / 768 is no float: the product must be formed from the window size in
-// double precision, not from the rounded scaleY, or the node lands a few ulps off.
-TEST_F(ScreenLayerTest, DesignPositionRoundsOnceFromTheWindowSize) {
+// The float scale factor is multiplied in double precision and the product rounded once. Each row has a
+// coordinate that a single-precision product, or the exact quotient height / 768, would move by a few ulps.
+TEST_F(ScreenLayerTest, DesignPositionMultipliesTheFloatScaleInDoublePrecision) {
   struct Case {
     float width, height;
     double x, y;
     float expectedX, expectedY;
   };
   const Case cases[] = {
-      {1024, 800, 526.915771, 333.010773, 526.915771f, 346.88623f},    // scaleY * y would give 346.8862
-      {1024, 800, 521.889832, 613.492065, 521.889832f, 639.05426f},    // ... 639.054199
-      {1280, 854, 84.630775, 610.492737, 105.788467f, 678.855225f},    // ... 678.855164
-      {1280, 1000, 693.745422, 255.108292, 867.181763f, 332.172241f},  // ... 332.172272
+      {1280, 720, 1526.915771, 333.010773, 1908.64465f, 312.197601f},  // single: x 1908.64478
+      {1024, 800, 526.915771, 333.010773, 526.915771f, 346.8862f},     // exact quotient: y 346.88623
+      {2560, 1080, 613.492065, 84.630775, 1533.7301f, 119.012024f},    // single: 1533.73022, 119.012032
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(std::to_string(c.height) + " high, y " + std::to_string(c.y));
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     open(c.width, c.height);
     MeasuredScreen screen(game->engine);
     const engine::Vec2 placed = screen.designPosition(c.x, c.y);
