@@ -12,7 +12,7 @@ bool GameApplication::applicationDidFinishLaunching() {
   return true;
 }
 
-// The music is paused whatever MUSIC says: resuming a paused track that never played is harmless.
+// The music is paused and resumed whatever MUSIC says; with the sound off there is none playing to affect.
 void GameApplication::applicationDidEnterBackground() {
   engine().director().pause();
   engine().sound().pauseBackgroundMusic();

@@ -26,7 +26,7 @@ public final class NativeInitCheck {
         final long application = NativeInitProbe.application();
         check(application != 0, "the first native-init created the application object");
         check("HelloWorld".equals(NativeInitProbe.runningSceneClass()),
-                "the main menu runs, not " + NativeInitProbe.runningSceneClass());
+                "the main menu runs: " + NativeInitProbe.runningSceneClass());
         final long menu = NativeInitProbe.runningScene();
         check(NativeInitProbe.menuMusicStarts() == 1, "the main menu was built once");
         check(Arrays.equals(NativeInitProbe.viewFrameSize(), new float[] {1280, 720}),
