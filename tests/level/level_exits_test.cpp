@@ -1,6 +1,7 @@
 // Leaving a level: the board buttons, the home popup's yes, and the back key.
 
 #include "level/level_fixture.h"
+#include "levelselect/level_scene.h"
 
 namespace {
 
@@ -126,5 +127,40 @@ TEST_F(LevelExits, ABoardButtonPressedUnderAPausePopupStillLeaves) {
   seconds(1.1);
   EXPECT_EQ(runningClass(), "HelloWorld");
 }
+
+struct AttemptCase {
+  const char* name;
+  bool findAll;
+  int button;
+  const char* leadsTo;
+};
+
+class WholeAttempt : public LevelFixture, public ::testing::WithParamInterface<AttemptCase> {};
+
+TEST_P(WholeAttempt, PlaysFromLevelSelectionToABoardAndOut) {
+  const AttemptCase& c = GetParam();
+  start();
+  game->director().runWithScene(LevelScene::scene(game->engine));
+  auto* selection = dynamic_cast<LevelScene*>(game->director().runningScene()->children().front().get());
+  ASSERT_NE(selection, nullptr);
+  tap(centreOf(*selection->levelButtons[0]));
+  seconds(1.1);
+  ASSERT_EQ(runningClass(), "LevelScene1");
+  if (c.findAll) {
+    findAllTen();
+    seconds(4);
+  } else {
+    seconds(121);
+  }
+  engine::MenuItem* items[] = {level().popupItem1, level().popupItem2, level().popupItem3};
+  tapItem(*items[c.button - 1]);
+  seconds(1.1);
+  EXPECT_EQ(runningClass(), c.leadsTo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Attempts, WholeAttempt,
+                         ::testing::Values(AttemptCase{"CompletedThenContinue", true, 3, "LevelScene"},
+                                           AttemptCase{"TimeUpThenHome", false, 1, "HelloWorld"}),
+                         [](const ::testing::TestParamInfo<AttemptCase>& p) { return std::string(p.param.name); });
 
 }  // namespace
