@@ -120,7 +120,7 @@ void HiddenObjectLevel::ShowNextFive() {
   for (std::size_t i = 5; i < 10; ++i) {
     const ThumbnailSlot& slot = kThumbnailSlots[i - 5];
     thumbnails[i]->runAction(engine::EaseBounceOut::create(
-        engine::MoveTo::create(slot.entranceSeconds, levelPoint(slot.x, kThumbnailShownY))));
+        engine::MoveTo::create(slot.entranceSeconds, designPosition(slot.x, kThumbnailShownY))));
   }
   firstFiveFound = kSecondFiveInPlay;
   auto effect = engine::ParticleSystem::create(engine(), "Untitled 1.plist");

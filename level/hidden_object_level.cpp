@@ -30,13 +30,6 @@ HiddenObjectLevel::HiddenObjectLevel(engine::Engine& engine, int levelNumber)
   assert(levelNumber >= 1 && levelNumber <= kLevelCount);
 }
 
-// Places follow the float scale factors the sprites are scaled by, not the exact window ratio: on a window
-// whose height is not a multiple of three the two differ by a fraction of a point, and the level is laid out by
-// the former.
-engine::Vec2 HiddenObjectLevel::levelPoint(double x, double y) const {
-  return {static_cast<float>(static_cast<double>(scaleX) * x), static_cast<float>(static_cast<double>(scaleY) * y)};
-}
-
 std::string_view HiddenObjectLevel::className() const { return kClassNames[levelNumber_ - 1]; }
 
 bool HiddenObjectLevel::init() {
@@ -62,7 +55,7 @@ bool HiddenObjectLevel::init() {
   background = addChild(std::move(backdrop), 0);
 
   auto thumbnailPanel = engine::Sprite::create(engine(), "pnl.png");
-  thumbnailPanel->setPosition(levelPoint(level_layout::kPanel.x, level_layout::kPanel.y));
+  thumbnailPanel->setPosition(designPosition(level_layout::kPanel.x, level_layout::kPanel.y));
   applyDesignScale(*thumbnailPanel);
   thumbnailPanel->setName("panel");
   panel = addChild(std::move(thumbnailPanel), 0);
@@ -70,7 +63,7 @@ bool HiddenObjectLevel::init() {
   buildSideMenu();
 
   auto hint = engine::Sprite::create(engine(), "HINT.png");
-  hint->setPosition(levelPoint(level_layout::kHintButton.x, level_layout::kHintButton.y));
+  hint->setPosition(designPosition(level_layout::kHintButton.x, level_layout::kHintButton.y));
   applyDesignScale(*hint);
   hint->setName("hintButton");
   hintButton = addChild(std::move(hint), 0);
@@ -87,7 +80,7 @@ engine::MenuItem* HiddenObjectLevel::addSideMenuItem(engine::Menu& menu, const c
   auto item = engine::MenuItem::create(engine(), picture, picture,
                                        [this](engine::MenuItem& pressed) { settings_Action(pressed); });
   item->setTag(tag);
-  item->setPosition(levelPoint(x, y));
+  item->setPosition(designPosition(x, y));
   applyDesignScale(*item);
   item->setName(fieldName);
   return menu.addItem(std::move(item));
@@ -112,7 +105,7 @@ void HiddenObjectLevel::buildSideMenu() {
 // The column starts folded: the three buttons spin down under the setting button while the level appears.
 void HiddenObjectLevel::foldColumnAtOnce() {
   using namespace level_layout;
-  const engine::Vec2 folded = levelPoint(kSettingPlace.x, kSettingPlace.y);
+  const engine::Vec2 folded = designPosition(kSettingPlace.x, kSettingPlace.y);
   for (engine::MenuItem* item : {levelItem, pauseItem, soundItem}) {
     item->runAction(engine::Spawn::create(engine::MoveTo::create(kFoldSeconds, folded),
                                           engine::RotateBy::create(kFoldSeconds, -360.0f)));
@@ -124,7 +117,7 @@ void HiddenObjectLevel::foldColumnAtOnce() {
 engine::Label* HiddenObjectLevel::addHeadsUpLabel(const char* text, double x, double y, const char* fieldName) {
   auto label = engine::Label::create(engine(), text, "Arial", 25);
   label->setColor({255, 255, 255});
-  label->setPosition(levelPoint(x, y));
+  label->setPosition(designPosition(x, y));
   applyDesignScale(*label);
   label->setName(fieldName);
   return addChild(std::move(label), 0);
@@ -142,7 +135,7 @@ void HiddenObjectLevel::buildObjectsAndThumbnails(const LevelContent& content) {
   for (int i = 0; i < kObjectsPerLevel; ++i) {
     const HiddenObject& entry = content.hiddenObjects[static_cast<std::size_t>(i)];
     auto object = engine::Sprite::create(engine(), entry.image);
-    object->setPosition(levelPoint(entry.designX, entry.designY));
+    object->setPosition(designPosition(entry.designX, entry.designY));
     applyDesignScale(*object);
     object->setName(indexedName("objects", i));
     objects[static_cast<std::size_t>(i)] = addChild(std::move(object), kObjectZ);
@@ -151,13 +144,13 @@ void HiddenObjectLevel::buildObjectsAndThumbnails(const LevelContent& content) {
   for (int i = 0; i < kObjectsPerLevel; ++i) {
     const ThumbnailSlot& slot = kThumbnailSlots[static_cast<std::size_t>(i % 5)];
     auto thumbnail = engine::Sprite::create(engine(), content.thumbnailImages[static_cast<std::size_t>(i)]);
-    thumbnail->setPosition(levelPoint(slot.x, kThumbnailHiddenY));
+    thumbnail->setPosition(designPosition(slot.x, kThumbnailHiddenY));
     applyDesignScale(*thumbnail);
     thumbnail->setName(indexedName("thumbnails", i));
     engine::Sprite* added = addChild(std::move(thumbnail), 0);
     if (i < 5) {
       added->runAction(engine::EaseBounceOut::create(
-          engine::MoveTo::create(slot.entranceSeconds, levelPoint(slot.x, kThumbnailShownY))));
+          engine::MoveTo::create(slot.entranceSeconds, designPosition(slot.x, kThumbnailShownY))));
     }
     thumbnails[static_cast<std::size_t>(i)] = added;
   }

@@ -123,10 +123,6 @@ class HiddenObjectLevel : public ScreenLayer {
   bool menuFolded = false;
 
  private:
-  // The window point of a design point: the float scale factors, widened to double, times the point, rounded to
-  // a float. Whole-number constants so get their single-precision products.
-  engine::Vec2 levelPoint(double x, double y) const;
-
   void buildSideMenu();
   engine::MenuItem* addSideMenuItem(engine::Menu& menu, const char* picture, int tag, double x, double y,
                                     const char* fieldName);

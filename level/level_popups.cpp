@@ -24,15 +24,15 @@ engine::Sprite* addScaledSprite(HiddenObjectLevel& level, const char* file, engi
 void HiddenObjectLevel::openPopup(const PopupLayout& layout) {
   popupBackground = addScaledSprite(*this, "popup_bg.png", windowCentre(), layout.backdropZ, "popupBackground");
   if (layout.title) {
-    popupTitle = addScaledSprite(*this, layout.title->file, levelPoint(layout.title->x, layout.title->y),
+    popupTitle = addScaledSprite(*this, layout.title->file, designPosition(layout.title->x, layout.title->y),
                                  layout.title->z, "popupTitle");
   }
-  popupBoard = addScaledSprite(*this, layout.board.file, levelPoint(layout.board.x, layout.board.y),
+  popupBoard = addScaledSprite(*this, layout.board.file, designPosition(layout.board.x, layout.board.y),
                                layout.board.z, "popupBoard");
   if (layout.score) {
     auto score = engine::Label::create(engine(), std::to_string(levelScore), "Arial", 40);
     score->setColor({0, 0, 0});
-    score->setPosition(levelPoint(layout.score->x, layout.score->y));
+    score->setPosition(designPosition(layout.score->x, layout.score->y));
     applyDesignScale(*score);
     score->setName("boardScoreLabel");
     boardScoreLabel = addChild(std::move(score), layout.score->z);
@@ -47,7 +47,7 @@ void HiddenObjectLevel::openPopup(const PopupLayout& layout) {
     const PopupButton& button = layout.buttons[i];
     auto item = engine::MenuItem::create(engine(), button.file, button.file,
                                          [this, press = button.onPress](engine::MenuItem&) { (this->*press)(); });
-    item->setPosition(levelPoint(button.x, button.y));
+    item->setPosition(designPosition(button.x, button.y));
     item->setName(kItemNames[i]);
     *itemFields[i] = menu->addItem(std::move(item));
   }

@@ -52,7 +52,7 @@ void HiddenObjectLevel::moveColumn(bool unfold) {
   };
   for (const Place& p : {Place{levelItem, kLevelPlace}, Place{pauseItem, kPausePlace}, Place{soundItem, kSoundPlace}}) {
     const DesignPoint to = unfold ? p.unfolded : kSettingPlace;
-    p.item->runAction(engine::Spawn::create(engine::MoveTo::create(kFoldSeconds, levelPoint(to.x, to.y)),
+    p.item->runAction(engine::Spawn::create(engine::MoveTo::create(kFoldSeconds, designPosition(to.x, to.y)),
                                             engine::RotateBy::create(kFoldSeconds, unfold ? 360.0f : -360.0f)));
     p.item->setEnabled(unfold);
   }
