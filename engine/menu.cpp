@@ -18,8 +18,8 @@ MenuItem* Menu::itemAt(Vec2 windowPoint) const {
   if (!enabled_ || !isShownInWorld()) return nullptr;
   const auto& items = children();
   for (auto it = items.rbegin(); it != items.rend(); ++it) {
-    if ((*it)->typeName() != "MenuItem") continue;
-    auto* item = static_cast<MenuItem*>(it->get());
+    auto* item = dynamic_cast<MenuItem*>(it->get());
+    if (!item) continue;
     if (item->isEnabled() && item->isVisible() && item->scaleX() != 0 && item->scaleY() != 0 &&
         item->containsWorldPoint(windowPoint))
       return item;

@@ -1,6 +1,7 @@
 #include "engine/scene.h"
 
 #include "engine/engine.h"
+#include "engine/layer.h"
 
 namespace engine {
 
@@ -13,7 +14,7 @@ Scene::Scene(Engine& engine) : Node(engine) {
 
 std::string_view Scene::className() const {
   for (const auto& child : children())
-    if (child->typeName() == "Layer") return child->className();
+    if (dynamic_cast<const Layer*>(child.get())) return child->className();
   return typeName();
 }
 

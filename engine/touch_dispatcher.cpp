@@ -10,8 +10,8 @@ namespace engine {
 void TouchDispatcher::reset() { claims_.clear(); }
 
 void TouchDispatcher::collect(Node& node) {
-  if (node.typeName() == "Menu") menus_.push_back(static_cast<Menu*>(&node));
-  if (node.typeName() == "Layer") layers_.push_back(static_cast<Layer*>(&node));
+  if (auto* menu = dynamic_cast<Menu*>(&node)) menus_.push_back(menu);
+  if (auto* layer = dynamic_cast<Layer*>(&node)) layers_.push_back(layer);
   for (const auto& child : node.children()) collect(*child);
 }
 
