@@ -1,0 +1,96 @@
+// Heap allocations on the frames of every screen once it has settled, counted by the program's allocation
+// hook (alloc_counter.cpp). A screen's steady state still has its clock ticking and its effects running.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <functional>
+
+#include "bench/alloc_counter.h"
+#include "bench/figure_table.h"
+#include "bench/play_script.h"
+#include "bench/sessions.h"
+#include "level/level_scenes.h"
+#include "levelselect/level_scene.h"
+#include "menu/hello_world.h"
+
+namespace bench {
+
+namespace {
+
+constexpr double kWarmUpSeconds = 3;
+constexpr int kCountedFrames = 300;
+
+struct ScreenAllocations {
+  std::string screen;
+  double perFrame = 0;
+  std::uint64_t worstFrame = 0;
+  int framesThatAllocate = 0;
+};
+
+ScreenAllocations countSteadyFrames(SdlSession& session, const std::string& screen) {
+  session.driver.seconds(kWarmUpSeconds);
+  ScreenAllocations result{.screen = screen};
+  std::uint64_t total = 0;
+  for (int i = 0; i < kCountedFrames; ++i) {
+    const AllocationWindow window;
+    session.driver.frame();
+    const std::uint64_t n = window.count();
+    total += n;
+    result.worstFrame = std::max(result.worstFrame, n);
+    result.framesThatAllocate += n > 0 ? 1 : 0;
+  }
+  result.perFrame = static_cast<double>(total) / kCountedFrames;
+  return result;
+}
+
+void BM_SteadyFrameAllocations(benchmark::State& state) {
+  std::vector<ScreenAllocations> screens;
+  for (auto _ : state) {
+    screens.clear();
+    std::string error;
+    auto session = SdlSession::open(error);
+    if (!session) {
+      state.SkipWithError(error.c_str());
+      return;
+    }
+    GameDriver& d = session->driver;
+    d.start(HelloWorld::scene(session->engine));
+    screens.push_back(countSteadyFrames(*session, "HelloWorld"));
+    d.start(LevelScene::scene(session->engine));
+    screens.push_back(countSteadyFrames(*session, "LevelScene"));
+    for (int n = 1; n <= 9; ++n) {
+      d.start(buildLevelScene(session->engine, n));
+      screens.push_back(countSteadyFrames(*session, "LevelScene" + std::to_string(n)));
+    }
+    d.start(buildLevelScene(session->engine, 1));
+    if (auto* level = d.screenAs<HiddenObjectLevel>(); level && findAllObjects(d, *level))
+      screens.push_back(countSteadyFrames(*session, "completion board"));
+    d.start(buildLevelScene(session->engine, 2));
+    if (const engine::Node* pause = d.findPicture("setting_btn.png")) {
+      d.tapNode(*pause);
+      d.seconds(1.0);
+      if (const engine::Node* item = d.findPicture("pause_btn.png")) d.tapNode(*item);
+      if (d.findPicture("continue_btn.png")) screens.push_back(countSteadyFrames(*session, "pause popup"));
+    }
+  }
+  const ScreenAllocations* worst = &screens.front();
+  std::string allocating;
+  for (const ScreenAllocations& s : screens) {
+    state.counters[s.screen] = s.perFrame;
+    if (s.perFrame > worst->perFrame) worst = &s;
+    if (s.framesThatAllocate > 0)
+      allocating += (allocating.empty() ? "" : ", ") + s.screen + " " + std::to_string(s.framesThatAllocate) + "/" +
+                    std::to_string(kCountedFrames);
+  }
+  char note[512];
+  std::snprintf(note, sizeof note, "worst %s (max %llu in a frame); frames that allocate: %s", worst->screen.c_str(),
+                static_cast<unsigned long long>(worst->worstFrame), allocating.empty() ? "none" : allocating.c_str());
+  figures().set("3", {"heap allocations per steady frame, worst screen", worst->perFrame, "", "0",
+                      worst->perFrame == 0, note});
+}
+BENCHMARK(BM_SteadyFrameAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+}  // namespace bench

@@ -1,0 +1,68 @@
+#include "bench/sdl_replay.h"
+
+#include <SDL.h>
+
+#include "engine/backend/sdl/letterbox.h"
+
+namespace bench {
+
+SdlReplay::~SdlReplay() {
+  for (auto& [id, texture] : textures_) SDL_DestroyTexture(texture);
+}
+
+void SdlReplay::addTexture(engine::TextureId id, const engine::Image& image) {
+  if (textures_.contains(id) || image.width <= 0 || image.rgba.empty()) return;
+  SDL_Texture* texture =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+  if (!texture) return;
+  SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
+  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  textures_.emplace(id, texture);
+}
+
+SdlReplay::Frame SdlReplay::prepare(const engine::RenderQueue& queue, engine::Size framePoints) const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  const engine::Letterbox box = engine::Letterbox::fit(framePoints, w, h);
+  Frame frame;
+  const auto vertices = queue.vertices();
+  for (const engine::QuadRun& run : queue.runs()) {
+    Call call{};
+    if (run.texture != 0) {
+      const auto found = textures_.find(run.texture);
+      if (found == textures_.end()) continue;
+      call.texture = found->second;
+    }
+    call.blendMode = run.blend == engine::Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    for (std::uint32_t i = 0; i < run.vertexCount; ++i) {
+      const engine::Vertex& v = vertices[run.firstVertex + i];
+      const engine::Vec2 p = box.toPixel({v.x, v.y});
+      call.xy.insert(call.xy.end(), {p.x, p.y});
+      call.uv.insert(call.uv.end(), {v.u, v.v});
+      call.colors.insert(call.colors.end(), {v.r, v.g, v.b, v.a});
+    }
+    for (int q = 0; q < static_cast<int>(run.vertexCount / 4); ++q)
+      call.indices.insert(call.indices.end(), {4 * q, 4 * q + 1, 4 * q + 2, 4 * q, 4 * q + 2, 4 * q + 3});
+    frame.push_back(std::move(call));
+  }
+  return frame;
+}
+
+void SdlReplay::replay(const Frame& frame) {
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(renderer_);
+  for (const Call& call : frame) {
+    const auto mode = static_cast<SDL_BlendMode>(call.blendMode);
+    if (call.texture)
+      SDL_SetTextureBlendMode(call.texture, mode);
+    else
+      SDL_SetRenderDrawBlendMode(renderer_, mode);
+    SDL_RenderGeometryRaw(renderer_, call.texture, call.xy.data(), 2 * sizeof(float),
+                          reinterpret_cast<const SDL_Color*>(call.colors.data()), 4, call.uv.data(),
+                          2 * sizeof(float), static_cast<int>(call.xy.size() / 2), call.indices.data(),
+                          static_cast<int>(call.indices.size()), sizeof(int));
+  }
+  SDL_RenderPresent(renderer_);
+}
+
+}  // namespace bench

@@ -1,0 +1,30 @@
+// The game's start-up as the desktop program does it: the SDL backend (window, renderer, text, sound), the
+// engine over the generated assets, the native-init that launches the application and its main menu, and
+// the first frame presented. Says so on standard output and leaves.
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/native_entries.h"
+#include "engine/backend/sdl/sdl_backend.h"
+#include "engine/engine.h"
+
+int main(int, char**) {
+  const char* assets = std::getenv("HO_ASSETS");
+  std::string error;
+  auto backend = engine::SdlBackend::create(engine::SdlWindowConfig{.messages = [](const std::string&) {}}, error);
+  if (!backend) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  engine::Engine engine(*backend, engine::EngineConfig{.assetRoot = assets ? assets : HO_BENCH_ASSETS});
+  installGameEngine(&engine);
+  nativeInit(1024, 768);
+  engine.director().frame(1.0 / 60.0);
+  backend->present();
+  std::puts("presented");
+  std::fflush(stdout);
+  // The application object lives until the process ends, as on the device.
+  std::_Exit(0);
+}
