@@ -90,6 +90,31 @@ TEST_F(SdlBackendTest, TurnedScaledHalfTransparentPictureLandsOnTheRightPixels) 
   expectNear(at(shot, 300, 380), {0, 0, 0}, "the bar below the frame");
 }
 
+// A full-window picture, upright at 1:1, is copied pixel for pixel (large triangles are not good enough).
+TEST_F(SdlBackendTest, UprightFullWindowPictureIsCopiedExactly) {
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 1024, 768, 32, SDL_PIXELFORMAT_RGBA32);
+  ASSERT_NE(s, nullptr);
+  auto* bytes = static_cast<std::uint8_t*>(s->pixels);
+  for (int y = 0; y < 768; ++y)
+    for (int x = 0; x < 1024; ++x) {
+      std::uint8_t* p = bytes + y * s->pitch + x * 4;
+      p[0] = static_cast<std::uint8_t>(x / 4);
+      p[1] = static_cast<std::uint8_t>(y / 3);
+      p[2] = static_cast<std::uint8_t>((x ^ y) & 255);
+      p[3] = 255;
+    }
+  ASSERT_EQ(IMG_SavePNG(s, (pictures.folder() / "gradient.png").string().c_str()), 0);
+  SDL_FreeSurface(s);
+  open(1024, 768, 1024, 768, pictures.folder());
+  showLayer()->addChild(engine::Sprite::create(*game, "gradient.png"))->setPosition(512, 384);
+  frames(1);
+  std::string error;
+  const auto picture = engine::loadImageFile((pictures.folder() / "gradient.png").string(), error);
+  ASSERT_TRUE(picture) << error;
+  const engine::Image shot = screenshot();
+  EXPECT_TRUE(shot.rgba == picture->rgba);
+}
+
 // The fade to the next scene darkens the old one with a black quad: half way into its first half, half black.
 TEST_F(SdlBackendTest, FadeDarkensTheOutgoingSceneThenShowsTheIncomingOne) {
   pictures.write("white.png", 64, 64, 0xffffffffu);

@@ -147,15 +147,16 @@ void SdlBackend::render() {
       pixels_[i] = SDL_Vertex{{p.x, p.y}, {v.r, v.g, v.b, v.a}, {v.u, v.v}};
     }
     for (std::size_t q = 0; q < quads; ++q) {
-      // Corners go around each quad: two triangles share its first and third corner.
+      // Corners go around each quad from its bottom-left. The two triangles share the diagonal from the
+      // bottom-right corner to the top-left one: SDL's software renderer copies such an upright pair as one
+      // rectangle, exactly, where its triangle filling smears large pictures. A turned quad's diagonal is
+      // another one, and it is drawn as triangles, which keeps the turn. Plain colour rectangles would be
+      // filled with normal blending whatever was asked, so additive ones take the other diagonal.
       const int first = static_cast<int>(q * 4);
-      indices_.insert(indices_.end(), {first, first + 1, first + 2});
-      // SDL's software renderer copies two triangles that make an upright rectangle as a rectangle, which loses
-      // a quarter turn of the picture inside it. A quad whose picture is turned gets an empty triangle between
-      // its halves so that they are drawn as triangles.
-      if (pixels_[q * 4].position.y != pixels_[q * 4 + 1].position.y)
-        indices_.insert(indices_.end(), {first, first, first});
-      indices_.insert(indices_.end(), {first, first + 2, first + 3});
+      if (texture || run.blend == Blend::Normal)
+        indices_.insert(indices_.end(), {first, first + 1, first + 3, first + 1, first + 2, first + 3});
+      else
+        indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
     SDL_RenderGeometry(renderer_, texture, pixels_.data(), static_cast<int>(pixels_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));

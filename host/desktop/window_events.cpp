@@ -1,0 +1,110 @@
+#include "host/desktop/window_events.h"
+
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/backend/sdl/sdl_backend.h"
+
+namespace host {
+
+using engine::TouchPhase;
+
+engine::Vec2 quantiseViewPoint(engine::Vec2 p) {
+  return {std::round(p.x * 64.0f) / 64.0f, std::round(p.y * 64.0f) / 64.0f};
+}
+
+WindowEvents::WindowEvents(GameSession& session, engine::SdlBackend& backend) : session_(session), backend_(backend) {}
+
+engine::Vec2 WindowEvents::viewPoint(float pixelX, float pixelY) const {
+  return quantiseViewPoint(backend_.letterbox().toView({pixelX, pixelY}));
+}
+
+void WindowEvents::mouse(TouchPhase phase, int x, int y) {
+  const float perCoordinate = backend_.pixelsPerCoordinate();
+  session_.touch(phase, 0, viewPoint(static_cast<float>(x) * perCoordinate, static_cast<float>(y) * perCoordinate));
+}
+
+void WindowEvents::finger(TouchPhase phase, std::int64_t finger, float x, float y) {
+  int id = 0;
+  if (phase == TouchPhase::Began) {
+    id = fingers_[finger] = nextFinger_++;
+  } else {
+    const auto found = fingers_.find(finger);
+    if (found == fingers_.end()) return;  // went down before the game was listening
+    id = found->second;
+    if (phase != TouchPhase::Moved) fingers_.erase(found);
+  }
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(SDL_GetRenderer(backend_.window()), &w, &h);
+  session_.touch(phase, id, viewPoint(x * static_cast<float>(w), y * static_cast<float>(h)));
+}
+
+bool WindowEvents::handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      return false;
+    // The mouse is the first finger; the mouse events SDL makes from real touches are left out.
+    case SDL_MOUSEBUTTONDOWN:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
+        mouseDown_ = true;
+        mouse(TouchPhase::Began, e.button.x, e.button.y);
+      }
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which != SDL_TOUCH_MOUSEID && mouseDown_) mouse(TouchPhase::Moved, e.motion.x, e.motion.y);
+      break;
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
+        mouseDown_ = false;
+        mouse(TouchPhase::Ended, e.button.x, e.button.y);
+      }
+      break;
+    // Real touches; the ones SDL makes from the mouse are left out.
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      if (e.tfinger.touchId != SDL_MOUSE_TOUCHID)
+        finger(e.type == SDL_FINGERDOWN ? TouchPhase::Began
+               : e.type == SDL_FINGERUP ? TouchPhase::Ended
+                                        : TouchPhase::Moved,
+               e.tfinger.fingerId, e.tfinger.x, e.tfinger.y);
+      break;
+    case SDL_KEYDOWN:
+      if (e.key.repeat) break;
+      if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE || e.key.keysym.sym == SDLK_AC_BACK)
+        session_.back();
+      else if (e.key.keysym.sym == SDLK_F11 || (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))
+        backend_.toggleFullscreen();
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+        session_.enterBackground();
+      else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+        session_.enterForeground();
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      session_.enterBackground();
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      session_.enterForeground();
+      break;
+    // The renderer lost its textures (the GL context went): the surface is made again.
+    case SDL_RENDER_DEVICE_RESET:
+    case SDL_RENDER_TARGETS_RESET:
+      session_.recreateSurface();
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+bool WindowEvents::pumpAll() {
+  SDL_Event e;
+  bool open = true;
+  while (SDL_PollEvent(&e)) open = handle(e) && open;
+  return open;
+}
+
+}  // namespace host

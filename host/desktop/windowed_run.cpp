@@ -1,0 +1,55 @@
+#include "host/desktop/windowed_run.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+#include "engine/backend/sdl/sdl_backend.h"
+#include "host/desktop/frame_clock.h"
+#include "host/desktop/game_session.h"
+#include "host/desktop/window_events.h"
+
+namespace host {
+
+int runWindowed(const Options& options, const std::filesystem::path& assets) {
+  std::string error;
+  auto backend = engine::SdlBackend::create(
+      {.width = options.width, .height = options.height, .fullscreen = options.fullscreen}, error);
+  if (!backend) {
+    std::fprintf(stderr, "hidden-objects: %s\n", error.c_str());
+    return 2;
+  }
+  backend->links().setUrl("more", options.moreGamesUrl);
+  engine::Engine engine(*backend, engine::EngineConfig{.assetRoot = assets});
+  engine.log().setSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+
+  GameSession session(engine, options.width, options.height);
+  session.setSurfaceLoss([&backend] { backend->dropLostTextures(); });
+  WindowEvents events(session, *backend);
+  session.start();
+
+  FrameClock clock;
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+  bool open = true;
+  while (open && !session.ended()) {
+    open = events.pumpAll();
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const int steps = clock.stepsFor(static_cast<double>(now - last) / ticksPerSecond);
+    last = now;
+    for (int i = 0; i < steps && !session.ended(); ++i) session.step();
+    if (options.quitAfterSeconds > 0 && engine.director().time() >= options.quitAfterSeconds) open = false;
+    if (session.ended()) break;
+    backend->present();
+    // Without a display's vertical sync (the dummy driver) the loop would spin: wait for the next step instead.
+    if (steps == 0) SDL_Delay(static_cast<Uint32>(clock.untilNextStep() * 1000.0));
+  }
+  if (!options.screenshotAtExit.empty() && !backend->saveScreenshot(options.screenshotAtExit, error)) {
+    std::fprintf(stderr, "hidden-objects: cannot write the screenshot \"%s\": %s\n", options.screenshotAtExit.c_str(),
+                 error.c_str());
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace host

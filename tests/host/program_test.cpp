@@ -1,0 +1,145 @@
+// The real program, started as a player would start it, with SDL's dummy video driver and software renderer.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/backend/image_file.h"
+#include "host/run_program.h"
+#include "support/headless_game.h"
+
+namespace {
+
+using host_testing::runProgram;
+using host_testing::TempFolder;
+
+struct Rgb {
+  int r, g, b;
+};
+
+Rgb pixel(const engine::Image& image, int x, int y) {
+  const std::size_t i = (static_cast<std::size_t>(y) * image.width + x) * 4;
+  return {image.rgba[i], image.rgba[i + 1], image.rgba[i + 2]};
+}
+
+engine::Image load(const std::filesystem::path& path) {
+  std::string error;
+  auto image = engine::loadImageFile(path.string(), error);
+  EXPECT_TRUE(image) << path << ": " << error;
+  return image.value_or(engine::Image{});
+}
+
+TEST(Program, WrongCommandLinesExitWithStatus2AndAReason) {
+  struct Case {
+    std::vector<std::string> args;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {{"--bogus"}, "unknown option \"--bogus\""},
+      {{"--size", "big"}, "--size takes WIDTHxHEIGHT"},
+      {{"--size"}, "--size needs a value"},
+      {{"stray"}, "unexpected argument \"stray\""},
+  };
+  for (const Case& c : cases) {
+    const auto run = runProgram(c.args);
+    EXPECT_EQ(run.status, 2) << c.args.front();
+    EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("--help"), std::string::npos) << "points to the help";
+    EXPECT_TRUE(run.out.empty());
+  }
+}
+
+TEST(Program, HelpGoesToStandardOutput) {
+  const auto run = runProgram({"--help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_NE(run.out.find("Usage: hidden-objects"), std::string::npos);
+  EXPECT_NE(run.out.find("--more-games-url"), std::string::npos);
+}
+
+TEST(Program, NoDisplayIsAClearMessageAndStatus2) {
+  const auto run = runProgram({"--quit-after", "1"}, {}, {"SDL_VIDEODRIVER=no-such-video-driver"});
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
+}
+
+TEST(Program, NoAudioDeviceRunsSilentAndSaysSoOnce) {
+  const auto run = runProgram({"--quit-after", "0.1"}, {}, {"SDL_AUDIODRIVER=no-such-audio-driver"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const auto first = run.err.find("runs silent");
+  ASSERT_NE(first, std::string::npos) << run.err;
+  EXPECT_EQ(run.err.find("runs silent", first + 1), std::string::npos) << run.err;
+}
+
+class MainMenuScreenshot : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(assets / "main_bg.png")) GTEST_SKIP() << "no generated assets in " << assets;
+  }
+  engine::Image shoot(const std::string& size) {
+    const std::string file = folder.file("menu-" + size + ".png");
+    const auto run = runProgram({"--size", size, "--quit-after", "0.3", "--screenshot", file});
+    EXPECT_EQ(run.status, 0) << run.err;
+    return load(file);
+  }
+  const std::filesystem::path assets = testing_support::generatedAssets();
+  TempFolder folder;
+};
+
+// At the design size every picture sits where the menu puts it, unscaled: the background's corners are the
+// artwork's own pixels, and the centres of the buttons and the character are theirs.
+TEST_F(MainMenuScreenshot, AtTheDesignSizeThePicturesAreTheArtwork) {
+  const engine::Image shot = shoot("1024x768");
+  ASSERT_EQ(shot.width, 1024);
+  ASSERT_EQ(shot.height, 768);
+  const engine::Image background = load(assets / "main_bg.png");
+  for (const auto& [x, y] : {std::pair{2, 2}, std::pair{1020, 2}, std::pair{2, 765}, std::pair{1020, 765}}) {
+    const Rgb got = pixel(shot, x, y), want = pixel(background, x, y);
+    EXPECT_EQ(got.r, want.r) << x << "," << y;
+    EXPECT_EQ(got.g, want.g) << x << "," << y;
+    EXPECT_EQ(got.b, want.b) << x << "," << y;
+  }
+  struct Picture {
+    const char* file;
+    float x, y;  // window points, origin bottom-left
+  };
+  const Picture pictures[] = {{"PLAY.png", 693.745422f, 255.108292f}, {"moregame.png", 657, 100}};
+  for (const Picture& p : pictures) {
+    const engine::Image art = load(assets / p.file);
+    const Rgb want = pixel(art, art.width / 2, art.height / 2);
+    const Rgb got = pixel(shot, static_cast<int>(p.x), static_cast<int>(768 - p.y));
+    EXPECT_NEAR(got.r, want.r, 12) << p.file;
+    EXPECT_NEAR(got.g, want.g, 12) << p.file;
+    EXPECT_NEAR(got.b, want.b, 12) << p.file;
+  }
+}
+
+// At half the design size the menu scales every picture by one half: the background is the artwork shrunk.
+TEST_F(MainMenuScreenshot, AtHalfTheSizeTheArtworkIsHalved) {
+  const engine::Image shot = shoot("512x384");
+  ASSERT_EQ(shot.width, 512);
+  ASSERT_EQ(shot.height, 384);
+  const engine::Image background = load(assets / "main_bg.png");
+  // The top-left 40 x 40 corner against the average of each 2 x 2 block of the artwork.
+  double difference = 0;
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x) {
+      const Rgb got = pixel(shot, x, y);
+      int r = 0, g = 0, b = 0;
+      for (int dy = 0; dy < 2; ++dy)
+        for (int dx = 0; dx < 2; ++dx) {
+          const Rgb a = pixel(background, 2 * x + dx, 2 * y + dy);
+          r += a.r, g += a.g, b += a.b;
+        }
+      difference += std::abs(got.r - r / 4) + std::abs(got.g - g / 4) + std::abs(got.b - b / 4);
+    }
+  EXPECT_LT(difference / (40 * 40 * 3), 6.0);
+  const engine::Image play = load(assets / "PLAY.png");
+  const Rgb want = pixel(play, play.width / 2, play.height / 2);
+  const Rgb got = pixel(shot, static_cast<int>(693.745422f / 2), static_cast<int>(384 - 255.108292f / 2));
+  EXPECT_NEAR(got.g, want.g, 16);
+  EXPECT_NEAR(got.r, want.r, 16);
+}
+
+}  // namespace

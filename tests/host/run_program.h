@@ -1,0 +1,35 @@
+#pragma once
+// Runs the real program as a player or a script would, and keeps what it printed.
+
+#include <string>
+#include <vector>
+
+namespace host_testing {
+
+struct ProgramRun {
+  int status = -1;  // the exit status; -1 when it did not exit normally
+  std::string out;  // standard output
+  std::string err;  // standard error
+};
+
+// The program built in this tree, with `args`; `input` is its standard input. The environment is this test's
+// (the dummy SDL drivers), with each "NAME=value" of `env` put over it.
+ProgramRun runProgram(const std::vector<std::string>& args, const std::string& input = {},
+                      const std::vector<std::string>& env = {});
+
+// A file in a fresh temporary folder that is removed with the object.
+class TempFolder {
+ public:
+  TempFolder();
+  ~TempFolder();
+  TempFolder(const TempFolder&) = delete;
+  TempFolder& operator=(const TempFolder&) = delete;
+  std::string file(const std::string& name) const { return path_ + "/" + name; }
+  // Writes `text` to the file and returns its path.
+  std::string write(const std::string& name, const std::string& text) const;
+
+ private:
+  std::string path_;
+};
+
+}  // namespace host_testing
