@@ -17,6 +17,14 @@ bool hits(const engine::Node* node, engine::Vec2 point) { return node && node->b
 
 }  // namespace
 
+// A found object stays in place until its callback moves it away on a following frame. A second finger on it
+// meanwhile must not find it again: counted twice, it would push firstFiveFound past 5 (and then past 1000, which
+// shuts the second five out for good) or end the level with an object still hidden. So it drops out of the
+// tests at once, as it would once moved.
+bool HiddenObjectLevel::isTestable(int objectNumber) const {
+  return objectState[static_cast<std::size_t>(objectNumber - 1)] != kFound;
+}
+
 // The first test that hits handles the tap. Objects 6-10 are visible from the start but count only once the
 // panel shows their thumbnails; until then a tap on one of them is a miss (or nothing, over the panel).
 void HiddenObjectLevel::touchesBegan(const engine::TouchSet& touches) {
@@ -26,14 +34,14 @@ void HiddenObjectLevel::touchesBegan(const engine::TouchSet& touches) {
     return;
   }
   for (int k = 1; k <= 5; ++k) {
-    if (hits(objects[static_cast<std::size_t>(k - 1)], touchPoint)) {
+    if (isTestable(k) && hits(objects[static_cast<std::size_t>(k - 1)], touchPoint)) {
       find(k);
       return;
     }
   }
   if (firstFiveFound == kSecondFiveInPlay) {
     for (int k = 6; k <= 10; ++k) {
-      if (hits(objects[static_cast<std::size_t>(k - 1)], touchPoint)) {
+      if (isTestable(k) && hits(objects[static_cast<std::size_t>(k - 1)], touchPoint)) {
         find(k);
         return;
       }
@@ -43,8 +51,6 @@ void HiddenObjectLevel::touchesBegan(const engine::TouchSet& touches) {
   miss();
 }
 
-// A found object is not taken out of the chain here: its box answers until its callback moves it away on the
-// next frame.
 void HiddenObjectLevel::find(int objectNumber) {
   static constexpr void (HiddenObjectLevel::*kRemovals[10])() = {
       &HiddenObjectLevel::OpacityAnimation1, &HiddenObjectLevel::OpacityAnimation2,

@@ -131,6 +131,8 @@ class HiddenObjectLevel : public ScreenLayer {
   engine::Label* addHeadsUpLabel(const char* text, double x, double y, const char* fieldName);
   void buildObjectsAndThumbnails(const LevelContent& content);
 
+  // False once the object is found, even while it still stands in its place.
+  bool isTestable(int objectNumber) const;
   void find(int objectNumber);
   void miss();
   void floatLabel(engine::Label& label);

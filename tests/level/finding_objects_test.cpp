@@ -113,22 +113,23 @@ TEST_F(FindingObjects, AFindScoresTenThenTheObjectLeavesAndItsThumbnailDims) {
   EXPECT_EQ(l.plusTenLabel->opacity(), 0);
 }
 
-TEST_F(FindingObjects, AFoundObjectStillAnswersUntilItsCallbackHasRun) {
-  start();
-  const engine::Vec2 spot = objectCentre(2);
-  game->touch(engine::TouchPhase::Began, spot, 0);
-  frames(1);
-  // A second finger on the next frame arrives before the callback that moves the object away.
-  game->touch(engine::TouchPhase::Began, spot, 1);
-  frames(1);
-  EXPECT_EQ(level().firstFiveFound, 2);
-  EXPECT_EQ(level().levelScore, 20);
-  game->touch(engine::TouchPhase::Ended, spot, 0);
-  game->touch(engine::TouchPhase::Ended, spot, 1);
-  frames(1);
-  tap(spot);
-  EXPECT_EQ(level().firstFiveFound, 2);
-  EXPECT_EQ(level().levelScore, 15);
+// Until its callback has run the found object still stands where it was; a finger landing on it then, in the
+// same frame or the next, does not find it again but taps whatever lies under it.
+TEST_F(FindingObjects, AFoundObjectCountsOnceEvenBeforeItsCallbackHasRun) {
+  for (const int framesApart : {0, 1}) {
+    SCOPED_TRACE(std::to_string(framesApart) + " frames apart");
+    start();
+    const engine::Vec2 spot = objectCentre(2);
+    game->touch(engine::TouchPhase::Began, spot, 0);
+    frames(framesApart);
+    game->touch(engine::TouchPhase::Began, spot, 1);
+    frames(1);
+    EXPECT_EQ(level().firstFiveFound, 1);
+    EXPECT_EQ(level().objectState[1], HiddenObjectLevel::kFound);
+    EXPECT_EQ(game->countLogLines("faluse no objects found"), 1);
+    EXPECT_EQ(level().levelScore, 5);
+    EXPECT_EQ(level().scoreLabel->text(), "5");
+  }
 }
 
 struct SecondFiveCase {
