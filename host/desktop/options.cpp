@@ -71,12 +71,24 @@ ParsedOptions parseOptions(std::span<const std::string> args) {
     } else if (name == "--screenshot") {
       if (!value(v) || v.empty()) return {std::nullopt, "--screenshot needs a file name"};
       options.screenshotAtExit = v;
+    } else if (name == "--headless" || name == "--trace") {
+      if (!takesNoValue()) return {std::nullopt, name + " takes no value"};
+      (name == "--headless" ? options.headless : options.trace) = true;
+    } else if (name == "--script") {
+      if (!value(v) || v.empty()) return {std::nullopt, "--script needs a file name, or - for standard input"};
+      options.scriptFile = v;
+    } else if (name == "--record") {
+      if (!value(v) || v.empty()) return {std::nullopt, "--record needs a file name"};
+      options.recordFile = v;
     } else if (name.starts_with("-")) {
       return {std::nullopt, "unknown option \"" + name + "\""};
     } else {
       return {std::nullopt, "unexpected argument \"" + name + "\""};
     }
   }
+  if (options.headless && !options.recordFile.empty())
+    return {std::nullopt, "--record records play in a window; a --headless run has no player to record"};
+  if (options.headless && options.fullscreen) return {std::nullopt, "--fullscreen needs a window, not --headless"};
   return {options, {}};
 }
 
@@ -96,6 +108,36 @@ Options:
   --quit-after S         end after S seconds of play
   --screenshot FILE      write the last frame as PNG when the program ends
   -h, --help             this text
+
+Automation:
+  --headless             no window and no sound device; the game steps 1/60 s at a time as fast
+                         as it can, and the program ends with the script (or --quit-after)
+  --script FILE          play the commands of FILE (- for standard input), one a line, then end;
+                         a wrong line is reported with its number before anything runs (status 2)
+  --trace                print every event on standard output: "T KIND DETAILS", T the game
+                         time in seconds with three decimals, e.g. 1.250 effect "Button Tap.wav"
+  --record FILE          write the inputs of a session in a window as a script, so that
+                         --headless --script FILE --trace replays it to the same trace
+
+Script commands (coordinates are window points, origin bottom-left; # starts a comment):
+  wait S                 advance the game S seconds (rounded to whole 1/60 s frames)
+  tap X Y                a touch begins at (X, Y) and ends there one frame later
+  down X Y, move X Y, up X Y
+                         the parts of a touch, for drags and held presses
+  back                   the back key
+  background, foreground the application leaves and comes back
+  surface                the drawing surface is made again (every texture re-created)
+  dump                   print the scene as one line of JSON: t, scene, paused, globals,
+                         state (the screen's fields) and nodes (the tree, with boxes in window points)
+  screenshot FILE        write the current frame as PNG (in a window only)
+  quit                   end now
+
+Trace events: scene NAME, transition fade 1.0, music play "F" loop|once, music stop keep|release,
+  music pause, music resume, effect "F", effects stop, effects resume, log "LINE", link "TEXT",
+  notify "NAME", director pause, director resume, director end.
+
+Example:
+  printf 'wait 1\ntap 693 255\nwait 2\ndump\n' | hidden-objects --headless --script - --trace
 
 Keys: Escape, Backspace or the device's back key are the back key.
 Exit status: 0 when the game or the player ends it, 2 for a wrong command line or no display.

@@ -16,6 +16,10 @@ struct Options {
   std::string moreGamesUrl;      // empty: the more-games button only says that no link is configured
   double quitAfterSeconds = 0;   // 0: run until the game or the player ends it
   std::string screenshotAtExit;  // a PNG of the last frame, written when the program ends
+  bool headless = false;         // no window, no sound device, steps as fast as the machine allows
+  std::string scriptFile;        // "-" for standard input; empty: no script
+  bool trace = false;            // every event on standard output
+  std::string recordFile;        // the session's inputs, written as a script
   bool help = false;
 };
 

@@ -3,15 +3,20 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <memory>
 
 #include "engine/backend/sdl/sdl_backend.h"
 #include "host/desktop/frame_clock.h"
 #include "host/desktop/game_session.h"
+#include "host/desktop/recorder.h"
+#include "host/desktop/scene_dump.h"
+#include "host/desktop/script_player.h"
+#include "host/desktop/trace_output.h"
 #include "host/desktop/window_events.h"
 
 namespace host {
 
-int runWindowed(const Options& options, const std::filesystem::path& assets) {
+int runWindowed(const Options& options, const std::filesystem::path& assets, std::vector<ScriptCommand> script) {
   std::string error;
   auto backend = engine::SdlBackend::create(
       {.width = options.width, .height = options.height, .fullscreen = options.fullscreen}, error);
@@ -22,9 +27,24 @@ int runWindowed(const Options& options, const std::filesystem::path& assets) {
   backend->links().setUrl("more", options.moreGamesUrl);
   engine::Engine engine(*backend, engine::EngineConfig{.assetRoot = assets});
   engine.log().setSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+  if (options.trace) printTrace(engine, stdout);
 
   GameSession session(engine, options.width, options.height);
   session.setSurfaceLoss([&backend] { backend->dropLostTextures(); });
+  std::unique_ptr<Recorder> recorder;
+  if (!options.recordFile.empty()) {
+    recorder = std::make_unique<Recorder>(options.recordFile, session);
+    if (!recorder->isOpen()) {
+      std::fprintf(stderr, "hidden-objects: cannot write the recording \"%s\"\n", options.recordFile.c_str());
+      return 1;
+    }
+    session.addObserver(recorder.get());
+  }
+  const bool scripted = !options.scriptFile.empty();
+  ScriptPlayer player(session, std::move(script),
+                      {.dump = [&engine] { std::puts(dumpScene(engine).dump().c_str()); },
+                       .screenshot = [&backend](const std::string& file,
+                                                std::string& why) { return backend->saveScreenshot(file, why); }});
   WindowEvents events(session, *backend);
   session.start();
 
@@ -37,13 +57,21 @@ int runWindowed(const Options& options, const std::filesystem::path& assets) {
     const Uint64 now = SDL_GetPerformanceCounter();
     const int steps = clock.stepsFor(static_cast<double>(now - last) / ticksPerSecond);
     last = now;
-    for (int i = 0; i < steps && !session.ended(); ++i) session.step();
+    for (int i = 0; i < steps && open && !session.ended(); ++i) {
+      if (scripted && !player.beforeStep()) {
+        open = false;
+        break;
+      }
+      session.step();
+    }
     if (options.quitAfterSeconds > 0 && engine.director().time() >= options.quitAfterSeconds) open = false;
     if (session.ended()) break;
     backend->present();
     // Without a display's vertical sync (the dummy driver) the loop would spin: wait for the next step instead.
     if (steps == 0) SDL_Delay(static_cast<Uint32>(clock.untilNextStep() * 1000.0));
   }
+  if (recorder) recorder->finish();
+  std::fflush(stdout);
   if (!options.screenshotAtExit.empty() && !backend->saveScreenshot(options.screenshotAtExit, error)) {
     std::fprintf(stderr, "hidden-objects: cannot write the screenshot \"%s\": %s\n", options.screenshotAtExit.c_str(),
                  error.c_str());

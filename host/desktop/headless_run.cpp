@@ -1,0 +1,38 @@
+#include "host/desktop/headless_run.h"
+
+#include <cstdio>
+
+#include "engine/backend/headless/headless_backend.h"
+#include "host/desktop/game_session.h"
+#include "host/desktop/scene_dump.h"
+#include "host/desktop/script_player.h"
+#include "host/desktop/trace_output.h"
+
+namespace host {
+
+int runHeadless(const Options& options, const std::filesystem::path& assets, std::vector<ScriptCommand> script) {
+  engine::HeadlessBackend backend;
+  engine::Engine engine(backend, engine::EngineConfig{.assetRoot = assets});
+  engine.log().setSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+  if (options.trace) printTrace(engine, stdout);
+
+  GameSession session(engine, options.width, options.height);
+  ScriptPlayer player(session, std::move(script),
+                      {.dump = [&engine] { std::puts(dumpScene(engine).dump().c_str()); },
+                       .screenshot =
+                           [](const std::string&, std::string& error) {
+                             error = "a --headless run draws nothing; screenshots need a window";
+                             return false;
+                           }});
+  session.start();
+  const bool scripted = !options.scriptFile.empty();
+  while (!session.ended()) {
+    if (scripted ? !player.beforeStep() : options.quitAfterSeconds <= 0) break;
+    session.step();
+    if (options.quitAfterSeconds > 0 && engine.director().time() >= options.quitAfterSeconds) break;
+  }
+  std::fflush(stdout);
+  return 0;
+}
+
+}  // namespace host

@@ -1,0 +1,43 @@
+#pragma once
+// Writes a session's inputs as a script: each input on its frame, with waits between, so that a headless run
+// of the script gives the game the same inputs on the same frames, and so the same trace.
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "host/desktop/game_session.h"
+
+namespace host {
+
+class Recorder final : public InputObserver {
+ public:
+  // Opens `file` for writing; check isOpen(). The session must outlive the recorder.
+  Recorder(const std::string& file, const GameSession& session);
+  ~Recorder() override;
+  Recorder(const Recorder&) = delete;
+  Recorder& operator=(const Recorder&) = delete;
+
+  bool isOpen() const { return out_ != nullptr; }
+  // Waits out the frames after the last input, so that the replay runs as long as the session did.
+  void finish();
+
+  void touch(engine::TouchPhase phase, int id, engine::Vec2 viewPoint) override;
+  void back() override;
+  void background() override;
+  void foreground() override;
+  void surface() override;
+
+ private:
+  void line(const std::string& text);
+
+  std::FILE* out_;  // owned
+  const GameSession& session_;
+  std::uint64_t lastFrame_ = 0;
+  bool finished_ = false;
+};
+
+// "wait S" for a number of frames, with enough decimals for the script to round back to the same frames.
+std::string waitLine(std::uint64_t frames);
+
+}  // namespace host

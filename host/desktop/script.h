@@ -1,0 +1,36 @@
+#pragma once
+// Scripts: a player's inputs and the checks to make, one command a line, read all at once so that a wrong line
+// is reported before anything runs.
+//
+//   wait S            advance the game S seconds (whole frames, rounded)
+//   tap X Y           touch began at (X, Y), ended there one frame later
+//   down|move|up X Y  the parts of a touch
+//   back | background | foreground | surface | dump | quit
+//   screenshot FILE
+//
+// Coordinates are window points with the origin at the bottom-left, as the game sees them. `#` starts a
+// comment; blank lines are skipped.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace host {
+
+struct ScriptCommand {
+  enum class Kind { Wait, Tap, Down, Move, Up, Back, Background, Foreground, Surface, Dump, Screenshot, Quit };
+  Kind kind = Kind::Quit;
+  int line = 0;     // in the script, from 1
+  long frames = 0;  // Wait: whole 1/60 s frames
+  float x = 0, y = 0;
+  std::string file;  // Screenshot
+};
+
+struct ParsedScript {
+  std::optional<std::vector<ScriptCommand>> commands;  // nothing when a line is wrong
+  std::string error;                                   // "line N: reason"
+};
+
+ParsedScript parseScript(const std::string& text);
+
+}  // namespace host

@@ -1,0 +1,81 @@
+#include "host/desktop/script_player.h"
+
+namespace host {
+
+using Kind = ScriptCommand::Kind;
+using engine::TouchPhase;
+
+ScriptPlayer::ScriptPlayer(GameSession& session, std::vector<ScriptCommand> commands, ScriptOutputs outputs)
+    : session_(session), commands_(std::move(commands)), outputs_(std::move(outputs)) {}
+
+engine::Vec2 ScriptPlayer::toView(const ScriptCommand& command) const {
+  return {command.x, session_.frameSize().height - command.y};
+}
+
+bool ScriptPlayer::beforeStep() {
+  if (waiting_ > 0) {
+    --waiting_;
+    return true;
+  }
+  if (tapEnding_) {
+    tapEnding_ = false;
+    session_.touch(TouchPhase::Ended, 0, tapPoint_);
+    if (next_ >= commands_.size()) return true;  // one more step, so that the game sees the tap end
+  }
+  while (!quit_ && next_ < commands_.size() && waiting_ == 0 && !tapEnding_) run(commands_[next_++]);
+  if (quit_) return false;
+  if (waiting_ > 0) {
+    --waiting_;
+    return true;
+  }
+  return tapEnding_;
+}
+
+void ScriptPlayer::run(const ScriptCommand& c) {
+  switch (c.kind) {
+    case Kind::Wait:
+      waiting_ = c.frames;
+      break;
+    case Kind::Tap:
+      tapPoint_ = toView(c);
+      session_.touch(TouchPhase::Began, 0, tapPoint_);
+      tapEnding_ = true;
+      break;
+    case Kind::Down:
+      session_.touch(TouchPhase::Began, 0, toView(c));
+      break;
+    case Kind::Move:
+      session_.touch(TouchPhase::Moved, 0, toView(c));
+      break;
+    case Kind::Up:
+      session_.touch(TouchPhase::Ended, 0, toView(c));
+      break;
+    case Kind::Back:
+      session_.back();
+      break;
+    case Kind::Background:
+      session_.enterBackground();
+      break;
+    case Kind::Foreground:
+      session_.enterForeground();
+      break;
+    case Kind::Surface:
+      session_.recreateSurface();
+      break;
+    case Kind::Dump:
+      if (outputs_.dump) outputs_.dump();
+      break;
+    case Kind::Screenshot: {
+      std::string error;
+      if (!outputs_.screenshot || !outputs_.screenshot(c.file, error))
+        std::fprintf(stderr, "hidden-objects: line %d: screenshot \"%s\" not written: %s\n", c.line, c.file.c_str(),
+                     error.c_str());
+      break;
+    }
+    case Kind::Quit:
+      quit_ = true;
+      break;
+  }
+}
+
+}  // namespace host

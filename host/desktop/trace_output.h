@@ -1,0 +1,20 @@
+#pragma once
+// The trace as the program prints it: one line per event, "T KIND DETAILS", T the game time in seconds with
+// three decimals.
+
+#include <cstdio>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace host {
+
+// "1.250 effect \"Button Tap.wav\"" for an event at 1.25 s.
+std::string traceLine(double seconds, const std::string& event);
+
+// Sends the engine's trace to `out`, a line per event.
+void printTrace(engine::Engine& engine, std::FILE* out);
+
+}  // namespace host

@@ -1,0 +1,216 @@
+// The program run headless on scripts, as a test of the whole game would drive it: its trace and its dumps.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "host/run_program.h"
+#include "support/headless_game.h"
+
+namespace {
+
+using host_testing::runProgram;
+using nlohmann::json;
+
+// The main menu's play button, level selection's centre button (level 1), in window points.
+constexpr const char* kToLevelSelection = "wait 1\ntap 693 255\nwait 2.5\n";
+constexpr const char* kToLevelOne = "wait 1\ntap 693 255\nwait 2.5\ntap 512 384\nwait 2.5\n";
+
+struct Output {
+  int status;
+  std::vector<std::string> trace;
+  std::vector<json> dumps;
+  std::string err;
+};
+
+Output headless(const std::string& script) {
+  const auto run = runProgram({"--headless", "--script", "-", "--trace"}, script);
+  Output out{run.status, {}, {}, run.err};
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.starts_with("{"))
+      out.dumps.push_back(json::parse(line));
+    else
+      out.trace.push_back(line);
+  }
+  return out;
+}
+
+bool hasLine(const std::vector<std::string>& trace, const std::string& line) {
+  return std::find(trace.begin(), trace.end(), line) != trace.end();
+}
+
+// Every trace line whose event (after the time) starts with `kind`.
+std::vector<std::string> events(const std::vector<std::string>& trace, const std::string& kind) {
+  std::vector<std::string> out;
+  for (const auto& line : trace) {
+    const std::string event = line.substr(line.find(' ') + 1);
+    if (event.starts_with(kind)) out.push_back(line);
+  }
+  return out;
+}
+
+const json* findNode(const json& nodes, const std::string& name) {
+  for (const auto& node : nodes) {
+    if (node["name"] == name) return &node;
+    if (const json* inner = findNode(node["children"], name)) return inner;
+  }
+  return nullptr;
+}
+
+class Automation : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    if (!std::filesystem::exists(testing_support::generatedAssets() / "main_bg.png"))
+      GTEST_SKIP() << "no generated assets";
+  }
+};
+
+TEST_F(Automation, AWrongScriptLineStopsTheRunBeforeAnythingHappens) {
+  const auto run = runProgram({"--headless", "--script", "-", "--trace"}, "wait 1\ntap 1\ndump\n");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_NE(run.err.find("line 2: tap takes two numbers X Y"), std::string::npos) << run.err;
+  EXPECT_TRUE(run.out.empty()) << "nothing ran: " << run.out;
+  const auto missing = runProgram({"--headless", "--script", "/no/such/script"});
+  EXPECT_EQ(missing.status, 2);
+  EXPECT_NE(missing.err.find("cannot read the script \"/no/such/script\""), std::string::npos) << missing.err;
+}
+
+TEST_F(Automation, MainMenuToLevelSelectionToALevel) {
+  const Output out = headless(std::string(kToLevelSelection) + "dump\ntap 512 384\nwait 2.5\ndump\n");
+  ASSERT_EQ(out.status, 0) << out.err;
+  const std::vector<std::string> expected{
+      "0.000 effects resume",
+      "0.000 music resume",
+      "0.000 music play \"BGM.mp3\" loop",
+      "0.000 scene HelloWorld",
+      "1.000 effect \"Button Tap.wav\"",
+      "1.017 log \"x==>693.000000,y==>255.000000\"",
+      "1.317 transition fade 1.0",
+      "2.317 scene LevelScene",
+  };
+  ASSERT_GE(out.trace.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(out.trace.begin(), out.trace.begin() + 8), expected);
+  EXPECT_TRUE(hasLine(out.trace, "4.533 scene LevelScene1")) << ::testing::PrintToString(out.trace);
+
+  ASSERT_EQ(out.dumps.size(), 2u);
+  EXPECT_EQ(out.dumps[0]["scene"], "LevelScene");
+  EXPECT_DOUBLE_EQ(out.dumps[0]["t"].get<double>(), 3.517) << "60 + 1 (the tap) + 150 frames";
+  EXPECT_EQ(out.dumps[0]["state"]["currentPage"], 0);
+  EXPECT_EQ(out.dumps[1]["scene"], "LevelScene1");
+  EXPECT_EQ(out.dumps[1]["globals"]["HINTS"], 3);
+  EXPECT_EQ(out.dumps[1]["globals"]["MUSIC"], 1);
+  EXPECT_EQ(out.dumps[1]["state"]["secondsLeft"], 118) << "two ticks since the level was built, 2.5 s ago";
+  EXPECT_EQ(out.dumps[1]["state"]["objectState"].size(), 10u);
+  const json* object = findNode(out.dumps[1]["nodes"], "objects[0]");
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ((*object)["type"], "Sprite");
+  EXPECT_EQ((*object)["image"], "L1_object01.png");
+  EXPECT_EQ((*object)["box"].size(), 4u);
+  const json* item = findNode(out.dumps[1]["nodes"], "settingItem");
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ((*item)["type"], "MenuItem");
+  EXPECT_EQ((*item)["tag"], 1001);
+  EXPECT_TRUE((*item)["enabled"].is_boolean());
+}
+
+// A level played to its completion board by tapping the centre of each object's box, read from a dump.
+TEST_F(Automation, ALevelPlayedToTheCompletionBoard) {
+  const Output first = headless(std::string(kToLevelOne) + "dump\n");
+  ASSERT_EQ(first.dumps.size(), 1u) << first.err;
+  std::string script = kToLevelOne;
+  for (int k = 0; k < 10; ++k) {
+    const json* object = findNode(first.dumps[0]["nodes"], "objects[" + std::to_string(k) + "]");
+    ASSERT_NE(object, nullptr) << k;
+    const json& box = (*object)["box"];
+    const double x = (box[0].get<double>() + box[2].get<double>()) / 2;
+    const double y = (box[1].get<double>() + box[3].get<double>()) / 2;
+    script += "tap " + std::to_string(x) + " " + std::to_string(y) + "\nwait 0.5\n";
+    if (k == 4) script += "wait 3\n";  // the panel moves on to the second five
+  }
+  script += "wait 5\ndump\n";
+  const Output out = headless(script);
+  ASSERT_EQ(out.status, 0) << out.err;
+  EXPECT_EQ(events(out.trace, "effect \"Correct_tap.wav\"").size(), 10u) << ::testing::PrintToString(out.trace);
+  EXPECT_TRUE(events(out.trace, "effect \"Wrong_tap.wav\"").empty());
+  EXPECT_EQ(events(out.trace, "effect \"fire.mp3\"").size(), 1u);
+  EXPECT_EQ(events(out.trace, "effect \"Level_Finish.mp3\"").size(), 1u);
+  ASSERT_EQ(out.dumps.size(), 1u);
+  const json& state = out.dumps[0]["state"];
+  EXPECT_EQ(state["firstFiveFound"], 1000) << "the sign that the second five were in play";
+  EXPECT_EQ(state["secondFiveFound"], 5);
+  EXPECT_EQ(state["levelScore"], 100);
+  EXPECT_NE(findNode(out.dumps[0]["nodes"], "popupBoard"), nullptr) << "the completion board is up";
+}
+
+TEST_F(Automation, TheCountdownRunsOutToTheGameOverBoard) {
+  const Output out = headless(std::string(kToLevelOne) + "wait 122\ndump\n");
+  ASSERT_EQ(out.status, 0) << out.err;
+  ASSERT_EQ(out.dumps.size(), 1u);
+  EXPECT_LE(out.dumps[0]["state"]["secondsLeft"], 0);
+  EXPECT_EQ(out.dumps[0]["state"]["secondFiveFound"], 0);
+  const json* board = findNode(out.dumps[0]["nodes"], "popupBoard");
+  ASSERT_NE(board, nullptr) << "the game-over board is up";
+  EXPECT_TRUE(events(out.trace, "effect \"Level_Finish.mp3\"").empty());
+}
+
+TEST_F(Automation, TheBackKeyOnEachScreen) {
+  struct Case {
+    const char* what;
+    std::string script;
+    const char* lastScene;  // the scene after the back key, at once and without a fade
+  };
+  const Case cases[] = {
+      {"level selection goes home", std::string(kToLevelSelection) + "back\nwait 0.1\n", "HelloWorld"},
+      {"a level goes to level selection", std::string(kToLevelOne) + "back\nwait 0.1\n", "LevelScene"},
+  };
+  for (const Case& c : cases) {
+    const Output out = headless(c.script);
+    ASSERT_EQ(out.status, 0) << c.what << out.err;
+    const auto scenes = events(out.trace, "scene ");
+    const auto fades = events(out.trace, "transition ");
+    ASSERT_FALSE(scenes.empty()) << c.what;
+    EXPECT_EQ(scenes.back().substr(scenes.back().find(' ') + 1), std::string("scene ") + c.lastScene) << c.what;
+    EXPECT_LT(fades.back(), scenes.back()) << c.what << ": no fade after the back key";
+  }
+  // On the main menu the back key ends the game, and the program with it, before the script is over.
+  const Output menu = headless("wait 0.5\nback\nwait 5\ndump\n");
+  EXPECT_EQ(menu.status, 0) << menu.err;
+  EXPECT_TRUE(hasLine(menu.trace, "0.500 director end")) << ::testing::PrintToString(menu.trace);
+  EXPECT_TRUE(menu.dumps.empty()) << "the program ended with the game";
+}
+
+TEST_F(Automation, LifecycleAndSurfaceCommands) {
+  const Output out = headless(std::string(kToLevelOne) +
+                              "dump\nbackground\nwait 3\ndump\nforeground\nsurface\nwait 1\ndump\n"
+                              "screenshot x.png\ndump\n");
+  ASSERT_EQ(out.status, 0) << out.err;
+  EXPECT_EQ(events(out.trace, "director pause").size(), 1u);
+  EXPECT_EQ(events(out.trace, "music pause").size(), 1u);
+  EXPECT_EQ(events(out.trace, "director resume").size(), 1u);
+  EXPECT_EQ(events(out.trace, "notify \"event_come_to_foreground\"").size(), 1u);
+  ASSERT_EQ(out.dumps.size(), 4u) << "a screenshot that cannot be made does not stop the script";
+  EXPECT_FALSE(out.dumps[0]["paused"].get<bool>());
+  EXPECT_TRUE(out.dumps[1]["paused"].get<bool>());
+  EXPECT_EQ(out.dumps[1]["state"]["secondsLeft"], out.dumps[0]["state"]["secondsLeft"])
+      << "the countdown stood still in the background";
+  EXPECT_FALSE(out.dumps[2]["paused"].get<bool>());
+  EXPECT_EQ(out.dumps[2]["scene"], "LevelScene1") << "the surface came back under the same scene";
+  EXPECT_EQ(out.dumps[3], out.dumps[2]);
+  EXPECT_NE(out.err.find("screenshot \"x.png\" not written"), std::string::npos) << out.err;
+}
+
+TEST_F(Automation, OneScriptGivesTheSameTraceAndDumpsEveryRun) {
+  const std::string script = std::string(kToLevelOne) + "tap 100 600\nwait 1\ntap 575 155\nwait 3\ndump\n";
+  const auto a = runProgram({"--headless", "--script", "-", "--trace"}, script);
+  const auto b = runProgram({"--headless", "--script", "-", "--trace"}, script);
+  ASSERT_EQ(a.status, 0) << a.err;
+  EXPECT_FALSE(a.out.empty());
+  EXPECT_EQ(a.out, b.out);
+}
+
+}  // namespace

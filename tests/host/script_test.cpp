@@ -1,0 +1,77 @@
+// Scripts are read whole before anything runs: every command, and a clear reason for every wrong line.
+
+#include "host/desktop/script.h"
+
+#include <gtest/gtest.h>
+
+#include "host/desktop/recorder.h"
+
+namespace {
+
+using host::parseScript;
+using Kind = host::ScriptCommand::Kind;
+
+TEST(Script, ReadsEveryCommandSkippingCommentsAndBlankLines) {
+  const auto parsed = parseScript(
+      "# a session\n"
+      "\n"
+      "wait 1.5   # ninety frames\n"
+      "tap 693.5 255\n"
+      "down 10 20\n  move -3 4e1\n"
+      "up 10 20\n"
+      "back\nbackground\nforeground\nsurface\ndump\n"
+      "screenshot shot.png\n"
+      "wait 0.01\n"
+      "quit\n");
+  ASSERT_TRUE(parsed.commands) << parsed.error;
+  const auto& c = *parsed.commands;
+  const Kind kinds[] = {Kind::Wait,       Kind::Tap,        Kind::Down,       Kind::Move,    Kind::Up,
+                        Kind::Back,       Kind::Background, Kind::Foreground, Kind::Surface, Kind::Dump,
+                        Kind::Screenshot, Kind::Wait,       Kind::Quit};
+  ASSERT_EQ(c.size(), std::size(kinds));
+  for (std::size_t i = 0; i < c.size(); ++i) EXPECT_EQ(c[i].kind, kinds[i]) << i;
+  EXPECT_EQ(c[0].frames, 90);
+  EXPECT_EQ(c[0].line, 3);
+  EXPECT_FLOAT_EQ(c[1].x, 693.5f);
+  EXPECT_FLOAT_EQ(c[1].y, 255);
+  EXPECT_FLOAT_EQ(c[3].x, -3);
+  EXPECT_FLOAT_EQ(c[3].y, 40);
+  EXPECT_EQ(c[10].file, "shot.png");
+  EXPECT_EQ(c[11].frames, 1) << "rounded to the nearest frame";
+}
+
+TEST(Script, AWrongLineIsReportedWithItsNumberAndReason) {
+  struct Case {
+    const char* script;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"wait 1\njump 3 4\n", "line 2: unknown command \"jump\""},
+      {"wait\n", "line 1: wait takes one number of seconds, not 0 arguments"},
+      {"wait soon\n", "line 1: wait takes seconds (a number from 0 to a million), not \"soon\""},
+      {"wait -1\n", "line 1: wait takes seconds"},
+      {"wait 1e300\n", "line 1: wait takes seconds"},
+      {"# fine\n\ntap 3\n", "line 3: tap takes two numbers X Y, not 1 argument"},
+      {"tap 3 4 5\n", "line 1: tap takes two numbers X Y, not 3 arguments"},
+      {"move x 4\n", "line 1: move takes two numbers X Y, not \"x 4\""},
+      {"down 3 nan\n", "line 1: down takes two numbers X Y"},
+      {"back now\n", "line 1: back takes no arguments, not 1 argument"},
+      {"screenshot\n", "line 1: screenshot takes one file name, not 0 arguments"},
+      {"TAP 1 2\n", "line 1: unknown command \"TAP\""},
+  };
+  for (const Case& c : cases) {
+    const auto parsed = parseScript(c.script);
+    EXPECT_FALSE(parsed.commands) << c.script;
+    EXPECT_EQ(parsed.error.substr(0, std::string(c.error).size()), c.error) << parsed.error;
+  }
+}
+
+TEST(Script, RecordedWaitsReadBackAsTheSameFrames) {
+  for (std::uint64_t frames : {1u, 7u, 59u, 61u, 1001u, 123457u}) {
+    const auto parsed = parseScript(host::waitLine(frames));
+    ASSERT_TRUE(parsed.commands) << parsed.error;
+    EXPECT_EQ(parsed.commands->front().frames, static_cast<long>(frames)) << host::waitLine(frames);
+  }
+}
+
+}  // namespace
