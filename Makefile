@@ -54,3 +54,11 @@ fuzz: build
 	cp $(BUILD)/assets/*.plist fuzz/seeds/* $(FUZZ_BUILD)/corpus/
 	$(FUZZ_BUILD)/bin/particle_description_fuzz -runs=$(FUZZ_RUNS) -max_len=8192 -print_final_stats=1 \
 	  $(FUZZ_BUILD)/corpus
+
+# The benchmarks: builds only what they need in the normal tree and prints the table of figures with their goals
+# (software renderer, offscreen video driver, fixed step). BENCH_ARGS go to the program, e.g. --no-callgrind or
+# --benchmark_filter=Headless.
+BENCH_ARGS ?=
+bench: deps $(BUILD)/CMakeCache.txt
+	cmake --build $(BUILD) -j $(JOBS) --target ho_bench
+	$(BUILD)/bin/ho_bench $(BENCH_ARGS)

@@ -18,8 +18,10 @@ namespace bench {
 
 namespace {
 
-constexpr double kWarmUpSeconds = 3;
-constexpr int kCountedFrames = 300;
+// Most of the warm-up is not drawn, to keep the run short; the drawn part fills the backend's buffers.
+constexpr double kWarmUpSeconds = 2.5;
+constexpr double kDrawnWarmUpSeconds = 0.5;
+constexpr int kCountedFrames = 240;
 
 struct ScreenAllocations {
   std::string screen;
@@ -29,7 +31,10 @@ struct ScreenAllocations {
 };
 
 ScreenAllocations countSteadyFrames(SdlSession& session, const std::string& screen) {
+  session.presenting = false;
   session.driver.seconds(kWarmUpSeconds);
+  session.presenting = true;
+  session.driver.seconds(kDrawnWarmUpSeconds);
   ScreenAllocations result{.screen = screen};
   std::uint64_t total = 0;
   for (int i = 0; i < kCountedFrames; ++i) {

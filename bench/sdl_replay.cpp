@@ -37,12 +37,16 @@ SdlReplay::Frame SdlReplay::prepare(const engine::RenderQueue& queue, engine::Si
     for (std::uint32_t i = 0; i < run.vertexCount; ++i) {
       const engine::Vertex& v = vertices[run.firstVertex + i];
       const engine::Vec2 p = box.toPixel({v.x, v.y});
-      call.xy.insert(call.xy.end(), {p.x, p.y});
-      call.uv.insert(call.uv.end(), {v.u, v.v});
-      call.colors.insert(call.colors.end(), {v.r, v.g, v.b, v.a});
+      call.vertices.push_back(SDL_Vertex{{p.x, p.y}, {v.r, v.g, v.b, v.a}, {v.u, v.v}});
     }
-    for (int q = 0; q < static_cast<int>(run.vertexCount / 4); ++q)
-      call.indices.insert(call.indices.end(), {4 * q, 4 * q + 1, 4 * q + 2, 4 * q, 4 * q + 2, 4 * q + 3});
+    const bool upright = call.texture || run.blend == engine::Blend::Normal;
+    for (int q = 0; q < static_cast<int>(run.vertexCount / 4); ++q) {
+      const int f = 4 * q;
+      if (upright)
+        call.indices.insert(call.indices.end(), {f, f + 1, f + 3, f + 1, f + 2, f + 3});
+      else
+        call.indices.insert(call.indices.end(), {f, f + 1, f + 2, f, f + 2, f + 3});
+    }
     frame.push_back(std::move(call));
   }
   return frame;
@@ -57,10 +61,8 @@ void SdlReplay::replay(const Frame& frame) {
       SDL_SetTextureBlendMode(call.texture, mode);
     else
       SDL_SetRenderDrawBlendMode(renderer_, mode);
-    SDL_RenderGeometryRaw(renderer_, call.texture, call.xy.data(), 2 * sizeof(float),
-                          reinterpret_cast<const SDL_Color*>(call.colors.data()), 4, call.uv.data(),
-                          2 * sizeof(float), static_cast<int>(call.xy.size() / 2), call.indices.data(),
-                          static_cast<int>(call.indices.size()), sizeof(int));
+    SDL_RenderGeometry(renderer_, call.texture, call.vertices.data(), static_cast<int>(call.vertices.size()),
+                       call.indices.data(), static_cast<int>(call.indices.size()));
   }
   SDL_RenderPresent(renderer_);
 }

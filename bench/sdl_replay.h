@@ -3,14 +3,13 @@
 // time, drawn straight into the same renderer with copies of the same textures. Its cost is what the engine's
 // frame is measured against.
 
+#include <SDL_render.h>
+
 #include <unordered_map>
 #include <vector>
 
 #include "engine/backend.h"
 #include "engine/render_queue.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace bench {
 
@@ -19,8 +18,7 @@ class SdlReplay {
   struct Call {
     SDL_Texture* texture;  // observed; null draws plain colour
     int blendMode;         // an SDL_BlendMode
-    std::vector<float> xy, uv;
-    std::vector<unsigned char> colors;
+    std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
   };
   using Frame = std::vector<Call>;
@@ -35,7 +33,8 @@ class SdlReplay {
   void addTexture(engine::TextureId id, const engine::Image& image);
   bool hasTexture(engine::TextureId id) const { return textures_.contains(id); }
 
-  // The SDL calls for one recorded frame of `framePoints` drawn into the renderer's whole output.
+  // The SDL calls for one recorded frame, split into triangles as the SDL backend splits them (an upright
+  // textured quad's diagonal lets SDL's software renderer copy it as a rectangle), of `framePoints` drawn into the renderer's whole output.
   Frame prepare(const engine::RenderQueue& queue, engine::Size framePoints) const;
   // Clears, draws the frame and presents it.
   void replay(const Frame& frame);
