@@ -1,0 +1,130 @@
+// Every screen on windows from 1 x 1 to 8192 x 8192, in both orientations: built, played along its main paths,
+// and laid out by the placement rule (design point (X, Y) at scaleX * X, scaleY * Y).
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/engine.h"
+#include "engine/label.h"
+#include "engine/menu_item.h"
+#include "engine/scene.h"
+#include "engine/sprite.h"
+#include "level/hidden_object_level.h"
+#include "level/level_layout.h"
+#include "level/level_scenes.h"
+#include "levelselect/level_scene.h"
+#include "menu/hello_world.h"
+#include "reliability/remembering_backend.h"
+#include "reliability/screen_tour.h"
+#include "support/headless_game.h"
+#include "app/globals.h"
+
+namespace {
+
+struct Window {
+  float width;
+  float height;
+};
+
+// Pictures are decoded once for all the windows.
+RememberingBackend::Memory& pictures() {
+  static RememberingBackend::Memory memory;
+  return memory;
+}
+
+class WindowSizes : public ::testing::TestWithParam<Window> {
+ protected:
+  void SetUp() override {
+    MUSIC = 1;
+    backend = std::make_unique<RememberingBackend>(pictures());
+    game = std::make_unique<engine::Engine>(*backend,
+                                            engine::EngineConfig{.assetRoot = testing_support::generatedAssets()});
+    game->sharedGLView().setFrameSize(GetParam().width, GetParam().height);
+    game->director().setOpenGLView(&game->sharedGLView());
+  }
+  void TearDown() override {
+    game.reset();
+    backend.reset();
+    MUSIC = 1;
+    HINTS = 0;
+  }
+
+  // The rule, from the window alone: the float scale factors times the design point, in double precision.
+  engine::Vec2 placed(double x, double y) const {
+    const float scaleX = GetParam().width * 0.0009765625f;
+    const float scaleY = GetParam().height / 768.0f;
+    return {static_cast<float>(static_cast<double>(scaleX) * x), static_cast<float>(static_cast<double>(scaleY) * y)};
+  }
+  void expectPlaced(const engine::Node* node, double x, double y) const {
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(node->position(), placed(x, y)) << node->name();
+    EXPECT_EQ(node->scaleX(), GetParam().width * 0.0009765625f) << node->name();
+    EXPECT_EQ(node->scaleY(), GetParam().height / 768.0f) << node->name();
+  }
+  template <class Screen>
+  Screen* runningScreen() const {
+    engine::Scene* scene = game->director().runningScene();
+    if (!scene || scene->children().empty()) return nullptr;
+    return dynamic_cast<Screen*>(scene->children().front().get());
+  }
+
+  std::unique_ptr<RememberingBackend> backend;
+  std::unique_ptr<engine::Engine> game;
+};
+
+TEST_P(WindowSizes, TheMainMenuIsPlacedByTheRuleAndPlays) {
+  game->director().runWithScene(HelloWorld::scene(*game));
+  const HelloWorld* menu = runningScreen<HelloWorld>();
+  ASSERT_NE(menu, nullptr);
+  expectPlaced(menu->playButton, 693.745422, 255.108292);
+  expectPlaced(menu->title, 592.901855, 530.644714);
+  expectPlaced(menu->moreGamesButton, 657, 100);
+  ScreenTour(*game).mainMenu();
+  EXPECT_FALSE(game->director().hasEnded());
+}
+
+TEST_P(WindowSizes, LevelSelectionIsPlacedByTheRuleAndPlays) {
+  game->director().runWithScene(LevelScene::scene(*game));
+  const LevelScene* select = runningScreen<LevelScene>();
+  ASSERT_NE(select, nullptr);
+  expectPlaced(select->backButton, 84.630775, 610.492737);
+  expectPlaced(select->nextButton, 873.383179, 345.00824);
+  expectPlaced(select->levelButtons[0], 526.915771, 333.010773);
+  ScreenTour(*game).levelSelection();
+  EXPECT_NE(game->director().runningScene(), nullptr);
+}
+
+TEST_P(WindowSizes, EveryLevelIsPlacedByTheRuleAndPlaysToBothBoards) {
+  using namespace level_layout;
+  for (int n = 1; n <= 9; ++n) {
+    SCOPED_TRACE("level " + std::to_string(n));
+    game->director().runWithScene(buildLevelScene(*game, n));
+    const HiddenObjectLevel* level = runningScreen<HiddenObjectLevel>();
+    ASSERT_NE(level, nullptr);
+    expectPlaced(level->panel, kPanel.x, kPanel.y);
+    expectPlaced(level->hintButton, kHintButton.x, kHintButton.y);
+    expectPlaced(level->scoreLabel, kScoreLabel.x, kScoreLabel.y);
+    expectPlaced(level->settingItem, kSettingPlace.x, kSettingPlace.y);
+    ScreenTour tour(*game);
+    tour.level(n);
+    // On a 1 x 1 window every button lies on every other (the board buttons keep their own size), so which
+    // one a tap presses is luck there; it only has to survive.
+    if (GetParam().width > 1) {
+      EXPECT_EQ(tour.reached(), ScreenTour::Reached({.completionBoard = true, .gameOverBoard = true,
+                                                     .pausePopup = true, .homePopup = true}));
+    }
+  }
+  EXPECT_NE(game->director().runningScene(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowSizes,
+                         ::testing::Values(Window{1, 1}, Window{480, 320}, Window{1024, 768}, Window{1280, 720},
+                                           Window{720, 1280}, Window{2560, 1080}, Window{1080, 2560},
+                                           Window{8192, 8192}),
+                         [](const ::testing::TestParamInfo<Window>& param) {
+                           return std::to_string(static_cast<int>(param.param.width)) + "x" +
+                                  std::to_string(static_cast<int>(param.param.height));
+                         });
+
+}  // namespace
