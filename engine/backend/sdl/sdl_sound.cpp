@@ -3,13 +3,22 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "engine/backend/sdl/mp3_length.h"
+
 namespace engine {
+
+namespace {
+constexpr const char* kCutShort = "the file is shorter than its header says (cut short)";
+}  // namespace
 
 SdlSound::SdlSound(MessageSink messages) : messages_(std::move(messages)) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     messages_(std::string("no audio device, the game runs silent: ") + SDL_GetError());
     return;
   }
+  // SDL would play a WAV file that was cut short up to the cut; refused instead, it is reported like any other
+  // file that will not load, and the game stays silent rather than playing half a sound.
+  SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "verystrict");
   Mix_Init(MIX_INIT_MP3);
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     messages_(std::string("no audio device, the game runs silent: ") + Mix_GetError());
@@ -32,17 +41,20 @@ SdlSound::~SdlSound() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void SdlSound::reportOnce(const std::string& path, const char* what) {
-  if (failed_.insert(path).second)
-    messages_(std::string("cannot load ") + what + " \"" + path + "\": " + Mix_GetError());
+void SdlSound::reportOnce(const std::string& path, const char* what, const std::string& why) {
+  if (failed_.insert(path).second) messages_(std::string("cannot load ") + what + " \"" + path + "\": " + why);
 }
 
 Mix_Music* SdlSound::music(const std::string& path) {
   if (auto found = music_.find(path); found != music_.end()) return found->second;
   if (failed_.contains(path)) return nullptr;
+  if (isCutShortMp3(path)) {
+    reportOnce(path, "music", kCutShort);
+    return nullptr;
+  }
   Mix_Music* loaded = Mix_LoadMUS(path.c_str());
   if (!loaded) {
-    reportOnce(path, "music");
+    reportOnce(path, "music", Mix_GetError());
     return nullptr;
   }
   return music_.emplace(path, loaded).first->second;
@@ -51,9 +63,13 @@ Mix_Music* SdlSound::music(const std::string& path) {
 Mix_Chunk* SdlSound::effect(const std::string& path) {
   if (auto found = effects_.find(path); found != effects_.end()) return found->second;
   if (failed_.contains(path)) return nullptr;
+  if (isCutShortMp3(path)) {
+    reportOnce(path, "effect", kCutShort);
+    return nullptr;
+  }
   Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
   if (!loaded) {
-    reportOnce(path, "effect");
+    reportOnce(path, "effect", Mix_GetError());
     return nullptr;
   }
   return effects_.emplace(path, loaded).first->second;

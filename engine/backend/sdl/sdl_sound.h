@@ -35,7 +35,7 @@ class SdlSound {
  private:
   _Mix_Music* music(const std::string& path);
   Mix_Chunk* effect(const std::string& path);
-  void reportOnce(const std::string& path, const char* what);
+  void reportOnce(const std::string& path, const char* what, const std::string& why);
 
   MessageSink messages_;
   bool open_ = false;
