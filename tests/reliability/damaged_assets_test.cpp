@@ -1,0 +1,261 @@
+// Each kind of asset missing, empty, cut in half and with its signature's bit flipped: one line naming the
+// file, an empty node or silence, and the game plays on. Pictures and particle descriptions go through the
+// headless backend; sounds and the font through the desktop backend (dummy video and audio drivers).
+
+#include <fontconfig/fontconfig.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/globals.h"
+#include "engine/backend/sdl/sdl_backend.h"
+#include "engine/engine.h"
+#include "engine/label.h"
+#include "engine/particle_system.h"
+#include "engine/scene.h"
+#include "engine/sprite.h"
+#include "level/hidden_object_level.h"
+#include "level/level_scenes.h"
+#include "menu/hello_world.h"
+#include "reliability/damaged_folder.h"
+#include "support/headless_game.h"
+
+namespace {
+
+constexpr Damage kDamages[] = {Damage::Missing, Damage::Empty, Damage::Truncated, Damage::BitFlipped};
+
+std::string caseName(Damage damage) {
+  std::string name(damageName(damage));
+  std::replace(name.begin(), name.end(), '-', '_');
+  return name;
+}
+
+int linesNaming(const std::vector<std::string>& lines, const std::string& file) {
+  return static_cast<int>(
+      std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(file) != std::string::npos; }));
+}
+
+template <class Screen>
+Screen* runningScreen(testing_support::HeadlessGame& game) {
+  engine::Scene* scene = game.director().runningScene();
+  if (!scene || scene->children().empty()) return nullptr;
+  return dynamic_cast<Screen*>(scene->children().front().get());
+}
+
+class DamagedAsset : public ::testing::TestWithParam<Damage> {
+ protected:
+  void SetUp() override {
+    MUSIC = 1;
+    folder = std::make_unique<DamagedFolder>(testing_support::generatedAssets());
+  }
+  void TearDown() override {
+    MUSIC = 1;
+    HINTS = 0;
+  }
+  std::unique_ptr<DamagedFolder> folder;
+};
+
+using DamagedPicture = DamagedAsset;
+using DamagedParticles = DamagedAsset;
+using DamagedSound = DamagedAsset;
+using DamagedFont = DamagedAsset;
+
+TEST_P(DamagedPicture, TheMenuShowsAnEmptyButtonAndPlaysOn) {
+  ASSERT_TRUE(folder->damage("PLAY.png", GetParam()));
+  testing_support::HeadlessGame game(1024, 768, folder->path());
+  game.director().runWithScene(HelloWorld::scene(game.engine));
+  const HelloWorld* menu = runningScreen<HelloWorld>(game);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_EQ(menu->playButton->contentSize(), engine::Size{});
+  EXPECT_EQ(menu->playButton->texture(), nullptr);
+  game.tap(menu->playButton->position());
+  game.stepSeconds(1.5);
+  EXPECT_EQ(runningScreen<HelloWorld>(game), menu) << "an empty button cannot be pressed";
+  EXPECT_EQ(linesNaming(game.engine.log().lines(), "\"PLAY.png\""), 1);
+  // A second menu reuses the failure without reporting it again.
+  game.director().replaceScene(HelloWorld::scene(game.engine));
+  game.step(2);
+  EXPECT_EQ(linesNaming(game.engine.log().lines(), "\"PLAY.png\""), 1);
+}
+
+TEST_P(DamagedParticles, TheHintIsGivenWithAnEmptyEffect) {
+  ASSERT_TRUE(folder->damage("particle_hint.plist", GetParam()));
+  testing_support::HeadlessGame game(1024, 768, folder->path());
+  game.director().runWithScene(buildLevelScene(game.engine, 1));
+  HiddenObjectLevel* level = runningScreen<HiddenObjectLevel>(game);
+  ASSERT_NE(level, nullptr);
+  for (int i = 0; i < 2; ++i) {
+    game.tap(level->hintButton->position());
+    game.stepSeconds(0.5);
+  }
+  EXPECT_EQ(HINTS, 1);
+  std::vector<const engine::ParticleSystem*> effects;
+  for (const auto& child : level->children())
+    if (child->typeName() == "Particles") effects.push_back(static_cast<const engine::ParticleSystem*>(child.get()));
+  ASSERT_EQ(effects.size(), 2u);
+  for (const engine::ParticleSystem* effect : effects) {
+    EXPECT_FALSE(effect->isValid());
+    EXPECT_EQ(effect->particleCount(), 0u);
+  }
+  EXPECT_EQ(linesNaming(game.engine.log().lines(), "\"particle_hint.plist\""), 1);
+  EXPECT_EQ(runningScreen<HiddenObjectLevel>(game), level);
+}
+
+// An engine over the desktop backend in a dummy window, over the damaged folder.
+struct DesktopGame {
+  explicit DesktopGame(const std::filesystem::path& assets) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    setenv("SDL_RENDER_DRIVER", "software", 0);
+    std::string error;
+    backend = engine::SdlBackend::create({.width = 320, .height = 240,
+                                          .messages = [this](const std::string& m) { messages.push_back(m); }},
+                                         error);
+    if (!backend) {
+      ADD_FAILURE() << error;
+      return;
+    }
+    engine = std::make_unique<engine::Engine>(*backend, engine::EngineConfig{.assetRoot = assets});
+    engine->sharedGLView().setFrameSize(320, 240);
+    engine->director().setOpenGLView(&engine->sharedGLView());
+  }
+  ~DesktopGame() {
+    engine.reset();
+    backend.reset();
+  }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      engine->director().frame(1.0 / 60.0);
+      backend->present();
+    }
+  }
+
+  std::vector<std::string> messages;
+  std::unique_ptr<engine::SdlBackend> backend;
+  std::unique_ptr<engine::Engine> engine;
+};
+
+struct SoundCase {
+  const char* file;
+  bool music;
+};
+
+void playThreeTimes(DesktopGame& game, const SoundCase& c) {
+  for (int i = 0; i < 3; ++i) {
+    if (c.music)
+      game.engine->sound().playBackgroundMusic(c.file, true);
+    else
+      game.engine->sound().playEffect(c.file);
+    game.frames(2);
+  }
+  game.engine->sound().pauseBackgroundMusic();
+  game.engine->sound().resumeBackgroundMusic();
+  game.engine->sound().stopBackgroundMusic(true);
+}
+
+// The flipped bit of an MP3 lands in the sync of its first frame, the header frame that holds no sound. As an
+// effect the file is then not recognised (and reported); as music the decoder skips to the next frame and plays
+// the whole sound, which is right, so nothing is said.
+TEST_P(DamagedSound, EachSoundIsSilenceAndOneMessageNamingIt) {
+  for (const SoundCase c : {SoundCase{"Button Tap.wav", false}, SoundCase{"BGM.mp3", true},
+                            SoundCase{"fire.mp3", false}}) {
+    SCOPED_TRACE(c.file);
+    const int expected = c.music && GetParam() == Damage::BitFlipped ? 0 : 1;
+    ASSERT_TRUE(folder->damage(c.file, GetParam()));
+    {
+      DesktopGame game(folder->path());
+      ASSERT_NE(game.engine, nullptr);
+      ASSERT_TRUE(game.backend->hasSoundDevice());
+      playThreeTimes(game, c);
+      EXPECT_EQ(linesNaming(game.messages, std::string("/") + c.file + "\""), expected)
+          << ::testing::PrintToString(game.messages);
+    }
+    folder->restore(c.file);
+    DesktopGame whole(folder->path());
+    ASSERT_NE(whole.engine, nullptr);
+    playThreeTimes(whole, c);
+    EXPECT_EQ(linesNaming(whole.messages, c.file), 0) << "the whole file plays: " << ::testing::PrintToString(whole.messages);
+  }
+}
+
+// fontconfig is told, through FONTCONFIG_FILE, to know only the fonts of one folder for as long as this lives.
+class OnlyFontsIn {
+ public:
+  explicit OnlyFontsIn(const std::filesystem::path& folder) : file_(folder / "fonts.conf") {
+    if (const char* old = std::getenv("FONTCONFIG_FILE")) previous_ = old;
+    std::ofstream(file_) << "<?xml version=\"1.0\"?>\n<fontconfig><dir>" << folder.string() << "</dir><cachedir>"
+                         << (folder / "cache").string() << "</cachedir></fontconfig>\n";
+    setenv("FONTCONFIG_FILE", file_.c_str(), 1);
+  }
+  ~OnlyFontsIn() {
+    if (previous_.empty())
+      unsetenv("FONTCONFIG_FILE");
+    else
+      setenv("FONTCONFIG_FILE", previous_.c_str(), 1);
+  }
+  OnlyFontsIn(const OnlyFontsIn&) = delete;
+  OnlyFontsIn& operator=(const OnlyFontsIn&) = delete;
+
+ private:
+  std::filesystem::path file_;
+  std::string previous_;
+};
+
+std::filesystem::path arialStandIn() {
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("Arial"));
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  FcPattern* found = FcFontMatch(config, pattern, &result);
+  FcChar8* file = nullptr;
+  std::filesystem::path path;
+  if (found && FcPatternGetString(found, FC_FILE, 0, &file) == FcResultMatch) path = reinterpret_cast<char*>(file);
+  if (found) FcPatternDestroy(found);
+  FcPatternDestroy(pattern);
+  FcConfigDestroy(config);
+  return path;
+}
+
+// The labels' font is found by name, so a damaged font is the file that fontconfig hands over for "Arial".
+// fontconfig passes over a file it cannot read; then no font is found, which is said once, and labels keep their
+// sizes by the fixed metric but draw nothing. A file cut in half still passes as a font of another name: that is
+// said once too, and its glyphs, past the cut, draw nothing.
+TEST_P(DamagedFont, ALevelPlaysOnAndTheFontIsReportedOnce) {
+  const std::filesystem::path font = arialStandIn();
+  ASSERT_FALSE(font.empty()) << "no font for Arial (fonts-liberation)";
+  DamagedFolder fonts(font.parent_path());
+  for (const auto& entry : std::filesystem::directory_iterator(fonts.path()))
+    if (entry.path().filename() != font.filename()) std::filesystem::remove(entry.path());
+  ASSERT_TRUE(fonts.damage(font.filename().string(), GetParam()));
+  OnlyFontsIn only(fonts.path());
+
+  DesktopGame game(testing_support::generatedAssets());
+  ASSERT_NE(game.engine, nullptr);
+  MUSIC = 0;
+  game.engine->director().runWithScene(buildLevelScene(*game.engine, 1));
+  game.frames(5);
+  const auto* level = dynamic_cast<HiddenObjectLevel*>(game.engine->director().runningScene()->children().front().get());
+  ASSERT_NE(level, nullptr);
+  EXPECT_EQ(level->scoreLabel->text(), "0");
+  EXPECT_GT(level->scoreLabel->contentSize().width, 0);
+  const int aboutTheFont = linesNaming(game.messages, "\"Arial\"") + linesNaming(game.messages, font.filename().string());
+  EXPECT_EQ(aboutTheFont, 1) << ::testing::PrintToString(game.messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedPicture, ::testing::ValuesIn(kDamages),
+                         [](const auto& param) { return caseName(param.param); });
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedParticles, ::testing::ValuesIn(kDamages),
+                         [](const auto& param) { return caseName(param.param); });
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedSound, ::testing::ValuesIn(kDamages),
+                         [](const auto& param) { return caseName(param.param); });
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedFont, ::testing::ValuesIn(kDamages),
+                         [](const auto& param) { return caseName(param.param); });
+
+}  // namespace

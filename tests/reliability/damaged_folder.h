@@ -1,0 +1,35 @@
+#pragma once
+// A copy of an asset folder in which one file at a time is damaged: missing, empty, truncated or with a bit
+// flipped. The other files are links to the originals, so making one costs almost nothing.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+enum class Damage { Missing, Empty, Truncated, BitFlipped };
+
+std::string_view damageName(Damage damage);
+
+// The bytes of a damaged file. With variant 0 the damage is the plain one: cut in half, or the lowest bit of the
+// first byte (the format's signature) flipped; another variant cuts or flips at a place that it picks.
+std::string damagedBytes(const std::string& original, Damage damage, std::uint64_t variant = 0);
+
+class DamagedFolder {
+ public:
+  // A fresh temporary folder of links to every file in `source`; removed again with the object.
+  explicit DamagedFolder(const std::filesystem::path& source);
+  ~DamagedFolder();
+  DamagedFolder(const DamagedFolder&) = delete;
+  DamagedFolder& operator=(const DamagedFolder&) = delete;
+
+  const std::filesystem::path& path() const { return folder_; }
+  // Replaces the link of `name` with a damaged copy (or nothing, for Missing); false when `source` has no such file.
+  bool damage(const std::string& name, Damage damage, std::uint64_t variant = 0);
+  // Puts the link back.
+  void restore(const std::string& name);
+
+ private:
+  std::filesystem::path source_;
+  std::filesystem::path folder_;
+};
