@@ -10,11 +10,15 @@ std::filesystem::path programFolder() {
   return error ? std::filesystem::path() : self.parent_path();
 }
 
-std::filesystem::path defaultAssetFolder(const std::filesystem::path& programFolder) {
-  const std::filesystem::path buildTree = programFolder / ".." / "assets";
+std::filesystem::path defaultAssetFolder(const std::filesystem::path& programFolder,
+                                         const std::filesystem::path& configured) {
+  const std::filesystem::path buildTree = (programFolder / ".." / "assets").lexically_normal();
+  const std::filesystem::path installed =
+      (programFolder / ".." / "share" / "hidden-objects" / "assets").lexically_normal();
   std::error_code error;
-  if (std::filesystem::is_directory(buildTree, error)) return buildTree.lexically_normal();
-  return (programFolder / ".." / "share" / "hidden-objects" / "assets").lexically_normal();
+  for (const auto& candidate : {buildTree, installed, configured})
+    if (!candidate.empty() && std::filesystem::is_directory(candidate, error)) return candidate;
+  return installed;
 }
 
 }  // namespace host

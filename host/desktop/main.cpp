@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
   }
 
   const std::filesystem::path assets =
-      options.assets.empty() ? host::defaultAssetFolder(host::programFolder()) : options.assets;
+      options.assets.empty() ? host::defaultAssetFolder(host::programFolder(), HO_CONFIGURED_ASSETS) : options.assets;
   return options.headless ? host::runHeadless(options, assets, std::move(script))
                           : host::runWindowed(options, assets, std::move(script));
 }

@@ -78,7 +78,9 @@ bool WindowEvents::handle(const SDL_Event& e) {
         backend_.toggleFullscreen();
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+      // X11 shows, hides and shows a new window before it is first drawn: it only leaves once it was exposed.
+      if (e.window.event == SDL_WINDOWEVENT_EXPOSED) exposed_ = true;
+      if ((e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN) && exposed_)
         session_.enterBackground();
       else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
         session_.enterForeground();

@@ -34,6 +34,7 @@ class WindowEvents {
   GameSession& session_;
   engine::SdlBackend& backend_;
   bool mouseDown_ = false;
+  bool exposed_ = false;
   std::map<std::int64_t, int> fingers_;  // SDL finger -> the game's touch id
   int nextFinger_ = 1;
 };

@@ -10,13 +10,18 @@
 
 namespace {
 
-TEST(AssetLocation, BuildTreeFirstThenInstalledTree) {
+TEST(AssetLocation, BuildTreeThenInstalledTreeThenTheConfiguredFolder) {
   host_testing::TempFolder root;
-  const std::filesystem::path bin = root.file("bin");
+  const std::filesystem::path bin = root.file("bin"), installed = root.file("share/hidden-objects/assets"),
+                              configured = root.file("elsewhere");
   std::filesystem::create_directories(bin);
-  EXPECT_EQ(host::defaultAssetFolder(bin), std::filesystem::path(root.file("share/hidden-objects/assets")));
+  EXPECT_EQ(host::defaultAssetFolder(bin, configured), installed) << "none exists: the installed one is named";
+  std::filesystem::create_directories(configured);
+  EXPECT_EQ(host::defaultAssetFolder(bin, configured), configured);
+  std::filesystem::create_directories(installed);
+  EXPECT_EQ(host::defaultAssetFolder(bin, configured), installed);
   std::filesystem::create_directories(root.file("assets"));
-  EXPECT_EQ(host::defaultAssetFolder(bin), std::filesystem::path(root.file("assets")));
+  EXPECT_EQ(host::defaultAssetFolder(bin, configured), std::filesystem::path(root.file("assets")));
 }
 
 TEST(AssetLocation, ProgramFolderIsThisTestsFolder) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
@@ -211,6 +212,21 @@ TEST_F(Automation, OneScriptGivesTheSameTraceAndDumpsEveryRun) {
   ASSERT_EQ(a.status, 0) << a.err;
   EXPECT_FALSE(a.out.empty());
   EXPECT_EQ(a.out, b.out);
+}
+
+// Every build type, the sanitizer build included, gives exactly the recorded output. When a screen changes what
+// it does on purpose, record it again:
+//   cd tests/host/golden && ../../../build/bin/hidden-objects --headless --script level_one.script --trace >
+//   level_one.out
+TEST_F(Automation, EveryBuildGivesTheRecordedTraceAndDumps) {
+  const std::filesystem::path golden = std::filesystem::path(HO_SOURCE_DIR) / "tests/host/golden";
+  std::ifstream in(golden / "level_one.out", std::ios::binary);
+  std::stringstream expected;
+  expected << in.rdbuf();
+  ASSERT_FALSE(expected.str().empty());
+  const auto run = runProgram({"--headless", "--script", (golden / "level_one.script").string(), "--trace"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.out == expected.str()) << "the output differs from " << (golden / "level_one.out");
 }
 
 }  // namespace

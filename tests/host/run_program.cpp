@@ -51,15 +51,24 @@ ProgramRun runProgram(const std::vector<std::string>& args, const std::string& i
   for (auto& a : argStrings) argv.push_back(a.data());
   argv.push_back(nullptr);
 
+  // Never a real display or sound device, whatever the test runner passed on.
+  std::vector<std::string> overrides{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software"};
+  if (const char* assets = std::getenv("HO_ASSETS")) overrides.push_back(std::string("HO_ASSETS=") + assets);
+  for (const auto& over : env) {
+    const std::string name = over.substr(0, over.find('='));
+    std::erase_if(overrides, [&](const std::string& o) { return o.substr(0, o.find('=')) == name; });
+  }
+  overrides.insert(overrides.end(), env.begin(), env.end());
+
   std::vector<std::string> envStrings;
   for (char** e = environ; *e; ++e) {
     const std::string entry = *e;
     const std::string name = entry.substr(0, entry.find('='));
     bool replaced = false;
-    for (const auto& over : env) replaced = replaced || over.substr(0, over.find('=')) == name;
+    for (const auto& over : overrides) replaced = replaced || over.substr(0, over.find('=')) == name;
     if (!replaced) envStrings.push_back(entry);
   }
-  envStrings.insert(envStrings.end(), env.begin(), env.end());
+  envStrings.insert(envStrings.end(), overrides.begin(), overrides.end());
   std::vector<char*> envp;
   for (auto& e : envStrings) envp.push_back(e.data());
   envp.push_back(nullptr);

@@ -13,7 +13,7 @@ struct ProgramRun {
 };
 
 // The program built in this tree, with `args`; `input` is its standard input. The environment is this test's
-// (the dummy SDL drivers), with each "NAME=value" of `env` put over it.
+// with SDL's dummy video and audio drivers and its software renderer, and each "NAME=value" of `env` over it.
 ProgramRun runProgram(const std::vector<std::string>& args, const std::string& input = {},
                       const std::vector<std::string>& env = {});
 

@@ -36,16 +36,22 @@ bool isMetricStandIn(const std::string& asked, const std::string& found) {
 
 }  // namespace
 
-FontMatch findFont(const std::string& name) {
+FontLookup::FontLookup() : config_(FcInitLoadConfigAndFonts()) {}
+
+FontLookup::~FontLookup() {
+  if (config_) FcConfigDestroy(config_);
+}
+
+FontMatch FontLookup::find(const std::string& name) const {
   FontMatch match;
-  if (!FcInit()) return match;
+  if (!config_) return match;
   std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(
       FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str())), FcPatternDestroy);
   if (!pattern) return match;
-  FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+  FcConfigSubstitute(config_, pattern.get(), FcMatchPattern);
   FcDefaultSubstitute(pattern.get());
   FcResult result = FcResultNoMatch;
-  std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> found(FcFontMatch(nullptr, pattern.get(), &result),
+  std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> found(FcFontMatch(config_, pattern.get(), &result),
                                                                 FcPatternDestroy);
   if (!found) return match;
   FcChar8* file = nullptr;

@@ -3,6 +3,8 @@
 
 #include <string>
 
+struct _FcConfig;
+
 namespace engine {
 
 struct FontMatch {
@@ -13,6 +15,18 @@ struct FontMatch {
   bool faithful = false;
 };
 
-FontMatch findFont(const std::string& name);
+class FontLookup {
+ public:
+  // Loads the system's font configuration, owned by this object (fontconfig's global one is left alone).
+  FontLookup();
+  ~FontLookup();
+  FontLookup(const FontLookup&) = delete;
+  FontLookup& operator=(const FontLookup&) = delete;
+
+  FontMatch find(const std::string& name) const;
+
+ private:
+  _FcConfig* config_;  // owned; null when fontconfig cannot load its configuration
+};
 
 }  // namespace engine

@@ -8,8 +8,6 @@
 #include <cstring>
 #include <memory>
 
-#include "engine/backend/sdl/font_lookup.h"
-
 namespace engine {
 
 namespace {
@@ -41,7 +39,7 @@ TTF_Font* SdlText::open(const std::string& font, float size) {
 
   auto file = files_.find(font);
   if (file == files_.end()) {
-    const FontMatch match = findFont(font);
+    const FontMatch match = lookup_.find(font);
     if (match.file.empty())
       messages_("no font found for \"" + font + "\": its text will not be drawn");
     else if (!match.faithful)

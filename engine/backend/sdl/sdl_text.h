@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/backend/sdl/font_lookup.h"
 #include "engine/backend/sdl/messages.h"
 #include "engine/geometry.h"
 #include "engine/image.h"
@@ -31,6 +32,7 @@ class SdlText {
   _TTF_Font* open(const std::string& font, float size);
 
   MessageSink messages_;
+  FontLookup lookup_;
   bool ready_ = false;
   std::map<std::pair<std::string, int>, _TTF_Font*> fonts_;  // owned; closed in the destructor
   std::map<std::string, std::string> files_;                 // font name -> file ("" when none)
