@@ -10,7 +10,8 @@
 
 namespace engine {
 
-// True for an http:// or https:// address without spaces or control characters.
+// True for an http:// or https:// address with a host, made only of the characters an address holds
+// unescaped, '$' and '`' excepted: no spaces, control characters, quotes, pipes or anything beyond ASCII.
 bool isWebUrl(const std::string& url);
 
 class LinkOpener {
