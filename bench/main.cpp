@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 
 #include "bench/figure_table.h"
@@ -34,7 +35,9 @@ int main(int argc, char** argv) {
   benchmark::Shutdown();
 
   if (callgrind) {
-    const bench::InstructionRatio r = bench::measureInstructionRatio("/proc/self/exe");
+    // Under valgrind /proc/self/exe would be valgrind itself: name this program by its file.
+    const std::string self = std::filesystem::read_symlink("/proc/self/exe");
+    const bench::InstructionRatio r = bench::measureInstructionRatio(self.c_str());
     char note[160];
     std::snprintf(note, sizeof note, "valgrind --tool=callgrind, 10 frames of each level; worst level %.3f",
                   r.worstLevel);

@@ -62,6 +62,8 @@ void BM_MemoryOverVisits(benchmark::State& state) {
   double peakAfterNine = 0, rssAfterNine = 0, rssAfterMore = 0, peakAfterMore = 0, worstHeldRatio = 0;
   std::string worstScreen;
   for (auto _ : state) {
+    // The peak so far belongs to the benchmarks run before this one: start it again from what is resident now.
+    std::ofstream("/proc/self/clear_refs") << "5";
     std::string error;
     auto session = SdlSession::open(error, false);
     if (!session) {

@@ -106,7 +106,8 @@ InstructionRatio measureInstructionRatio(const char* self) {
   }
   int status = 0;
   waitpid(pid, &status, 0);
-  // Each dump is one file: "desc: Trigger: Client Request: levelN-engine" and a "summary:" (or "totals:") line.
+  // Each dump is one file: "desc: Trigger: Client Request: levelN-engine" and a "totals:" line, the collected
+  // instructions (the copies of each frame for the replay are not collected).
   std::map<std::string, double> counts;
   for (const auto& entry : std::filesystem::directory_iterator(dir)) {
     std::ifstream in(entry.path());
@@ -114,8 +115,7 @@ InstructionRatio measureInstructionRatio(const char* self) {
     double total = 0;
     while (std::getline(in, line)) {
       if (line.rfind("desc: Trigger: Client Request: ", 0) == 0) trigger = line.substr(31);
-      if (line.rfind("summary: ", 0) == 0 || (total == 0 && line.rfind("totals: ", 0) == 0))
-        total = std::stod(line.substr(line.find(' ') + 1));
+      if (line.rfind("totals: ", 0) == 0) total = std::stod(line.substr(8));
     }
     if (!trigger.empty()) counts[trigger] += total;
   }

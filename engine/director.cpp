@@ -74,6 +74,7 @@ void Director::applyPendingChange() {
   if (incoming_ && (fadeOver || hasPending_)) {
     running_ = std::move(incoming_);
     dispatcher_.reset();
+    engine_.textureCache().removeUnusedTextures();
     announceRunningScene();
   }
   if (!hasPending_) return;
@@ -87,6 +88,7 @@ void Director::applyPendingChange() {
   } else {
     running_ = std::move(pending_);
     dispatcher_.reset();
+    engine_.textureCache().removeUnusedTextures();
     announceRunningScene();
   }
 }

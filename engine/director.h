@@ -7,6 +7,8 @@
 // Scene changes asked for from a handler or a callback wait for the next frame, so no handler ever runs on a
 // destroyed scene. During a fade neither scene receives touches or keys, and both scenes' clocks run: the
 // incoming scene's timers and actions start with the fade, as the outgoing scene's go on until it is released.
+// Once a scene is released, the pictures that only it showed leave the texture cache, so that the cache holds
+// what is on show; a screen shown again decodes its pictures again.
 
 #include <cstdint>
 #include <memory>

@@ -7,6 +7,7 @@
 #include "engine/menu.h"
 #include "engine/menu_item.h"
 #include "engine/scene.h"
+#include "engine/sprite.h"
 #include "support/headless_game.h"
 #include "support/test_pictures.h"
 
@@ -121,6 +122,34 @@ TEST(Director, ReplaceAtOnceHasNoFade) {
   EXPECT_FALSE(game.director().isInTransition());
   EXPECT_EQ(game.director().runningScene()->className(), "B");
   EXPECT_EQ(blackAlpha(game), -1);
+}
+
+// The cache would otherwise keep every picture of every screen ever shown.
+TEST(Director, PicturesOfAReleasedSceneLeaveTheCache) {
+  TestPictures pictures;
+  pictures.write("old.png", 8, 8);
+  pictures.write("new.png", 8, 8);
+  for (const float fade : {0.0f, 1.0f}) {
+    SCOPED_TRACE(fade);
+    HeadlessGame game(1024, 768, pictures.folder());
+    Probe* a = nullptr;
+    Probe* b = nullptr;
+    auto first = sceneWith(game, "A", &a);
+    a->addChild(engine::Sprite::create(game.engine, "old.png"));
+    game.director().runWithScene(std::move(first));
+    auto second = sceneWith(game, "B", &b);
+    b->addChild(engine::Sprite::create(game.engine, "new.png"));
+    game.director().replaceScene(std::move(second), fade);
+    game.step();
+    if (fade > 0) {
+      EXPECT_TRUE(game.engine.textureCache().contains("old.png")) << "the outgoing scene still shows it";
+    }
+    game.stepSeconds(fade + 0.1);
+    EXPECT_EQ(game.director().runningScene()->className(), "B");
+    EXPECT_FALSE(game.engine.textureCache().contains("old.png"));
+    EXPECT_TRUE(game.engine.textureCache().contains("new.png"));
+    EXPECT_EQ(game.backend.liveTextures(), 1u);
+  }
 }
 
 TEST(Director, PauseStopsTimeButTouchesAndKeysStillArrive) {
