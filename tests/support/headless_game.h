@@ -1,12 +1,18 @@
 #pragma once
-// A game engine over the headless backend, for tests: a window of a chosen size, frames stepped by hand at
-// 1/60 s, and taps given in window points (origin bottom-left) like the game sees them.
+// A game engine for tests: a window of a chosen size, frames stepped by hand at 1/60 s, taps given in window
+// points (origin bottom-left) like the game sees them, and a record of what was drawn and played.
+//
+// It runs over the headless backend, or over the SDL backend (dummy video and audio drivers, software
+// renderer) when HO_TEST_BACKEND=sdl: the engine tests run on both.
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <stdexcept>
 #include <string>
 
-#include "engine/backend/headless/headless_backend.h"
+#include "engine/backend/headless/null_backend.h"
+#include "engine/backend/recording_backend.h"
 #include "engine/engine.h"
 
 namespace testing_support {
@@ -19,11 +25,16 @@ inline std::filesystem::path generatedAssets() {
   return dir ? std::filesystem::path(dir) : std::filesystem::path("assets");
 }
 
+// The backend the tests' engines draw with: NullBackend, or SdlBackend with HO_TEST_BACKEND=sdl.
+std::unique_ptr<engine::Backend> makeTestBackend();
+
 class HeadlessGame {
  public:
   explicit HeadlessGame(float width = 1024, float height = 768,
                         std::filesystem::path assets = generatedAssets())
-      : engine(backend, engine::EngineConfig{.assetRoot = std::move(assets)}) {
+      : inner_(makeTestBackend()),
+        backend(*inner_),
+        engine(backend, engine::EngineConfig{.assetRoot = std::move(assets)}) {
     engine.sharedGLView().setFrameSize(width, height);
     engine.director().setOpenGLView(&engine.sharedGLView());
     engine.log().setKeepLines(true);
@@ -58,7 +69,11 @@ class HeadlessGame {
     return n;
   }
 
-  engine::HeadlessBackend backend;
+ private:
+  std::unique_ptr<engine::Backend> inner_;
+
+ public:
+  engine::RecordingBackend backend;
   engine::Engine engine;
 };
 
