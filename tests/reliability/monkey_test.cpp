@@ -38,7 +38,13 @@ TEST_P(Monkey, EveryRuleHoldsOverTheWholeGame) {
       << stats.summary();
 }
 
-INSTANTIATE_TEST_SUITE_P(Short, Monkey,
-                         ::testing::Values(MonkeyRun{1, 2500}, MonkeyRun{2, 2500}));
+// The sanitizer build runs some thirty times slower; its short run is shorter to match.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::uint64_t kShortRun = 500;
+#else
+constexpr std::uint64_t kShortRun = 2500;
+#endif
+
+INSTANTIATE_TEST_SUITE_P(Short, Monkey, ::testing::Values(MonkeyRun{1, kShortRun}, MonkeyRun{2, kShortRun}));
 
 }  // namespace

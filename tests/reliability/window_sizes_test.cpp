@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 #include "engine/engine.h"
@@ -26,6 +28,15 @@ struct Window {
   float width;
   float height;
 };
+
+constexpr std::array<Window, 8> kWindows{{{1, 1}, {480, 320}, {1024, 768}, {1280, 720}, {720, 1280}, {2560, 1080},
+                                          {1080, 2560}, {8192, 8192}}};
+
+#ifdef HO_SOAK
+constexpr bool kPlayEveryLevel = true;
+#else
+constexpr bool kPlayEveryLevel = false;
+#endif
 
 // Pictures are decoded once for all the windows.
 RememberingBackend::Memory& pictures() {
@@ -95,8 +106,14 @@ TEST_P(WindowSizes, LevelSelectionIsPlacedByTheRuleAndPlays) {
   EXPECT_NE(game->director().runningScene(), nullptr);
 }
 
+// Every level is built and placed on every window; the short run plays one level a window (a different one
+// on each), the soak plays all nine on all of them.
 TEST_P(WindowSizes, EveryLevelIsPlacedByTheRuleAndPlaysToBothBoards) {
   using namespace level_layout;
+  const auto at = std::find_if(kWindows.begin(), kWindows.end(), [&](const Window& w) {
+    return w.width == GetParam().width && w.height == GetParam().height;
+  });
+  const auto window = static_cast<std::size_t>(at - kWindows.begin());
   for (int n = 1; n <= 9; ++n) {
     SCOPED_TRACE("level " + std::to_string(n));
     game->director().runWithScene(buildLevelScene(*game, n));
@@ -106,6 +123,7 @@ TEST_P(WindowSizes, EveryLevelIsPlacedByTheRuleAndPlaysToBothBoards) {
     expectPlaced(level->hintButton, kHintButton.x, kHintButton.y);
     expectPlaced(level->scoreLabel, kScoreLabel.x, kScoreLabel.y);
     expectPlaced(level->settingItem, kSettingPlace.x, kSettingPlace.y);
+    if (!kPlayEveryLevel && static_cast<std::size_t>(n) != window % 9 + 1) continue;
     ScreenTour tour(*game);
     tour.level(n);
     // On a 1 x 1 window every button lies on every other (the board buttons keep their own size), so which
@@ -118,10 +136,7 @@ TEST_P(WindowSizes, EveryLevelIsPlacedByTheRuleAndPlaysToBothBoards) {
   EXPECT_NE(game->director().runningScene(), nullptr);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, WindowSizes,
-                         ::testing::Values(Window{1, 1}, Window{480, 320}, Window{1024, 768}, Window{1280, 720},
-                                           Window{720, 1280}, Window{2560, 1080}, Window{1080, 2560},
-                                           Window{8192, 8192}),
+INSTANTIATE_TEST_SUITE_P(Windows, WindowSizes, ::testing::ValuesIn(kWindows),
                          [](const ::testing::TestParamInfo<Window>& param) {
                            return std::to_string(static_cast<int>(param.param.width)) + "x" +
                                   std::to_string(static_cast<int>(param.param.height));
