@@ -1,88 +1,11 @@
-// Every screen on windows from 1 x 1 to 8192 x 8192, in both orientations: built, played along its main paths,
-// and laid out by the placement rule (design point (X, Y) at scaleX * X, scaleY * Y).
+// Every screen on the eight windows: built, played along its main paths, and laid out by the placement rule.
 
-#include <gtest/gtest.h>
+#include "reliability/window_fixture.h"
 
-#include <algorithm>
-#include <array>
-#include <string>
-
-#include "engine/engine.h"
-#include "engine/label.h"
-#include "engine/menu_item.h"
-#include "engine/scene.h"
-#include "engine/sprite.h"
-#include "level/hidden_object_level.h"
-#include "level/level_layout.h"
-#include "level/level_scenes.h"
 #include "levelselect/level_scene.h"
 #include "menu/hello_world.h"
-#include "reliability/remembering_backend.h"
-#include "reliability/screen_tour.h"
-#include "support/headless_game.h"
-#include "app/globals.h"
 
 namespace {
-
-struct Window {
-  float width;
-  float height;
-};
-
-constexpr std::array<Window, 8> kWindows{{{1, 1}, {480, 320}, {1024, 768}, {1280, 720}, {720, 1280}, {2560, 1080},
-                                          {1080, 2560}, {8192, 8192}}};
-
-#ifdef HO_SOAK
-constexpr bool kPlayEveryLevel = true;
-#else
-constexpr bool kPlayEveryLevel = false;
-#endif
-
-// Pictures are decoded once for all the windows.
-RememberingBackend::Memory& pictures() {
-  static RememberingBackend::Memory memory;
-  return memory;
-}
-
-class WindowSizes : public ::testing::TestWithParam<Window> {
- protected:
-  void SetUp() override {
-    MUSIC = 1;
-    backend = std::make_unique<RememberingBackend>(pictures());
-    game = std::make_unique<engine::Engine>(*backend,
-                                            engine::EngineConfig{.assetRoot = testing_support::generatedAssets()});
-    game->sharedGLView().setFrameSize(GetParam().width, GetParam().height);
-    game->director().setOpenGLView(&game->sharedGLView());
-  }
-  void TearDown() override {
-    game.reset();
-    backend.reset();
-    MUSIC = 1;
-    HINTS = 0;
-  }
-
-  // The rule, from the window alone: the float scale factors times the design point, in double precision.
-  engine::Vec2 placed(double x, double y) const {
-    const float scaleX = GetParam().width * 0.0009765625f;
-    const float scaleY = GetParam().height / 768.0f;
-    return {static_cast<float>(static_cast<double>(scaleX) * x), static_cast<float>(static_cast<double>(scaleY) * y)};
-  }
-  void expectPlaced(const engine::Node* node, double x, double y) const {
-    ASSERT_NE(node, nullptr);
-    EXPECT_EQ(node->position(), placed(x, y)) << node->name();
-    EXPECT_EQ(node->scaleX(), GetParam().width * 0.0009765625f) << node->name();
-    EXPECT_EQ(node->scaleY(), GetParam().height / 768.0f) << node->name();
-  }
-  template <class Screen>
-  Screen* runningScreen() const {
-    engine::Scene* scene = game->director().runningScene();
-    if (!scene || scene->children().empty()) return nullptr;
-    return dynamic_cast<Screen*>(scene->children().front().get());
-  }
-
-  std::unique_ptr<RememberingBackend> backend;
-  std::unique_ptr<engine::Engine> game;
-};
 
 TEST_P(WindowSizes, TheMainMenuIsPlacedByTheRuleAndPlays) {
   game->director().runWithScene(HelloWorld::scene(*game));
@@ -106,34 +29,10 @@ TEST_P(WindowSizes, LevelSelectionIsPlacedByTheRuleAndPlays) {
   EXPECT_NE(game->director().runningScene(), nullptr);
 }
 
-// Every level is built and placed on every window; the short run plays one level a window (a different one
-// on each), the soak plays all nine on all of them.
-TEST_P(WindowSizes, EveryLevelIsPlacedByTheRuleAndPlaysToBothBoards) {
-  using namespace level_layout;
-  const auto at = std::find_if(kWindows.begin(), kWindows.end(), [&](const Window& w) {
-    return w.width == GetParam().width && w.height == GetParam().height;
-  });
-  const auto window = static_cast<std::size_t>(at - kWindows.begin());
-  for (int n = 1; n <= 9; ++n) {
-    SCOPED_TRACE("level " + std::to_string(n));
-    game->director().runWithScene(buildLevelScene(*game, n));
-    const HiddenObjectLevel* level = runningScreen<HiddenObjectLevel>();
-    ASSERT_NE(level, nullptr);
-    expectPlaced(level->panel, kPanel.x, kPanel.y);
-    expectPlaced(level->hintButton, kHintButton.x, kHintButton.y);
-    expectPlaced(level->scoreLabel, kScoreLabel.x, kScoreLabel.y);
-    expectPlaced(level->settingItem, kSettingPlace.x, kSettingPlace.y);
-    if (!kPlayEveryLevel && static_cast<std::size_t>(n) != window % 9 + 1) continue;
-    ScreenTour tour(*game);
-    tour.level(n);
-    // On a 1 x 1 window every button lies on every other (the board buttons keep their own size), so which
-    // one a tap presses is luck there; it only has to survive.
-    if (GetParam().width > 1) {
-      EXPECT_EQ(tour.reached(), ScreenTour::Reached({.completionBoard = true, .gameOverBoard = true,
-                                                     .pausePopup = true, .homePopup = true}));
-    }
-  }
-  EXPECT_NE(game->director().runningScene(), nullptr);
+// Every level is built and placed on every window; one level a window is played (a different one on each).
+// The soak plays all nine on all of them.
+TEST_P(WindowSizes, EveryLevelIsPlacedByTheRuleAndOnePlaysToBothBoards) {
+  for (int n = 1; n <= 9; ++n) placeLevel(n, static_cast<std::size_t>(n) == windowIndex() % 9 + 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowSizes, ::testing::ValuesIn(kWindows),
