@@ -7,14 +7,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/backend.h"
+#include "engine/backend/forwarding_backend.h"
 
 namespace bench {
 
-class RecordingBackend final : public engine::Backend {
+// Unlike engine::RecordingBackend (draw calls, sounds, links), this one keeps what was uploaded and decoded.
+class RecordingBackend final : public engine::ForwardingBackend {
  public:
-  // The inner backend must outlive this one.
-  explicit RecordingBackend(engine::Backend& inner) : inner_(inner) {}
+  using engine::ForwardingBackend::ForwardingBackend;
 
   // The pixels each live texture was made from (only while keepPixels is on).
   const std::unordered_map<engine::TextureId, engine::Image>& textures() const { return images_; }
@@ -26,28 +26,8 @@ class RecordingBackend final : public engine::Backend {
   std::optional<engine::Image> decodeImage(const std::string& path, std::string& error) override;
   engine::TextureId createTexture(const engine::Image& image) override;
   void destroyTexture(engine::TextureId texture) override;
-  engine::Size measureText(const std::string& text, const std::string& font, float size) override {
-    return inner_.measureText(text, font, size);
-  }
-  engine::Image renderText(const std::string& text, const std::string& font, float size) override {
-    return inner_.renderText(text, font, size);
-  }
-  void beginFrame(engine::Size framePoints) override { inner_.beginFrame(framePoints); }
-  void drawQuads(engine::TextureId texture, engine::Blend blend, std::span<const engine::Vertex> vertices) override {
-    inner_.drawQuads(texture, blend, vertices);
-  }
-  void endFrame() override { inner_.endFrame(); }
-  void playMusic(const std::string& path, bool loop) override { inner_.playMusic(path, loop); }
-  void stopMusic(bool releaseData) override { inner_.stopMusic(releaseData); }
-  void pauseMusic() override { inner_.pauseMusic(); }
-  void resumeMusic() override { inner_.resumeMusic(); }
-  void playEffect(const std::string& path) override { inner_.playEffect(path); }
-  void stopAllEffects() override { inner_.stopAllEffects(); }
-  void resumeAllEffects() override { inner_.resumeAllEffects(); }
-  void openLink(const std::string& text) override { inner_.openLink(text); }
 
  private:
-  engine::Backend& inner_;
   bool keepPixels_ = false;
   std::unordered_map<engine::TextureId, engine::Image> images_;
   std::vector<std::string> decoded_;
