@@ -4,10 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -74,20 +74,35 @@ std::string readFile(const fs::path& path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// A call of `name`: the name, not part of a longer identifier, then an opening parenthesis.
+bool calls(const std::string& text, const std::string& name) {
+  auto identifier = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; };
+  for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at + 1)) {
+    if (at > 0 && identifier(text[at - 1])) continue;
+    std::size_t after = at + name.size();
+    while (after < text.size() && text[after] == ' ') ++after;
+    if (after < text.size() && text[after] == '(') return true;
+  }
+  return false;
+}
+
 // Nothing the game or its hosts are made of starts a process: the only way out is SDL's URL opener.
 TEST(Links, NoSourceOfTheProgramStartsAProcessOrAShell) {
-  const std::regex spawn(R"(\b(system|popen|execl|execlp|execle|execv|execvp|execvpe|fork|vfork|posix_spawnp?)\s*\()");
+  const char* const starters[] = {"system", "popen", "execl", "execlp", "execle", "execv", "execvp", "execvpe",
+                                  "fork", "vfork", "posix_spawn", "posix_spawnp"};
   int read = 0;
   for (const char* folder : {"engine", "app", "menu", "levelselect", "level", "host"}) {
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(HO_SOURCE_DIR) / folder)) {
       const std::string ext = entry.path().extension().string();
       if (ext != ".cpp" && ext != ".h") continue;
       const std::string text = readFile(entry.path());
-      EXPECT_FALSE(std::regex_search(text, spawn)) << entry.path();
+      for (const char* starter : starters) EXPECT_FALSE(calls(text, starter)) << entry.path() << " calls " << starter;
       ++read;
     }
   }
   EXPECT_GT(read, 50);
+  EXPECT_TRUE(calls("x = std::system (\"ls\");", "system")) << "the search itself finds a call";
+  EXPECT_FALSE(calls("filesystem(); mysystem();", "system"));
 }
 
 TEST(AssetFolder, NoAssetNameReachesOutsideIt) {

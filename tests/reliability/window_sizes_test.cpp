@@ -29,10 +29,9 @@ TEST_P(WindowSizes, LevelSelectionIsPlacedByTheRuleAndPlays) {
   EXPECT_NE(game->director().runningScene(), nullptr);
 }
 
-// Every level is built and placed on every window; one level a window is played (a different one on each).
-// The soak plays all nine on all of them.
-TEST_P(WindowSizes, EveryLevelIsPlacedByTheRuleAndOnePlaysToBothBoards) {
-  for (int n = 1; n <= 9; ++n) placeLevel(n, static_cast<std::size_t>(n) == windowIndex() % 9 + 1);
+// One level a window, a different one on each; the soak plays all nine on all of them.
+TEST_P(WindowSizes, ALevelIsPlacedByTheRuleAndPlaysToBothBoards) {
+  placeLevel(static_cast<int>(windowIndex() % 9) + 1, true);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowSizes, ::testing::ValuesIn(kWindows),
