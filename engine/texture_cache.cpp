@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/engine.h"
+#include "engine/glyph_atlas.h"
 
 namespace engine {
 
@@ -61,6 +62,12 @@ TextureHandle TextureCache::createText(const std::string& text, const std::strin
   return texture;
 }
 
+GlyphAtlas& TextureCache::glyphAtlas(const std::string& font, float size) {
+  for (const auto& atlas : atlases_)
+    if (atlas->size() == size && atlas->font() == font) return *atlas;
+  return *atlases_.emplace_back(std::make_unique<GlyphAtlas>(engine_.backend(), font, size));
+}
+
 void TextureCache::reloadAllTextures() {
   Backend& backend = engine_.backend();
   for (auto& [name, texture] : pictures_) {
@@ -80,6 +87,7 @@ void TextureCache::reloadAllTextures() {
     if (texture->id) backend.destroyTexture(texture->id);
     texture->id = fresh;
   }
+  for (auto& atlas : atlases_) atlas->rebuild();
 }
 
 void TextureCache::removeUnusedTextures() {
@@ -89,7 +97,8 @@ void TextureCache::removeUnusedTextures() {
 std::size_t TextureCache::textureCount() const {
   std::size_t texts = 0;
   for (const auto& entry : texts_) texts += entry.first.expired() ? 0 : 1;
-  return pictures_.size() + texts;
+  const auto atlases = std::count_if(atlases_.begin(), atlases_.end(), [](const auto& a) { return a->texture() != 0; });
+  return pictures_.size() + texts + static_cast<std::size_t>(atlases);
 }
 
 std::size_t TextureCache::bytesHeld() const {
@@ -97,6 +106,7 @@ std::size_t TextureCache::bytesHeld() const {
   for (const auto& entry : pictures_) bytes += std::size_t(entry.second->width) * entry.second->height * 4;
   for (const auto& entry : texts_)
     if (auto t = entry.first.lock()) bytes += std::size_t(t->width) * t->height * 4;
+  for (const auto& atlas : atlases_) bytes += std::size_t(atlas->width()) * atlas->height() * 4;
   return bytes;
 }
 

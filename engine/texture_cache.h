@@ -1,6 +1,6 @@
 #pragma once
-// Loads pictures by file name once and keeps them; makes the textures of text labels; re-creates every
-// texture when the drawing device was lost.
+// Loads pictures by file name once and keeps them; makes the textures of text labels and the glyph atlases
+// they are set from; re-creates every texture when the drawing device was lost.
 //
 // A picture that is missing or unreadable is reported once on the log, by name, and gives an empty handle.
 
@@ -16,6 +16,7 @@
 namespace engine {
 
 class Engine;
+class GlyphAtlas;
 
 class TextureCache {
  public:
@@ -30,14 +31,16 @@ class TextureCache {
   bool contains(const std::string& fileName) const;
   // A texture of white text, owned by the caller's handle; the cache re-creates it after a device reset.
   TextureHandle createText(const std::string& text, const std::string& font, float size);
+  // The atlas of a font and size, made on first use and kept as long as the cache.
+  GlyphAtlas& glyphAtlas(const std::string& font, float size);
 
-  // Re-uploads every picture and re-draws every text texture (after the drawing device lost them).
+  // Re-uploads every picture and re-draws every text texture and atlas (after the drawing device lost them).
   void reloadAllTextures();
   // Drops the pictures that no node uses any more.
   void removeUnusedTextures();
 
   std::size_t textureCount() const;
-  // Bytes of pixels held by all live textures (width * height * 4 each).
+  // Bytes of pixels held by all live textures, atlases included (width * height * 4 each).
   std::size_t bytesHeld() const;
 
  private:
@@ -52,6 +55,7 @@ class TextureCache {
   std::unordered_map<std::string, std::shared_ptr<Texture>> pictures_;
   std::unordered_set<std::string> failed_;  // names already reported, so each is logged once
   std::vector<std::pair<std::weak_ptr<Texture>, TextSource>> texts_;
+  std::vector<std::unique_ptr<GlyphAtlas>> atlases_;  // a handful: one per font and size in use
 };
 
 }  // namespace engine
