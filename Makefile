@@ -62,3 +62,28 @@ BENCH_ARGS ?=
 bench: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target ho_bench
 	$(BUILD)/bin/ho_bench $(BENCH_ARGS)
+
+# The long runs, under AddressSanitizer and UndefinedBehaviorSanitizer: the tests labelled "soak" (the monkey's
+# million events, every asset damaged every way, every level on every window, a thousand level visits; with
+# LeakSanitizer checking each at exit), then one recorded session replayed by the -O2, an -O0 and the sanitizer
+# build of the program, whose traces and logs must be the same to the byte.
+O0_BUILD     ?= build-o0
+SOAK_SESSION ?= tests/reliability/sessions/three_rounds.script
+SOAK_OUT      = $(ASAN_BUILD)/soak
+soak: build-asan
+	cmake -S . -B $(O0_BUILD) -DCMAKE_BUILD_TYPE=Debug -DHO_BUILD_TESTS=OFF -DHO_BUILD_BENCH=OFF \
+	  -DHO_WERROR=$(WERROR) -DHO_ASSET_DIR=$(abspath $(BUILD))/assets $(CMAKE_ARGS)
+	cmake --build $(O0_BUILD) -j $(JOBS) --target hidden-objects
+	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L soak --timeout 7200
+	mkdir -p $(SOAK_OUT)
+	set -e; for tree in $(BUILD) $(O0_BUILD) $(ASAN_BUILD); do \
+	  name=$$(basename $$tree); \
+	  $$tree/bin/hidden-objects --headless --assets $(abspath $(BUILD))/assets --script $(SOAK_SESSION) --trace \
+	    > $(SOAK_OUT)/replay-$$name.trace 2> $(SOAK_OUT)/replay-$$name.log; \
+	done; \
+	for tree in $(O0_BUILD) $(ASAN_BUILD); do \
+	  name=$$(basename $$tree); \
+	  cmp $(SOAK_OUT)/replay-$(notdir $(BUILD)).trace $(SOAK_OUT)/replay-$$name.trace; \
+	  cmp $(SOAK_OUT)/replay-$(notdir $(BUILD)).log $(SOAK_OUT)/replay-$$name.log; \
+	done; \
+	echo "replay of $(SOAK_SESSION): $$(wc -l < $(SOAK_OUT)/replay-$(notdir $(BUILD)).trace) trace lines, the same at -O2, -O0 and under the sanitizers"
