@@ -7,14 +7,7 @@
 
 namespace engine {
 
-namespace detail {
-// Built before the recording base, which keeps a reference to it.
-struct NullBackendHolder {
-  NullBackend null;
-};
-}  // namespace detail
-
-class HeadlessBackend final : private detail::NullBackendHolder, public RecordingBackend {
+class HeadlessBackend final : private NullBackendHolder, public RecordingBackend {
  public:
   HeadlessBackend() : RecordingBackend(null) {}
 };

@@ -30,4 +30,10 @@ class NullBackend final : public Backend {
   TextureId nextId_ = 1;
 };
 
+// A base for backends that forward to a null backend of their own: listed before the forwarding base, it is
+// built before it, so the reference the forwarding base keeps is to a live object.
+struct NullBackendHolder {
+  NullBackend null;
+};
+
 }  // namespace engine
