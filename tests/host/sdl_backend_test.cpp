@@ -160,6 +160,119 @@ TEST_F(SdlBackendTest, AdditiveQuadsAddUpAndEachRunIsOneDrawCall) {
   expectNear(at(shot, 50, 10), {100, 0, 0}, "black at half opacity over the overlap (top rows)");
 }
 
+// Pictures and quads handed to the backend directly, as the engine hands them over. A pattern, opaque:
+engine::Image picture(int w, int h) {
+  engine::Image image{w, h, std::vector<std::uint8_t>(static_cast<std::size_t>(w) * h * 4)};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      std::uint8_t* p = &image.rgba[(static_cast<std::size_t>(y) * w + x) * 4];
+      p[0] = static_cast<std::uint8_t>(x * 7 + y);
+      p[1] = static_cast<std::uint8_t>(y * 5 + 40);
+      p[2] = static_cast<std::uint8_t>((x * 13) ^ (y * 3));
+      p[3] = 255;
+    }
+  return image;
+}
+
+engine::Image plain(int w, int h, std::uint8_t r, std::uint8_t g, std::uint8_t b, std::uint8_t a) {
+  engine::Image image{w, h, {}};
+  for (int i = 0; i < w * h; ++i) image.rgba.insert(image.rgba.end(), {r, g, b, a});
+  return image;
+}
+
+// A w x h quad centred on (cx, cy), turned by `degrees`, corners from the bottom-left, the whole picture on it.
+std::vector<engine::Vertex> quadAt(float cx, float cy, float w, float h, float degrees = 0,
+                                   engine::Vertex tint = {0, 0, 0, 0, 255, 255, 255, 255}) {
+  const float c = std::cos(degrees * 3.14159265f / 180), s = std::sin(degrees * 3.14159265f / 180);
+  const float corners[4][4] = {
+      {-w / 2, -h / 2, 0, 1}, {w / 2, -h / 2, 1, 1}, {w / 2, h / 2, 1, 0}, {-w / 2, h / 2, 0, 0}};
+  std::vector<engine::Vertex> quad;
+  for (const auto& k : corners)
+    quad.push_back({cx + k[0] * c - k[1] * s, cy + k[0] * s + k[1] * c, k[2], k[3], tint.r, tint.g, tint.b, tint.a});
+  return quad;
+}
+
+// An opaque picture drawn untinted is copied rather than blended, which must not change a single pixel: over
+// another picture, both at 1:1, the window holds exactly the two pictures' pixels.
+TEST_F(SdlBackendTest, OpaquePictureOverAnotherLandsPixelForPixel) {
+  open(64, 64, 64, 64, pictures.folder());
+  const engine::Image under = plain(64, 64, 10, 200, 30, 255), over = picture(32, 24);
+  const engine::TextureId underId = backend->createTexture(under), overId = backend->createTexture(over);
+  backend->beginFrame({64, 64});
+  backend->drawQuads(underId, engine::Blend::Normal, quadAt(32, 32, 64, 64));
+  backend->drawQuads(overId, engine::Blend::Normal, quadAt(24, 36, 32, 24));  // pixels x 8..40, y 16..40
+  backend->endFrame();
+  const engine::Image shot = screenshot();
+  EXPECT_EQ(backend->lastCopiedCalls(), 2u) << "both pictures are opaque and untinted";
+
+  engine::Image want = under;
+  for (int y = 0; y < 24; ++y)
+    for (int x = 0; x < 32; ++x)
+      for (int k = 0; k < 4; ++k)
+        want.rgba[((16 + y) * 64 + 8 + x) * 4 + k] = over.rgba[(y * 32 + x) * 4 + k];
+  ASSERT_EQ(shot.rgba.size(), want.rgba.size());
+  int wrong = 0;
+  for (std::size_t i = 0; i < want.rgba.size(); ++i) wrong += shot.rgba[i] != want.rgba[i] ? 1 : 0;
+  EXPECT_EQ(wrong, 0) << "bytes unlike the pictures'";
+}
+
+// Stretched and turned, a copied picture is filtered as a blended one is: over black, adding it gives the
+// picture's own filtered pixels, and copying it must give the same ones.
+TEST_F(SdlBackendTest, ScaledAndTurnedOpaquePictureIsCopiedAsItWouldBeBlended) {
+  open(120, 100, 120, 100, pictures.folder());
+  const engine::TextureId id = backend->createTexture(picture(23, 17));
+  for (const float degrees : {0.0f, 17.0f}) {
+    const auto quad = quadAt(60.3f, 49.6f, 81.7f, 53.2f, degrees);
+    backend->beginFrame({120, 100});
+    backend->drawQuads(id, engine::Blend::Additive, quad);
+    backend->endFrame();
+    const engine::Image added = screenshot();
+    EXPECT_EQ(backend->lastCopiedCalls(), 0u);
+    backend->beginFrame({120, 100});
+    backend->drawQuads(id, engine::Blend::Normal, quad);
+    backend->endFrame();
+    const engine::Image copied = screenshot();
+    EXPECT_EQ(backend->lastCopiedCalls(), 1u);
+    EXPECT_TRUE(copied.rgba == added.rgba) << "turned " << degrees;
+    EXPECT_NE(at(copied, 60, 50).g, 0) << "the picture is drawn at all";
+  }
+}
+
+// Only untinted, fully opaque work is copied: at opacity 128 an opaque picture still lets the one below show
+// through, and so do a picture's transparent pixels.
+TEST_F(SdlBackendTest, TranslucentQuadsAndTransparentPixelsStillBlend) {
+  open(64, 64, 64, 64, pictures.folder());
+  const engine::TextureId green = backend->createTexture(plain(64, 64, 0, 200, 0, 255));
+  const engine::TextureId red = backend->createTexture(plain(16, 16, 250, 0, 0, 255));
+  // Left half opaque red, right half transparent blue: copied, the blue would show.
+  engine::Image halves = plain(16, 16, 250, 0, 0, 255);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 8; x < 16; ++x) {
+      std::uint8_t* p = &halves.rgba[(y * 16 + x) * 4];
+      p[0] = 0, p[2] = 255, p[3] = 0;
+    }
+  const engine::TextureId holed = backend->createTexture(halves);
+
+  backend->beginFrame({64, 64});
+  backend->drawQuads(green, engine::Blend::Normal, quadAt(32, 32, 64, 64));
+  backend->drawQuads(red, engine::Blend::Normal, quadAt(16, 48, 16, 16, 0, {0, 0, 0, 0, 255, 255, 255, 128}));
+  backend->drawQuads(holed, engine::Blend::Normal, quadAt(48, 48, 16, 16));
+  backend->drawQuads(red, engine::Blend::Normal, quadAt(16, 16, 16, 16, 0, {0, 0, 0, 0, 255, 0, 255, 255}));
+  backend->drawQuads(red, engine::Blend::Normal, quadAt(48, 16, 16, 16));
+  backend->endFrame();
+  const engine::Image shot = screenshot();
+  EXPECT_EQ(backend->lastDrawCalls(), 5u);
+  EXPECT_EQ(backend->lastCopiedCalls(), 2u) << "the green and the last red, not the half opaque, tinted or holed";
+
+  // Window point (x, y) is pixel (x, 64 - y).
+  expectNear(at(shot, 16, 16), {125, 100, 0}, "red at opacity 128 over green");
+  expectNear(at(shot, 44, 16), {250, 0, 0}, "the holed picture's opaque half");
+  expectNear(at(shot, 52, 16), {0, 200, 0}, "its transparent half shows the green below");
+  expectNear(at(shot, 16, 48), {250, 0, 0}, "tinted with red alone, red stays");
+  expectNear(at(shot, 48, 48), {250, 0, 0}, "opaque, untinted red");
+  expectNear(at(shot, 4, 32), {0, 200, 0}, "the green around them");
+}
+
 TEST_F(SdlBackendTest, TheEnginesSameTextureRunsBecomeTheDrawCalls) {
   pictures.write("a.png", 8, 8, 0xff0000ffu);
   pictures.write("b.png", 8, 8, 0x0000ffffu);

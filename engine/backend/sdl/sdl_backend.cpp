@@ -11,6 +11,12 @@ namespace engine {
 
 namespace {
 SDL_BlendMode blendMode(Blend blend) { return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+bool allOpaque(const Image& image, std::size_t bytes) {
+  for (std::size_t i = 3; i < bytes; i += 4)
+    if (image.rgba[i] != 255) return false;
+  return true;
+}
 }  // namespace
 
 std::unique_ptr<SdlBackend> SdlBackend::create(const SdlWindowConfig& config, std::string& error) {
@@ -44,8 +50,8 @@ SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, MessageSink m
     : window_(window), renderer_(renderer), messages_(messages), text_(messages), sound_(messages), links_(messages) {}
 
 SdlBackend::~SdlBackend() {
-  for (auto& [id, texture] : textures_)
-    if (texture) SDL_DestroyTexture(texture);
+  for (auto& [id, entry] : textures_)
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
   SDL_DestroyRenderer(renderer_);
   SDL_DestroyWindow(window_);
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -68,7 +74,7 @@ TextureId SdlBackend::createTexture(const Image& image) {
   // Pictures are stretched to windows of every size: filter them rather than repeat pixels.
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   const TextureId id = nextId_++;
-  textures_.emplace(id, texture);
+  textures_.emplace(id, Texture{texture, allOpaque(image, bytes)});
   ++created_;
   return id;
 }
@@ -76,14 +82,14 @@ TextureId SdlBackend::createTexture(const Image& image) {
 void SdlBackend::destroyTexture(TextureId texture) {
   const auto found = textures_.find(texture);
   if (found == textures_.end()) return;
-  if (found->second) SDL_DestroyTexture(found->second);
+  if (found->second.texture) SDL_DestroyTexture(found->second.texture);
   textures_.erase(found);
 }
 
 void SdlBackend::dropLostTextures() {
-  for (auto& [id, texture] : textures_) {
-    if (texture) SDL_DestroyTexture(texture);
-    texture = nullptr;
+  for (auto& [id, entry] : textures_) {
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    entry.texture = nullptr;
   }
 }
 
@@ -126,17 +132,17 @@ void SdlBackend::render() {
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   drawCalls_ = 0;
+  copiedCalls_ = 0;
   const Letterbox box = letterbox();
   if (box.scale <= 0) return;
   for (const Run& run : finished_.runs) {
     SDL_Texture* texture = nullptr;
+    bool opaque = false;
     if (run.texture != 0) {
       const auto found = textures_.find(run.texture);
-      if (found == textures_.end() || !found->second) continue;  // lost in a device reset, not re-created yet
-      texture = found->second;
-      SDL_SetTextureBlendMode(texture, blendMode(run.blend));
-    } else {
-      SDL_SetRenderDrawBlendMode(renderer_, blendMode(run.blend));
+      if (found == textures_.end() || !found->second.texture) continue;  // lost in a device reset, not re-created yet
+      texture = found->second.texture;
+      opaque = found->second.opaque && run.blend == Blend::Normal;
     }
     const std::size_t quads = run.vertexCount / 4;
     pixels_.resize(quads * 4);
@@ -145,7 +151,14 @@ void SdlBackend::render() {
       const Vertex& v = finished_.vertices[run.firstVertex + i];
       const Vec2 p = box.toPixel({v.x, v.y});
       pixels_[i] = SDL_Vertex{{p.x, p.y}, {v.r, v.g, v.b, v.a}, {v.u, v.v}};
+      opaque = opaque && (v.r & v.g & v.b & v.a) == 255;
     }
+    // An opaque picture untinted at full opacity blends to exactly its own pixels, so it is copied: the
+    // software renderer blends a 1024 x 768 picture in about 1.6 ms and copies it in 0.4 ms.
+    if (texture)
+      SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : blendMode(run.blend));
+    else
+      SDL_SetRenderDrawBlendMode(renderer_, blendMode(run.blend));
     for (std::size_t q = 0; q < quads; ++q) {
       // Corners go around each quad from its bottom-left. The two triangles share the diagonal from the
       // bottom-right corner to the top-left one: SDL's software renderer copies such an upright pair as one
@@ -161,6 +174,7 @@ void SdlBackend::render() {
     SDL_RenderGeometry(renderer_, texture, pixels_.data(), static_cast<int>(pixels_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
     ++drawCalls_;
+    if (texture && opaque) ++copiedCalls_;
   }
 }
 

@@ -81,6 +81,8 @@ class SdlBackend final : public Backend {
   std::uint64_t texturesCreated() const { return created_; }
   // SDL_RenderGeometry calls the last present() or screenshot made.
   std::size_t lastDrawCalls() const { return drawCalls_; }
+  // Of those, the ones that copied an opaque picture instead of blending it.
+  std::size_t lastCopiedCalls() const { return copiedCalls_; }
 
  private:
   struct Run {
@@ -88,6 +90,12 @@ class SdlBackend final : public Backend {
     Blend blend;
     std::uint32_t firstVertex;
     std::uint32_t vertexCount;
+  };
+  struct Texture {
+    SDL_Texture* texture;  // owned; null once lost
+    // Every pixel fully opaque: drawn untinted at full opacity it may be copied rather than blended, which
+    // gives the same pixels for a fraction of the software renderer's work.
+    bool opaque;
   };
   struct Frame {
     Size size;
@@ -104,13 +112,14 @@ class SdlBackend final : public Backend {
   SdlText text_;
   SdlSound sound_;
   LinkOpener links_;
-  std::unordered_map<TextureId, SDL_Texture*> textures_;  // owned; null once lost
+  std::unordered_map<TextureId, Texture> textures_;
   TextureId nextId_ = 1;
   std::uint64_t created_ = 0;
   Frame building_, finished_;
   std::vector<SDL_Vertex> pixels_;  // scratch for one run, kept between calls
   std::vector<int> indices_;
   std::size_t drawCalls_ = 0;
+  std::size_t copiedCalls_ = 0;
 };
 
 }  // namespace engine
