@@ -18,6 +18,9 @@ void SdlReplay::addTexture(engine::TextureId id, const engine::Image& image) {
   SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   textures_.emplace(id, texture);
+  bool opaque = true;
+  for (std::size_t i = 3; i < image.rgba.size() && opaque; i += 4) opaque = image.rgba[i] == 255;
+  if (opaque) opaque_.insert(id);
 }
 
 SdlReplay::Frame SdlReplay::prepare(const engine::RenderQueue& queue, engine::Size framePoints) const {
@@ -33,12 +36,17 @@ SdlReplay::Frame SdlReplay::prepare(const engine::RenderQueue& queue, engine::Si
       if (found == textures_.end()) continue;
       call.texture = found->second;
     }
-    call.blendMode = run.blend == engine::Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+    // The same rule as the backend's: an opaque picture drawn untinted at full opacity is copied, not blended.
+    bool copy = run.texture != 0 && run.blend == engine::Blend::Normal && opaque_.contains(run.texture);
     for (std::uint32_t i = 0; i < run.vertexCount; ++i) {
       const engine::Vertex& v = vertices[run.firstVertex + i];
+      copy = copy && (v.r & v.g & v.b & v.a) == 255;
       const engine::Vec2 p = box.toPixel({v.x, v.y});
       call.vertices.push_back(SDL_Vertex{{p.x, p.y}, {v.r, v.g, v.b, v.a}, {v.u, v.v}});
     }
+    call.blendMode = copy                                      ? SDL_BLENDMODE_NONE
+                     : run.blend == engine::Blend::Additive ? SDL_BLENDMODE_ADD
+                                                            : SDL_BLENDMODE_BLEND;
     const bool upright = call.texture || run.blend == engine::Blend::Normal;
     for (int q = 0; q < static_cast<int>(run.vertexCount / 4); ++q) {
       const int f = 4 * q;

@@ -6,6 +6,7 @@
 #include <SDL_render.h>
 
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/backend.h"
@@ -42,6 +43,7 @@ class SdlReplay {
  private:
   SDL_Renderer* renderer_;
   std::unordered_map<engine::TextureId, SDL_Texture*> textures_;  // owned
+  std::unordered_set<engine::TextureId> opaque_;  // every pixel fully opaque, as the backend decides it
 };
 
 }  // namespace bench
