@@ -1,12 +1,12 @@
 // Heap allocations on the frames of every screen once it has settled, counted by the program's allocation
-// hook (alloc_counter.cpp). A screen's steady state still has its clock ticking and its effects running.
+// hook (tools/allocation_counter). A screen's steady state still has its clock ticking and its effects running.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <functional>
 
-#include "bench/alloc_counter.h"
+#include "tools/allocation_counter/allocation_counter.h"
 #include "bench/figure_table.h"
 #include "bench/play_script.h"
 #include "bench/sessions.h"
@@ -38,7 +38,7 @@ ScreenAllocations countSteadyFrames(SdlSession& session, const std::string& scre
   ScreenAllocations result{.screen = screen};
   std::uint64_t total = 0;
   for (int i = 0; i < kCountedFrames; ++i) {
-    const AllocationWindow window;
+    const allocation_counter::AllocationWindow window;
     session.driver.frame();
     const std::uint64_t n = window.count();
     total += n;

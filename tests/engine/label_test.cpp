@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "counting_new.h"
+#include "tools/allocation_counter/allocation_counter.h"
 #include "engine/label.h"
 #include "engine/scene.h"
 #include "support/headless_game.h"
@@ -126,7 +126,7 @@ TEST(Label, NewTextAllocatesNothingOnceItsLongestTextWasSet) {
   for (int i = 0; i < 60; ++i) texts.push_back(i % 2 ? "Score: " + std::to_string(1000000000 + i) : "01:" + std::to_string(10 + i % 50));
   game.step();
   const std::uint64_t created = game.backend.texturesCreated();
-  const testing_support::CountingAllocations allocations;
+  const allocation_counter::AllocationWindow allocations;
   for (const std::string& text : texts) label->setString(text);
   EXPECT_EQ(allocations.count(), 0u);
   EXPECT_EQ(game.backend.texturesCreated(), created);

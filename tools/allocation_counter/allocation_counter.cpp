@@ -1,21 +1,19 @@
-#include "bench/alloc_counter.h"
+#include "tools/allocation_counter/allocation_counter.h"
 
-#include <atomic>
 #include <cstdlib>
 #include <new>
 
 namespace {
-// Relaxed: only the total matters, and SDL's audio thread may allocate too.
-std::atomic<std::uint64_t> allocations{0};
+thread_local std::uint64_t allocations = 0;
 
 void* allocate(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
+  ++allocations;
   if (void* p = std::malloc(size ? size : 1)) return p;
   throw std::bad_alloc();
 }
 
 void* allocateAligned(std::size_t size, std::align_val_t align) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
+  ++allocations;
   const auto alignment = static_cast<std::size_t>(align);
   // aligned_alloc wants a size that is a multiple of the alignment.
   const std::size_t rounded = (size + alignment - 1) / alignment * alignment;
@@ -24,9 +22,9 @@ void* allocateAligned(std::size_t size, std::align_val_t align) {
 }
 }  // namespace
 
-namespace bench {
-std::uint64_t allocationCount() { return allocations.load(std::memory_order_relaxed); }
-}  // namespace bench
+namespace allocation_counter {
+std::uint64_t allocationsOnThisThread() { return allocations; }
+}  // namespace allocation_counter
 
 void* operator new(std::size_t size) { return allocate(size); }
 void* operator new[](std::size_t size) { return allocate(size); }
