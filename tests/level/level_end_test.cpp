@@ -106,12 +106,7 @@ class BoardLayout : public LevelFixture, public ::testing::WithParamInterface<Bo
 TEST_P(BoardLayout, ButtonsKeepTheirOwnSizeWhileTheirPlacesFollowTheDesignSpace) {
   const BoardCase c = GetParam();
   start(1, c.width, c.height);
-  if (c.completion) {
-    findAllTen();
-    seconds(4);
-  } else {
-    seconds(121);
-  }
+  showBoard(c.completion);
   const HiddenObjectLevel& l = level();
   const float s = l.scaleX;
   ASSERT_NE(l.popupMenu, nullptr);

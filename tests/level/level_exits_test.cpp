@@ -19,12 +19,7 @@ class BoardButton : public LevelFixture, public ::testing::WithParamInterface<Bo
 TEST_P(BoardButton, LeavesThroughAOneSecondFadeWithoutASound) {
   const BoardButtonCase& c = GetParam();
   start(4);
-  if (c.completion) {
-    findAllTen();
-    seconds(4);
-  } else {
-    seconds(121);
-  }
+  showBoard(c.completion);
   const HiddenObjectLevel& l = level();
   engine::MenuItem* items[] = {l.popupItem1, l.popupItem2, l.popupItem3};
   clearSounds();
@@ -146,12 +141,7 @@ TEST_P(WholeAttempt, PlaysFromLevelSelectionToABoardAndOut) {
   tap(centreOf(*selection->levelButtons[0]));
   seconds(1.1);
   ASSERT_EQ(runningClass(), "LevelScene1");
-  if (c.findAll) {
-    findAllTen();
-    seconds(4);
-  } else {
-    seconds(121);
-  }
+  showBoard(c.findAll);
   engine::MenuItem* items[] = {level().popupItem1, level().popupItem2, level().popupItem3};
   tapItem(*items[c.button - 1]);
   seconds(1.1);

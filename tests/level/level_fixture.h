@@ -98,6 +98,16 @@ class LevelFixture : public ::testing::Test {
     findFirstFive();
     for (int k = 6; k <= 10; ++k) tapObject(k);
   }
+  // Plays the attempt to one of its boards: all ten found and the completion check run, or the clock run out
+  // and the game-over board built a second later.
+  void showBoard(bool completion) {
+    if (completion) {
+      findAllTen();
+      seconds(4);
+    } else {
+      seconds(121);
+    }
+  }
   std::string runningClass() const {
     const engine::Scene* scene = game->director().runningScene();
     return scene ? std::string(scene->className()) : std::string();
