@@ -2,6 +2,7 @@
 
 #include "engine/menu_item.h"
 #include "engine/sprite.h"
+#include "level/level_text.h"
 #include "menu/hello_world.h"
 
 namespace bench {
@@ -26,7 +27,11 @@ GameDriver::GameDriver(engine::Engine& engine, Present present) : engine_(engine
   }
 }
 
-void GameDriver::startAtMainMenu() { start(HelloWorld::scene(engine_)); }
+// As the application does at launch: the level's fonts first, then the main menu.
+void GameDriver::startAtMainMenu() {
+  prepareLevelText(engine_);
+  start(HelloWorld::scene(engine_));
+}
 
 void GameDriver::start(std::unique_ptr<engine::Scene> scene) {
   engine_.director().runWithScene(std::move(scene));

@@ -3,7 +3,10 @@
 namespace bench {
 
 std::optional<engine::Image> RecordingBackend::decodeImage(const std::string& path, std::string& error) {
-  decoded_.push_back(path);
+  {
+    const std::lock_guard lock(decodedMutex_);
+    decoded_.push_back(path);
+  }
   return ForwardingBackend::decodeImage(path, error);
 }
 

@@ -3,6 +3,7 @@
 // each texture it made and the picture files it decoded. The benchmarks compare the engine against the bare
 // library doing the same work, and this is how they learn what that work was.
 
+#include <mutex>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -19,7 +20,8 @@ class RecordingBackend final : public engine::ForwardingBackend {
   // The pixels each live texture was made from (only while keepPixels is on).
   const std::unordered_map<engine::TextureId, engine::Image>& textures() const { return images_; }
   void setKeepPixels(bool keep) { keepPixels_ = keep; }
-  // The full paths of the pictures decoded since the last clear, in order.
+  // The full paths of the pictures decoded since the last clear, in order (decode threads add to it too: read it
+  // only when no decode is under way).
   const std::vector<std::string>& decodedPaths() const { return decoded_; }
   void clearDecodedPaths() { decoded_.clear(); }
 
@@ -30,6 +32,7 @@ class RecordingBackend final : public engine::ForwardingBackend {
  private:
   bool keepPixels_ = false;
   std::unordered_map<engine::TextureId, engine::Image> images_;
+  std::mutex decodedMutex_;
   std::vector<std::string> decoded_;
 };
 

@@ -25,6 +25,9 @@ struct HeadlessSession {
   GameDriver driver;
 };
 
+// Pictures as the game program loads them in a window: decoded on two threads, the reachable screens' kept.
+inline constexpr engine::TextureLoading kGameLoading{.decodeThreads = 2, .keptBytes = std::size_t{40} << 20};
+
 struct SdlSession {
   // Null, with the reason in `error`, when SDL has no display. With `present` off the frames are built and
   // kept by the backend but never rasterised, for figures that do not measure drawing.

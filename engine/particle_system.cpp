@@ -101,6 +101,7 @@ void ParticleSystem::draw(RenderQueue& queue, const Affine& toWorld) const {
   if (!texture_ || alive_ == 0) return;
   const Blend blend = description_->additive ? Blend::Additive : Blend::Normal;
   const float nodeAlpha = opacity() / 255.0f;
+  const TextureId texture = engine().textureCache().idForDrawing(*texture_);
   for (std::size_t i = 0; i < alive_; ++i) {
     const Particle& p = particles_[i];
     if (p.size <= 0) continue;
@@ -116,7 +117,7 @@ void ParticleSystem::draw(RenderQueue& queue, const Affine& toWorld) const {
     local.tx = p.x - (cosR * half - sinR * half);
     local.ty = p.y - (sinR * half + cosR * half);
     auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    queue.addQuad(texture_->id, blend, toWorld * local, {p.size, p.size},
+    queue.addQuad(texture, blend, toWorld * local, {p.size, p.size},
                   {byte(p.color[0]), byte(p.color[1]), byte(p.color[2]), byte(p.color[3] * nodeAlpha)});
   }
 }

@@ -16,7 +16,8 @@ Sprite::Sprite(Engine& engine, TextureHandle texture, std::string fileName)
 
 void Sprite::draw(RenderQueue& queue, const Affine& toWorld) const {
   if (!texture_) return;
-  queue.addQuad(texture_->id, Blend::Normal, toWorld, contentSize(), {color_.r, color_.g, color_.b, opacity()});
+  queue.addQuad(engine().textureCache().idForDrawing(*texture_), Blend::Normal, toWorld, contentSize(),
+                {color_.r, color_.g, color_.b, opacity()});
 }
 
 }  // namespace engine

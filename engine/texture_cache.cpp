@@ -19,7 +19,11 @@ std::shared_ptr<Texture> makeShared(Backend& backend, Texture texture) {
 
 TextureCache::TextureCache(Engine& engine) : engine_(engine) {}
 
-TextureCache::~TextureCache() = default;
+// The workers stop before the textures they would fill go.
+TextureCache::~TextureCache() {
+  loader_.reset();
+  decoding_.clear();
+}
 
 std::shared_ptr<Texture> TextureCache::upload(const std::string& fileName, std::string& error) {
   const auto path = engine_.assetPath(fileName);
@@ -37,11 +41,95 @@ std::shared_ptr<Texture> TextureCache::upload(const std::string& fileName, std::
   return makeShared(engine_.backend(), Texture{fileName, image->width, image->height, id});
 }
 
+void TextureCache::setLoading(TextureLoading loading) {
+  loading_ = loading;
+  loader_.reset();
+  if (loading_.decodeThreads > 0) {
+    Backend& backend = engine_.backend();
+    loader_ = std::make_unique<PictureLoader>(
+        [&backend](const std::string& path, std::string& error) { return backend.decodeImage(path, error); },
+        loading_.decodeThreads);
+  }
+}
+
+// Only the size is read now; the pixels follow on a worker. Files that are not PNG are loaded at once.
+std::shared_ptr<Texture> TextureCache::request(const std::string& fileName, std::string& error) {
+  const auto path = engine_.assetPath(fileName);
+  if (!path) {
+    error = "not an asset name";
+    return nullptr;
+  }
+  const std::optional<PictureSize> size = readPngSize(path->string());
+  if (!size) return upload(fileName, error);
+  auto texture = makeShared(engine_.backend(), Texture{fileName, size->width, size->height, 0});
+  decoding_.emplace(texture.get(), Decoding{loader_->request(path->string()), texture});
+  return texture;
+}
+
+std::shared_ptr<Texture> TextureCache::takeKept(const std::string& fileName) {
+  const auto found = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.name == fileName; });
+  if (found == kept_.end()) return nullptr;
+  std::shared_ptr<Texture> texture = std::move(found->texture);
+  kept_.erase(found);
+  return texture;
+}
+
+void TextureCache::forget(const Texture* texture) {
+  if (const auto found = decoding_.find(texture); found != decoding_.end()) {
+    loader_->cancel(found->second.ticket);
+    decoding_.erase(found);
+  }
+}
+
+void TextureCache::keep(const std::string& name, std::shared_ptr<Texture> texture) {
+  kept_.push_back({name, std::move(texture)});
+  std::size_t bytes = bytesKept();
+  while (!kept_.empty() && bytes > loading_.keptBytes) {
+    const Texture& oldest = *kept_.front().texture;
+    bytes -= std::size_t(oldest.width) * oldest.height * 4;
+    forget(&oldest);
+    kept_.erase(kept_.begin());
+  }
+}
+
+void TextureCache::preload(const std::vector<std::string>& fileNames) {
+  if (!loader_) return;
+  for (const std::string& name : fileNames) {
+    if (pictures_.contains(name) || failed_.contains(name)) continue;
+    if (std::any_of(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.name == name; })) continue;
+    std::string error;
+    if (std::shared_ptr<Texture> texture = request(name, error)) keep(name, std::move(texture));
+  }
+}
+
+TextureId TextureCache::idForDrawing(const Texture& texture) {
+  if (texture.id != 0 || decoding_.empty()) return texture.id;
+  const auto found = decoding_.find(&texture);
+  if (found == decoding_.end()) return texture.id;
+  const Decoding decoding = std::move(found->second);
+  decoding_.erase(found);
+  const std::shared_ptr<Texture> owned = decoding.texture.lock();
+  std::string error;
+  std::optional<Image> image = loader_->take(decoding.ticket, error);
+  if (image && (image->width != texture.width || image->height != texture.height)) {
+    error = "the picture's size is not the one its header gives";
+    image.reset();
+  }
+  const TextureId id = image ? engine_.backend().createTexture(*image) : 0;
+  if (!id) {
+    if (image) error = "the picture could not be made into a texture";
+    engine_.log().print("cannot load picture \"%s\": %s", texture.source.c_str(), error.c_str());
+  }
+  if (owned) owned->id = id;
+  return id;
+}
+
 TextureHandle TextureCache::load(const std::string& fileName) {
   if (auto found = pictures_.find(fileName); found != pictures_.end()) return found->second;
   if (failed_.contains(fileName)) return nullptr;
+  if (std::shared_ptr<Texture> kept = takeKept(fileName)) return pictures_.emplace(fileName, kept).first->second;
   std::string error;
-  std::shared_ptr<Texture> texture = upload(fileName, error);
+  std::shared_ptr<Texture> texture = loader_ ? request(fileName, error) : upload(fileName, error);
   if (!texture) {
     failed_.insert(fileName);
     engine_.log().print("cannot load picture \"%s\": %s", fileName.c_str(), error.c_str());
@@ -70,7 +158,10 @@ GlyphAtlas& TextureCache::glyphAtlas(const std::string& font, float size) {
 
 void TextureCache::reloadAllTextures() {
   Backend& backend = engine_.backend();
+  for (const Kept& k : kept_) forget(k.texture.get());
+  kept_.clear();
   for (auto& [name, texture] : pictures_) {
+    if (decoding_.contains(texture.get())) continue;  // uploaded when first drawn, on the new device
     std::string error;
     std::optional<Image> image;
     if (const auto path = engine_.assetPath(name)) image = backend.decodeImage(path->string(), error);
@@ -91,7 +182,24 @@ void TextureCache::reloadAllTextures() {
 }
 
 void TextureCache::removeUnusedTextures() {
-  std::erase_if(pictures_, [](const auto& entry) { return entry.second.use_count() == 1; });
+  for (auto entry = pictures_.begin(); entry != pictures_.end();) {
+    if (entry->second.use_count() != 1) {
+      ++entry;
+      continue;
+    }
+    if (loading_.keptBytes > 0) {
+      keep(entry->first, std::move(entry->second));
+    } else {
+      forget(entry->second.get());
+    }
+    entry = pictures_.erase(entry);
+  }
+}
+
+std::size_t TextureCache::bytesKept() const {
+  std::size_t bytes = 0;
+  for (const Kept& k : kept_) bytes += std::size_t(k.texture->width) * k.texture->height * 4;
+  return bytes;
 }
 
 std::size_t TextureCache::textureCount() const {

@@ -3,6 +3,15 @@
 // they are set from; re-creates every texture when the drawing device was lost.
 //
 // A picture that is missing or unreadable is reported once on the log, by name, and gives an empty handle.
+//
+// By default a picture is decoded and uploaded when it is loaded. With decode threads (setLoading), loading a
+// PNG reads only its header, for the size, and the pixels are decoded on the workers and uploaded on the game
+// thread when a node first draws the picture (pixelsFor), so that a screen built in a press handler costs that
+// frame almost nothing, and a screen that fades in finds its pixels decoded at the half-way point. Textures are
+// created in drawing order, so nothing the game sees depends on when a decode finished. A picture whose header
+// reads but whose pixels do not keeps its size, draws nothing, and is reported when it is first drawn.
+// Pictures no scene uses any more can be kept, most recently released first, within a byte budget, so that a
+// screen shown again without a fade (the back key) finds its pictures ready.
 
 #include <cstddef>
 #include <memory>
@@ -11,12 +20,18 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/picture_loader.h"
 #include "engine/texture.h"
 
 namespace engine {
 
 class Engine;
 class GlyphAtlas;
+
+struct TextureLoading {
+  int decodeThreads = 0;           // 0: decode and upload at load, on the game thread
+  std::size_t keptBytes = 0;       // pictures released by every scene kept up to this many bytes of pixels
+};
 
 class TextureCache {
  public:
@@ -27,8 +42,16 @@ class TextureCache {
 
   // The texture of a picture in the asset folder; empty when it cannot be loaded.
   TextureHandle load(const std::string& fileName);
-  // True when the picture is already decoded and uploaded.
+  // True when a scene's node (or a handle) holds the picture; kept and preloaded pictures do not count.
   bool contains(const std::string& fileName) const;
+  // How pictures are decoded and kept; set before the first load.
+  void setLoading(TextureLoading loading);
+  const TextureLoading& loading() const { return loading_; }
+  // With decode threads: starts decoding pictures a screen may show soon without a fade (a board, a popup), and
+  // keeps them as released pictures; without, nothing.
+  void preload(const std::vector<std::string>& fileNames);
+  // The texture to draw a picture with: uploads its pixels first if they are still with the decoder.
+  TextureId idForDrawing(const Texture& texture);
   // A texture of white text, owned by the caller's handle; the cache re-creates it after a device reset.
   TextureHandle createText(const std::string& text, const std::string& font, float size);
   // The atlas of a font and size, made on first use and kept as long as the cache.
@@ -40,8 +63,10 @@ class TextureCache {
   void removeUnusedTextures();
 
   std::size_t textureCount() const;
-  // Bytes of pixels held by all live textures, atlases included (width * height * 4 each).
+  // Bytes of pixels held by all live textures, atlases included (width * height * 4 each); kept pictures not.
   std::size_t bytesHeld() const;
+  // Bytes of pixels of the pictures kept after their scenes released them (at most TextureLoading::keptBytes).
+  std::size_t bytesKept() const;
 
  private:
   struct TextSource {
@@ -49,13 +74,29 @@ class TextureCache {
     std::string font;
     float size;
   };
+  struct Kept {
+    std::string name;
+    std::shared_ptr<Texture> texture;
+  };
   std::shared_ptr<Texture> upload(const std::string& fileName, std::string& error);
+  std::shared_ptr<Texture> request(const std::string& fileName, std::string& error);
+  std::shared_ptr<Texture> takeKept(const std::string& fileName);
+  void keep(const std::string& name, std::shared_ptr<Texture> texture);
+  void forget(const Texture* texture);  // drops its decode, if it is still with the decoder
 
   Engine& engine_;
   std::unordered_map<std::string, std::shared_ptr<Texture>> pictures_;
   std::unordered_set<std::string> failed_;  // names already reported, so each is logged once
   std::vector<std::pair<std::weak_ptr<Texture>, TextSource>> texts_;
   std::vector<std::unique_ptr<GlyphAtlas>> atlases_;  // a handful: one per font and size in use
+  TextureLoading loading_;
+  std::unique_ptr<PictureLoader> loader_;
+  struct Decoding {
+    PictureLoader::Ticket ticket;
+    std::weak_ptr<Texture> texture;
+  };
+  std::unordered_map<const Texture*, Decoding> decoding_;  // pictures loaded but not drawn yet
+  std::vector<Kept> kept_;  // released pictures, oldest first
 };
 
 }  // namespace engine

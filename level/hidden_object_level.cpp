@@ -14,6 +14,7 @@
 #include "engine/sprite.h"
 #include "level/level_content.h"
 #include "level/level_layout.h"
+#include "level/popup_layout.h"
 
 namespace {
 
@@ -70,6 +71,8 @@ bool HiddenObjectLevel::init() {
 
   buildHeadsUpLabels();
   buildObjectsAndThumbnails(content);
+  // A board or popup opens without a fade: its pictures are decoded while the level is played.
+  engine().textureCache().preload(popupPictures());
 
   schedule(&HiddenObjectLevel::Timer, 1.0);
   return true;

@@ -1,5 +1,7 @@
 #include "level/popup_layout.h"
 
+#include <algorithm>
+
 namespace {
 
 using L = HiddenObjectLevel;
@@ -63,3 +65,15 @@ const PopupLayout kHomePopup{
     .buttons = kHomeButtons,
     .menuZ = 50,
 };
+
+std::vector<std::string> popupPictures() {
+  std::vector<std::string> files = {"popup_bg.png"};
+  for (const PopupLayout* layout : {&kCompletionBoard, &kGameOverBoard, &kPausePopup, &kHomePopup}) {
+    if (layout->title) files.emplace_back(layout->title->file);
+    files.emplace_back(layout->board.file);
+    for (const PopupButton& button : layout->buttons) files.emplace_back(button.file);
+  }
+  std::sort(files.begin(), files.end());
+  files.erase(std::unique(files.begin(), files.end()), files.end());
+  return files;
+}

@@ -6,6 +6,8 @@
 
 #include <optional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "level/hidden_object_level.h"
 
@@ -44,3 +46,6 @@ extern const PopupLayout kCompletionBoard;
 extern const PopupLayout kGameOverBoard;
 extern const PopupLayout kPausePopup;
 extern const PopupLayout kHomePopup;
+
+// Every picture the boards and popups show, each once: a level has them decoded before one can open.
+std::vector<std::string> popupPictures();

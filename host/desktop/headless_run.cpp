@@ -6,6 +6,7 @@
 #include "host/desktop/game_session.h"
 #include "host/desktop/scene_dump.h"
 #include "host/desktop/script_player.h"
+#include "host/desktop/texture_loading.h"
 #include "host/desktop/trace_output.h"
 
 namespace host {
@@ -14,6 +15,7 @@ int runHeadless(const Options& options, const std::filesystem::path& assets, std
   engine::HeadlessBackend backend;
   engine::Engine engine(backend, engine::EngineConfig{.assetRoot = assets});
   engine.log().setSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+  engine.textureCache().setLoading(textureLoading(false));
   if (options.trace) printTrace(engine, stdout);
 
   GameSession session(engine, options.width, options.height);

@@ -11,6 +11,7 @@
 #include "host/desktop/recorder.h"
 #include "host/desktop/scene_dump.h"
 #include "host/desktop/script_player.h"
+#include "host/desktop/texture_loading.h"
 #include "host/desktop/trace_output.h"
 #include "host/desktop/window_events.h"
 
@@ -27,6 +28,7 @@ int runWindowed(const Options& options, const std::filesystem::path& assets, std
   backend->links().setUrl("more", options.moreGamesUrl);
   engine::Engine engine(*backend, engine::EngineConfig{.assetRoot = assets});
   engine.log().setSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
+  engine.textureCache().setLoading(textureLoading(true));
   if (options.trace) printTrace(engine, stdout);
 
   GameSession session(engine, options.width, options.height);

@@ -1,0 +1,62 @@
+#pragma once
+// Decodes picture files on worker threads, so that a screen built in a press handler does not decode its
+// pictures on the frame of the press. The game thread asks for a file and later takes its pixels, waiting only
+// if the decode has not finished by then; which worker decoded what, and when, is never visible to the game.
+//
+// The decode function is called on the workers: it must be safe to call from several threads at once.
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/image.h"
+
+namespace engine {
+
+// The width and height a PNG file's header states; nothing for a file that is not a readable PNG.
+struct PictureSize {
+  int width = 0;
+  int height = 0;
+};
+std::optional<PictureSize> readPngSize(const std::string& path);
+
+class PictureLoader {
+ public:
+  using Decode = std::function<std::optional<Image>(const std::string& path, std::string& error)>;
+  struct Job;
+  using Ticket = std::shared_ptr<Job>;
+
+  // Starts `threads` workers (at least one).
+  PictureLoader(Decode decode, int threads);
+  // Waits for the decode under way on each worker; files asked for but not started are dropped.
+  ~PictureLoader();
+  PictureLoader(const PictureLoader&) = delete;
+  PictureLoader& operator=(const PictureLoader&) = delete;
+
+  // Queues a file; decodes run in the order they were asked for.
+  Ticket request(std::string path);
+  // The pixels of a requested file, waiting for its decode if need be; nothing, with the reason in `error`,
+  // when it could not be decoded. Each ticket is taken once.
+  std::optional<Image> take(const Ticket& ticket, std::string& error);
+  // Forgets a file nobody will take: its decode is skipped if it has not started.
+  void cancel(const Ticket& ticket);
+  int threads() const { return static_cast<int>(workers_.size()); }
+
+ private:
+  void work();
+
+  Decode decode_;
+  std::mutex mutex_;
+  std::condition_variable queued_, finished_;
+  std::deque<Ticket> queue_;
+  bool stopping_ = false;
+  std::vector<std::thread> workers_;
+};
+
+}  // namespace engine
