@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "engine/backend/image_file.h"
@@ -11,6 +14,32 @@ namespace engine {
 
 namespace {
 SDL_BlendMode blendMode(Blend blend) { return blend == Blend::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+// Corners in the order the engine gives them: bottom-left, bottom-right, top-right, top-left.
+bool isUpright(const SDL_Vertex* q) {
+  return q[0].position.y == q[1].position.y && q[2].position.y == q[3].position.y &&
+         q[0].position.x == q[3].position.x && q[1].position.x == q[2].position.x && q[0].position.x < q[1].position.x &&
+         q[3].position.y < q[0].position.y;
+}
+
+// True when the quad shows the texture's pixels one to one (within a hundredth of a pixel).
+bool atOwnSize(const SDL_Vertex* q, int width, int height) {
+  const float w = (q[1].tex_coord.x - q[0].tex_coord.x) * static_cast<float>(width);
+  const float h = (q[0].tex_coord.y - q[3].tex_coord.y) * static_cast<float>(height);
+  return std::fabs(q[1].position.x - q[0].position.x - w) < 0.01f &&
+         std::fabs(q[0].position.y - q[3].position.y - h) < 0.01f;
+}
+
+void snapToWholePixels(SDL_Vertex* q, int width, int height) {
+  if (!isUpright(q) || !atOwnSize(q, width, height)) return;
+  const float dx = std::round(q[0].position.x) - q[0].position.x;
+  const float dy = std::round(q[3].position.y) - q[3].position.y;
+  if (dx == 0 && dy == 0) return;
+  for (int i = 0; i < 4; ++i) {
+    q[i].position.x = std::round(q[i].position.x + dx);
+    q[i].position.y = std::round(q[i].position.y + dy);
+  }
+}
 
 bool allOpaque(const Image& image, std::size_t bytes) {
   for (std::size_t i = 3; i < bytes; i += 4)
@@ -47,7 +76,12 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlWindowConfig& config, st
 }
 
 SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, MessageSink messages)
-    : window_(window), renderer_(renderer), messages_(messages), text_(messages), sound_(messages), links_(messages) {}
+    : window_(window), renderer_(renderer), messages_(messages), text_(messages), sound_(messages), links_(messages) {
+  SDL_RendererInfo info{};
+  plainDrawing_ = std::getenv("HO_SDL_PLAIN_DRAWING") != nullptr;
+  drawsDirectly_ = !plainDrawing_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
+                   std::strcmp(info.name, "software") == 0;
+}
 
 SdlBackend::~SdlBackend() {
   for (auto& [id, entry] : textures_)
@@ -74,7 +108,12 @@ TextureId SdlBackend::createTexture(const Image& image) {
   // Pictures are stretched to windows of every size: filter them rather than repeat pixels.
   SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
   const TextureId id = nextId_++;
-  textures_.emplace(id, Texture{texture, allOpaque(image, bytes)});
+  const bool opaque = allOpaque(image, bytes);
+  std::shared_ptr<const PremultipliedPicture> translucent;
+  // A quarter of a window or more: the pictures whose blending through SDL costs a frame milliseconds.
+  if (drawsDirectly_ && !opaque && image.width * image.height >= 512 * 384)
+    translucent = std::make_shared<const PremultipliedPicture>(PremultipliedPicture::from(image));
+  textures_.emplace(id, Texture{texture, opaque, image.width, image.height, std::move(translucent)});
   ++created_;
   return id;
 }
@@ -144,6 +183,10 @@ void SdlBackend::render() {
       texture = found->second.texture;
       opaque = found->second.opaque && run.blend == Blend::Normal;
     }
+    if (drawsDirectly_ && drawDirectly(run, run.texture ? &textures_.find(run.texture)->second : nullptr, box)) {
+      ++drawCalls_;
+      continue;
+    }
     const std::size_t quads = run.vertexCount / 4;
     pixels_.resize(quads * 4);
     indices_.clear();
@@ -152,6 +195,12 @@ void SdlBackend::render() {
       const Vec2 p = box.toPixel({v.x, v.y});
       pixels_[i] = SDL_Vertex{{p.x, p.y}, {v.r, v.g, v.b, v.a}, {v.u, v.v}};
       opaque = opaque && (v.r & v.g & v.b & v.a) == 255;
+    }
+    // An upright picture at its own size but at a fractional pixel position would take SDL's scaled blit (slower,
+    // and it allocates); moved by less than half a pixel onto whole pixels it is copied one to one.
+    if (texture && !plainDrawing_) {
+      const Texture& entry = textures_.find(run.texture)->second;
+      for (std::size_t q = 0; q < quads; ++q) snapToWholePixels(&pixels_[q * 4], entry.width, entry.height);
     }
     // An opaque picture untinted at full opacity blends to exactly its own pixels, so it is copied: the
     // software renderer blends a 1024 x 768 picture in about 1.6 ms and copies it in 0.4 ms.
@@ -176,6 +225,41 @@ void SdlBackend::render() {
     ++drawCalls_;
     if (texture && opaque) ++copiedCalls_;
   }
+}
+
+bool SdlBackend::drawDirectly(const Run& run, const Texture* texture, const Letterbox& box) {
+  if (run.vertexCount != 4 || run.blend != Blend::Normal) return false;
+  if (texture && !texture->translucent) return false;
+  SDL_Vertex q[4];
+  for (int i = 0; i < 4; ++i) {
+    const Vertex& v = finished_.vertices[run.firstVertex + static_cast<std::uint32_t>(i)];
+    const Vec2 p = box.toPixel({v.x, v.y});
+    q[i] = SDL_Vertex{{p.x, p.y}, {v.r, v.g, v.b, v.a}, {v.u, v.v}};
+    if (std::memcmp(&q[i].color, &q[0].color, sizeof q[0].color) != 0) return false;
+  }
+  if (!isUpright(q)) return false;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  if (!texture) {
+    // A plain colour over the whole window: the fade.
+    if (q[0].position.x > 0 || q[3].position.y > 0 || q[1].position.x < static_cast<float>(w) ||
+        q[0].position.y < static_cast<float>(h))
+      return false;
+  } else {
+    const SDL_Color& c = q[0].color;
+    if ((c.r & c.g & c.b & c.a) != 255 || !atOwnSize(q, texture->width, texture->height)) return false;
+    if (q[0].tex_coord.x != 0 || q[3].tex_coord.y != 0 || q[1].tex_coord.x != 1 || q[0].tex_coord.y != 1) return false;
+  }
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!canDrawDirectly(surface) || surface->w != w || surface->h != h) return false;
+  SDL_RenderFlush(renderer_);  // what SDL has queued goes first
+  if (!texture) {
+    blendColourOverSurface(surface, q[0].color.r, q[0].color.g, q[0].color.b, q[0].color.a);
+  } else {
+    blendPictureOverSurface(surface, *texture->translucent, static_cast<int>(std::lround(q[3].position.x)),
+                            static_cast<int>(std::lround(q[3].position.y)));
+  }
+  return true;
 }
 
 void SdlBackend::present() {

@@ -15,6 +15,7 @@
 #include "engine/backend/sdl/letterbox.h"
 #include "engine/backend/sdl/link_opener.h"
 #include "engine/backend/sdl/messages.h"
+#include "engine/backend/sdl/sdl_fill.h"
 #include "engine/backend/sdl/sdl_sound.h"
 #include "engine/backend/sdl/sdl_text.h"
 
@@ -96,6 +97,9 @@ class SdlBackend final : public Backend {
     // Every pixel fully opaque: drawn untinted at full opacity it may be copied rather than blended, which
     // gives the same pixels for a fraction of the software renderer's work.
     bool opaque;
+    int width, height;
+    // Large translucent pictures (a board's backdrop over the whole window) are blended by the backend itself.
+    std::shared_ptr<const PremultipliedPicture> translucent;
   };
   struct Frame {
     Size size;
@@ -105,6 +109,8 @@ class SdlBackend final : public Backend {
 
   SdlBackend(SDL_Window* window, SDL_Renderer* renderer, MessageSink messages);
   void render();
+  // Draws a run straight into the window's pixels when that is much cheaper than SDL's path; false otherwise.
+  bool drawDirectly(const Run& run, const Texture* texture, const Letterbox& box);
 
   SDL_Window* window_;      // owned
   SDL_Renderer* renderer_;  // owned
@@ -120,6 +126,10 @@ class SdlBackend final : public Backend {
   std::vector<int> indices_;
   std::size_t drawCalls_ = 0;
   std::size_t copiedCalls_ = 0;
+  // The software renderer draws into the window's surface, which the backend may then draw into too; off with
+  // another renderer, or when HO_SDL_PLAIN_DRAWING is set (every run through SDL, the reference for tests).
+  bool drawsDirectly_ = false;
+  bool plainDrawing_ = false;
 };
 
 }  // namespace engine
