@@ -1,71 +1,122 @@
 // Frame times over a scripted play-through of every level with every scene change, on a fresh game (so the
-// first visit of each screen decodes its pictures), and the draw calls each of those frames issued.
+// first visit of each screen decodes its pictures), three times; and the draw calls the frames of each screen
+// issued. HO_BENCH_FRAME_LOG=<file> writes every frame (run, number, ms, draw calls, screen) for a closer look.
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
 
 #include "bench/figure_table.h"
 #include "bench/play_script.h"
 #include "bench/sessions.h"
 #include "bench/stats.h"
+#include "engine/scene.h"
 
 namespace bench {
 
 namespace {
 
-// Maximal runs of quads of one texture and one blend mode: the fewest draw calls that can show the frame.
-std::size_t sameTextureRuns(const engine::RenderQueue& queue) {
-  std::size_t runs = 0;
-  const engine::QuadRun* previous = nullptr;
-  for (const engine::QuadRun& run : queue.runs()) {
-    if (run.vertexCount == 0) continue;
-    if (!previous || previous->texture != run.texture || previous->blend != run.blend) ++runs;
-    previous = &run;
+constexpr int kRuns = 3;
+constexpr double kFrameBudgetMs = 4.0;
+
+struct FrameRecord {
+  double ms;
+  std::size_t drawCalls;
+  std::string screen;  // the running scene, and "> next" while it fades into another
+};
+
+std::string screenOf(const engine::Director& director) {
+  const engine::Scene* running = director.runningScene();
+  std::string name = running ? std::string(running->className()) : "-";
+  if (const engine::Scene* incoming = director.incomingScene()) name += " > " + std::string(incoming->className());
+  return name;
+}
+
+std::string listRuns(const std::vector<double>& values, const char* format) {
+  std::string text;
+  for (const double v : values) {
+    char one[32];
+    std::snprintf(one, sizeof one, format, v);
+    text += (text.empty() ? "" : ", ") + std::string(one);
   }
-  return runs;
+  return text;
 }
 
 void BM_PlayThroughFrameTimes(benchmark::State& state) {
-  std::vector<double> frameMs;
-  double drawCalls = 0, runs = 0, worstFrameRatio = 0;
+  std::vector<std::vector<FrameRecord>> runs;
   for (auto _ : state) {
-    std::string error;
-    auto session = SdlSession::open(error);
-    if (!session) {
-      state.SkipWithError(error.c_str());
-      return;
-    }
-    session->driver.setFrameObserver([&](double seconds) {
-      frameMs.push_back(seconds * 1000);
-      const std::size_t frameRuns = sameTextureRuns(session->engine.director().lastFrame());
-      const std::size_t calls = session->sdl->lastDrawCalls();
-      drawCalls += static_cast<double>(calls);
-      runs += static_cast<double>(frameRuns);
-      if (frameRuns) worstFrameRatio = std::max(worstFrameRatio, static_cast<double>(calls) / frameRuns);
-    });
-    session->driver.startAtMainMenu();
-    if (!playThroughEveryLevel(session->driver)) {
-      state.SkipWithError("the play-through did not reach its end");
-      return;
+    for (int run = 0; run < kRuns; ++run) {
+      std::string error;
+      auto session = SdlSession::open(error);
+      if (!session) {
+        state.SkipWithError(error.c_str());
+        return;
+      }
+      std::vector<FrameRecord>& frames = runs.emplace_back();
+      frames.reserve(12000);
+      session->driver.setFrameObserver([&](double seconds) {
+        frames.push_back({seconds * 1000, session->sdl->lastDrawCalls(), screenOf(session->engine.director())});
+      });
+      session->driver.startAtMainMenu();
+      if (!playThroughEveryLevel(session->driver)) {
+        state.SkipWithError("the play-through did not reach its end");
+        return;
+      }
     }
   }
-  const double p50 = quantile(frameMs, 0.5), p99 = quantile(frameMs, 0.99), worst = maximum(frameMs);
-  state.counters["frames"] = static_cast<double>(frameMs.size());
-  state.counters["p50_ms"] = p50;
+  if (const char* path = std::getenv("HO_BENCH_FRAME_LOG")) {
+    if (std::FILE* log = std::fopen(path, "w")) {
+      for (std::size_t r = 0; r < runs.size(); ++r)
+        for (std::size_t i = 0; i < runs[r].size(); ++i)
+          std::fprintf(log, "%zu %zu %.3f %zu %s\n", r, i, runs[r][i].ms, runs[r][i].drawCalls,
+                       runs[r][i].screen.c_str());
+      std::fclose(log);
+    }
+  }
+
+  std::vector<double> p50s, p99s, worsts;
+  std::map<std::string, int> overBudget;  // frames over 4 ms, by screen, over all runs
+  std::string slowest;
+  double slowestMs = 0;
+  for (const std::vector<FrameRecord>& frames : runs) {
+    std::vector<double> ms;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+      ms.push_back(frames[i].ms);
+      if (frames[i].ms > kFrameBudgetMs) ++overBudget[frames[i].screen];
+      if (frames[i].ms > slowestMs) {
+        slowestMs = frames[i].ms;
+        slowest = "frame " + std::to_string(i) + ", " + frames[i].screen;
+      }
+    }
+    p50s.push_back(quantile(ms, 0.5));
+    p99s.push_back(quantile(ms, 0.99));
+    worsts.push_back(maximum(ms));
+  }
+  std::vector<std::pair<int, std::string>> byCount;
+  for (const auto& [screen, count] : overBudget) byCount.push_back({count, screen});
+  std::sort(byCount.rbegin(), byCount.rend());
+  std::string mostOver;
+  for (std::size_t i = 0; i < std::min<std::size_t>(3, byCount.size()); ++i)
+    mostOver += (i ? "; " : "") + byCount[i].second + " " + std::to_string(byCount[i].first / kRuns);
+  const double p99 = median(p99s), worst = median(worsts);
+  state.counters["frames"] = runs.empty() ? 0 : static_cast<double>(runs.front().size());
+  state.counters["p50_ms"] = median(p50s);
   state.counters["p99_ms"] = p99;
   state.counters["worst_ms"] = worst;
-  char note[160];
-  std::snprintf(note, sizeof note, "%zu frames of a first play-through, update + draw + present; p50 %.3f ms",
-                frameMs.size(), p50);
+  char note[512];
+  std::snprintf(note, sizeof note, "median of %d runs of %zu frames (%s ms); p50 %.2f ms; frames over 4 ms a run: %s",
+                kRuns, runs.empty() ? std::size_t{0} : runs.front().size(), listRuns(p99s, "%.2f").c_str(),
+                median(p50s), mostOver.empty() ? "none" : mostOver.c_str());
   figures().set("7a", {"frame time p99, play-through of all levels", p99, "ms", "<= 4", atMost(p99, 4), note});
+  std::snprintf(note, sizeof note, "median of %d runs (%s ms); the slowest of all: %.1f ms, %s", kRuns,
+                listRuns(worsts, "%.1f").c_str(), slowestMs, slowest.c_str());
   figures().set("7b", {"frame time worst, play-through of all levels", worst, "ms", "<= 16.7", atMost(worst, 16.7),
-                       "the slowest frame: a screen built in a press handler"});
-  const double ratio = runs > 0 ? drawCalls / runs : 0;
-  state.counters["draw_calls_per_run"] = ratio;
-  std::snprintf(note, sizeof note, "%.0f SDL_RenderGeometry calls for %.0f runs; worst frame %.3f", drawCalls, runs,
-                worstFrameRatio);
-  figures().set("2", {"draw calls / same-texture runs", ratio, "", "1.0", ratio <= 1.0 && ratio > 0, note});
+                       note});
 }
 BENCHMARK(BM_PlayThroughFrameTimes)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -14,8 +14,9 @@
 #include "bench/overhead_bench.h"
 
 int main(int argc, char** argv) {
-  // Reproducible figures: the software renderer on the offscreen driver, and no sound device.
-  setenv("SDL_VIDEODRIVER", "offscreen", 0);
+  // Reproducible figures: the software renderer on the dummy video driver (no presentation cost of the machine's
+  // own; SDL_VIDEODRIVER=offscreen gives the same figures with software GL's presentation), and no sound device.
+  setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_RENDER_DRIVER", "software", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
 

@@ -72,6 +72,8 @@ bool LevelScene::init() {
     levelButtons[k] = addPicture("L" + std::to_string(k + 1) + ".png", "levelButtons[" + std::to_string(k) + "]",
                                  designPosition(x, kRowY));
   }
+  // The back key shows the main menu at once, without a fade.
+  engine().textureCache().preload(HelloWorld::pictures());
   return true;
 }
 

@@ -18,6 +18,10 @@ std::unique_ptr<engine::Scene> HelloWorld::scene(engine::Engine& engine) {
   return scene;
 }
 
+std::vector<std::string> HelloWorld::pictures() {
+  return {"main_bg.png", "main_title.png", "PLAY.png", "character.png", "moregame.png"};
+}
+
 bool HelloWorld::init() {
   if (!ScreenLayer::init()) return false;
   setTouchEnabled(true);

@@ -6,7 +6,9 @@
 // The sprites below belong to this layer's node tree; the fields only observe them.
 
 #include <memory>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "app/screen_layer.h"
 
@@ -24,6 +26,8 @@ class HelloWorld : public ScreenLayer {
   // A new scene holding only the built menu (an empty scene when the set-up fails).
   static std::unique_ptr<engine::Scene> scene(engine::Engine& engine);
 
+  // The five pictures the menu shows: level selection, which goes back to the menu without a fade, keeps them.
+  static std::vector<std::string> pictures();
   // Places and scales the five pictures and sets the music; false only when the engine layer's set-up fails.
   bool init() override;
   std::string_view className() const override { return "HelloWorld"; }

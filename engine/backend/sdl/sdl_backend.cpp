@@ -32,12 +32,13 @@ bool atOwnSize(const SDL_Vertex* q, int width, int height) {
 
 void snapToWholePixels(SDL_Vertex* q, int width, int height) {
   if (!isUpright(q) || !atOwnSize(q, width, height)) return;
-  const float dx = std::round(q[0].position.x) - q[0].position.x;
-  const float dy = std::round(q[3].position.y) - q[3].position.y;
+  // The top-left corner goes to the pixel it lies in, as SDL's own copy of a rectangle truncates it.
+  const float dx = std::floor(q[0].position.x) - q[0].position.x;
+  const float dy = std::floor(q[3].position.y) - q[3].position.y;
   if (dx == 0 && dy == 0) return;
   for (int i = 0; i < 4; ++i) {
-    q[i].position.x = std::round(q[i].position.x + dx);
-    q[i].position.y = std::round(q[i].position.y + dy);
+    q[i].position.x = std::floor(q[i].position.x + dx + 0.5f);
+    q[i].position.y = std::floor(q[i].position.y + dy + 0.5f);
   }
 }
 
@@ -79,7 +80,7 @@ SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, MessageSink m
     : window_(window), renderer_(renderer), messages_(messages), text_(messages), sound_(messages), links_(messages) {
   SDL_RendererInfo info{};
   plainDrawing_ = std::getenv("HO_SDL_PLAIN_DRAWING") != nullptr;
-  drawsDirectly_ = !plainDrawing_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
+  drawsDirectly_ = SDL_GetRendererInfo(renderer_, &info) == 0 && info.name &&
                    std::strcmp(info.name, "software") == 0;
 }
 
@@ -112,7 +113,8 @@ TextureId SdlBackend::createTexture(const Image& image) {
   std::shared_ptr<const PremultipliedPicture> translucent;
   // A quarter of a window or more: the pictures whose blending through SDL costs a frame milliseconds.
   if (drawsDirectly_ && !opaque && image.width * image.height >= 512 * 384)
-    translucent = std::make_shared<const PremultipliedPicture>(PremultipliedPicture::from(image));
+    if (const SDL_Surface* window = SDL_GetWindowSurface(window_); canDrawDirectly(window))
+      translucent = std::make_shared<const PremultipliedPicture>(PremultipliedPicture::from(image, *window));
   textures_.emplace(id, Texture{texture, opaque, image.width, image.height, std::move(translucent)});
   ++created_;
   return id;
@@ -176,14 +178,16 @@ void SdlBackend::render() {
   if (box.scale <= 0) return;
   for (const Run& run : finished_.runs) {
     SDL_Texture* texture = nullptr;
+    const Texture* entry = nullptr;
     bool opaque = false;
     if (run.texture != 0) {
       const auto found = textures_.find(run.texture);
       if (found == textures_.end() || !found->second.texture) continue;  // lost in a device reset, not re-created yet
-      texture = found->second.texture;
-      opaque = found->second.opaque && run.blend == Blend::Normal;
+      entry = &found->second;
+      texture = entry->texture;
+      opaque = entry->opaque && run.blend == Blend::Normal;
     }
-    if (drawsDirectly_ && drawDirectly(run, run.texture ? &textures_.find(run.texture)->second : nullptr, box)) {
+    if (drawsDirectly_ && !plainDrawing_ && drawDirectly(run, entry, box)) {
       ++drawCalls_;
       continue;
     }
@@ -199,8 +203,7 @@ void SdlBackend::render() {
     // An upright picture at its own size but at a fractional pixel position would take SDL's scaled blit (slower,
     // and it allocates); moved by less than half a pixel onto whole pixels it is copied one to one.
     if (texture && !plainDrawing_) {
-      const Texture& entry = textures_.find(run.texture)->second;
-      for (std::size_t q = 0; q < quads; ++q) snapToWholePixels(&pixels_[q * 4], entry.width, entry.height);
+      for (std::size_t q = 0; q < quads; ++q) snapToWholePixels(&pixels_[q * 4], entry->width, entry->height);
     }
     // An opaque picture untinted at full opacity blends to exactly its own pixels, so it is copied: the
     // software renderer blends a 1024 x 768 picture in about 1.6 ms and copies it in 0.4 ms.
@@ -241,7 +244,9 @@ bool SdlBackend::drawDirectly(const Run& run, const Texture* texture, const Lett
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_, &w, &h);
   if (!texture) {
-    // A plain colour over the whole window: the fade.
+    // A grey or black over the whole window: the fade.
+    const SDL_Color& c = q[0].color;
+    if (c.r != c.g || c.g != c.b) return false;
     if (q[0].position.x > 0 || q[3].position.y > 0 || q[1].position.x < static_cast<float>(w) ||
         q[0].position.y < static_cast<float>(h))
       return false;
@@ -254,7 +259,7 @@ bool SdlBackend::drawDirectly(const Run& run, const Texture* texture, const Lett
   if (!canDrawDirectly(surface) || surface->w != w || surface->h != h) return false;
   SDL_RenderFlush(renderer_);  // what SDL has queued goes first
   if (!texture) {
-    blendColourOverSurface(surface, q[0].color.r, q[0].color.g, q[0].color.b, q[0].color.a);
+    blendGreyOverSurface(surface, q[0].color.r, q[0].color.a);
   } else {
     blendPictureOverSurface(surface, *texture->translucent, static_cast<int>(std::lround(q[3].position.x)),
                             static_cast<int>(std::lround(q[3].position.y)));

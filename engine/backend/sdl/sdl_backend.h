@@ -84,6 +84,10 @@ class SdlBackend final : public Backend {
   std::size_t lastDrawCalls() const { return drawCalls_; }
   // Of those, the ones that copied an opaque picture instead of blending it.
   std::size_t lastCopiedCalls() const { return copiedCalls_; }
+  // On, every run is drawn through SDL's own path at the position given (no direct blending into the window's
+  // pixels, no snapping to whole pixels): the reference the faster drawing is compared against. Starts on when
+  // HO_SDL_PLAIN_DRAWING is set.
+  void setPlainDrawing(bool plain) { plainDrawing_ = plain; }
 
  private:
   struct Run {
@@ -126,8 +130,7 @@ class SdlBackend final : public Backend {
   std::vector<int> indices_;
   std::size_t drawCalls_ = 0;
   std::size_t copiedCalls_ = 0;
-  // The software renderer draws into the window's surface, which the backend may then draw into too; off with
-  // another renderer, or when HO_SDL_PLAIN_DRAWING is set (every run through SDL, the reference for tests).
+  // The software renderer draws into the window's surface, which the backend may then draw into too.
   bool drawsDirectly_ = false;
   bool plainDrawing_ = false;
 };
