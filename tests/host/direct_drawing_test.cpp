@@ -10,6 +10,8 @@
 #include <string>
 
 #include "engine/director.h"
+#include "engine/particle_system.h"
+#include "engine/scene.h"
 #include "level/hidden_object_level.h"
 #include "level/level_scenes.h"
 #include "levelselect/level_scene.h"
@@ -68,7 +70,8 @@ class DirectDrawing : public host_testing::SdlWindowTest {
   }
 
   // The last frame drawn SDL's way and the fast way; the differences are printed as what moved.
-  void expectSameWithinRounding(const char* screen) {
+  // Allowances beyond the tolerance: pixels, and the largest difference of any.
+  void expectSameWithinRounding(const char* screen, int pixelsAllowed = 100, int worstAllowed = 24) {
     SCOPED_TRACE(screen);
     backend->setPlainDrawing(true);
     const engine::Image reference = screenshot();
@@ -83,8 +86,8 @@ class DirectDrawing : public host_testing::SdlWindowTest {
     const Comparison c = compare(fast, reference, kTolerance);
     std::printf("%s: %d pixels differ in place, %d beyond a pixel's rounding, worst difference %d\n", screen,
                 c.samePlaceDifferent, c.beyondRounding, c.worst);
-    EXPECT_LE(c.beyondRounding, 100);
-    EXPECT_LE(c.worst, 24);
+    EXPECT_LE(c.beyondRounding, pixelsAllowed);
+    EXPECT_LE(c.worst, worstAllowed);
   }
 };
 
@@ -104,6 +107,19 @@ TEST_F(DirectDrawing, EveryScreenAndAFadeLookAsSdlDrawsThem) {
   game->director().replaceScene(buildLevelScene(*game, 1));
   frames(150);
   expectSameWithinRounding("level 1");
+
+  // The effects of a find: flames and turning sparks, several hundred quads.
+  engine::Scene& scene = *game->director().runningScene();
+  for (const char* effect : {"Untitled 1.plist", "right.plist"}) {
+    auto particles = engine::ParticleSystem::create(*game, effect);
+    ASSERT_NE(particles, nullptr) << effect;
+    particles->setPosition({512, 384});
+    scene.addChild(std::move(particles), 10);
+  }
+  frames(40);
+  // Turned and scaled sparks are sampled by the backend, not by SDL's triangles: a scaled texel's edge can land a
+  // pixel from where SDL puts it, on a few thousand pixels of faint glow (0.3% of the window here).
+  expectSameWithinRounding("level 1 with the effects of a find", 2400, 48);
 
   auto* level = dynamic_cast<HiddenObjectLevel*>(game->director().runningScene()->children().front().get());
   ASSERT_NE(level, nullptr);

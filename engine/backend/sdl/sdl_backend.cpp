@@ -115,7 +115,10 @@ TextureId SdlBackend::createTexture(const Image& image) {
   if (drawsDirectly_ && !opaque && image.width * image.height >= 512 * 384)
     if (const SDL_Surface* window = SDL_GetWindowSurface(window_); canDrawDirectly(window))
       translucent = std::make_shared<const PremultipliedPicture>(PremultipliedPicture::from(image, *window));
-  textures_.emplace(id, Texture{texture, opaque, image.width, image.height, std::move(translucent)});
+  std::shared_ptr<const SmallPicture> small;
+  if (drawsDirectly_ && image.width <= 128 && image.height <= 128)
+    small = std::make_shared<const SmallPicture>(SmallPicture{image.width, image.height, image.rgba});
+  textures_.emplace(id, Texture{texture, opaque, image.width, image.height, std::move(translucent), std::move(small)});
   ++created_;
   return id;
 }
@@ -187,7 +190,8 @@ void SdlBackend::render() {
       texture = entry->texture;
       opaque = entry->opaque && run.blend == Blend::Normal;
     }
-    if (drawsDirectly_ && !plainDrawing_ && drawDirectly(run, entry, box)) {
+    if (drawsDirectly_ && !plainDrawing_ &&
+        (drawDirectly(run, entry, box) || (entry && entry->small && drawSmallPictureRun(run, *entry, box)))) {
       ++drawCalls_;
       continue;
     }
@@ -263,6 +267,38 @@ bool SdlBackend::drawDirectly(const Run& run, const Texture* texture, const Lett
   } else {
     blendPictureOverSurface(surface, *texture->translucent, static_cast<int>(std::lround(q[3].position.x)),
                             static_cast<int>(std::lround(q[3].position.y)));
+  }
+  return true;
+}
+
+bool SdlBackend::drawSmallPictureRun(const Run& run, const Texture& texture, const Letterbox& box) {
+  // A particle effect: several quads, none a plain copy (those SDL does as well).
+  const std::uint32_t quads = run.vertexCount / 4;
+  if (quads < 4) return false;
+  for (std::uint32_t k = 0; k < quads; ++k) {
+    SDL_Vertex q[4];
+    for (std::uint32_t i = 0; i < 4; ++i) {
+      const Vertex& v = finished_.vertices[run.firstVertex + k * 4 + i];
+      const Vec2 p = box.toPixel({v.x, v.y});
+      q[i] = SDL_Vertex{{p.x, p.y}, {v.r, v.g, v.b, v.a}, {v.u, v.v}};
+    }
+    if (isUpright(q) && atOwnSize(q, texture.width, texture.height)) return false;
+  }
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!canDrawDirectly(surface) || surface->w != w || surface->h != h) return false;
+  SDL_RenderFlush(renderer_);
+  for (std::uint32_t k = 0; k < quads; ++k) {
+    PixelCorner corners[4];
+    const Vertex& first = finished_.vertices[run.firstVertex + k * 4];
+    for (std::uint32_t i = 0; i < 4; ++i) {
+      const Vertex& v = finished_.vertices[run.firstVertex + k * 4 + i];
+      const Vec2 p = box.toPixel({v.x, v.y});
+      corners[i] = {p.x, p.y, v.u, v.v};
+    }
+    const std::uint8_t tint[4] = {first.r, first.g, first.b, first.a};
+    drawPictureQuad(surface, *texture.small, corners, tint, run.blend == Blend::Additive);
   }
   return true;
 }

@@ -104,6 +104,8 @@ class SdlBackend final : public Backend {
     int width, height;
     // Large translucent pictures (a board's backdrop over the whole window) are blended by the backend itself.
     std::shared_ptr<const PremultipliedPicture> translucent;
+    // Small pictures (a particle's) keep their pixels: their turned and scaled copies are drawn by the backend.
+    std::shared_ptr<const SmallPicture> small;
   };
   struct Frame {
     Size size;
@@ -115,6 +117,8 @@ class SdlBackend final : public Backend {
   void render();
   // Draws a run straight into the window's pixels when that is much cheaper than SDL's path; false otherwise.
   bool drawDirectly(const Run& run, const Texture* texture, const Letterbox& box);
+  // Draws a run of turned or scaled quads of a small picture straight into the window; false otherwise.
+  bool drawSmallPictureRun(const Run& run, const Texture& texture, const Letterbox& box);
 
   SDL_Window* window_;      // owned
   SDL_Renderer* renderer_;  // owned

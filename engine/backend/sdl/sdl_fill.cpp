@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -65,6 +66,55 @@ void blendPictureOverSurface(SDL_Surface* surface, const PremultipliedPicture& p
     for (std::size_t i = 0; i < bytes; ++i) {
       const auto v = static_cast<std::uint16_t>(add[i] + divide255(static_cast<std::uint16_t>(dst[i] * keep[i])));
       dst[i] = static_cast<std::uint8_t>(std::min<std::uint16_t>(v, 255));
+    }
+  }
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void drawPictureQuad(SDL_Surface* surface, const SmallPicture& picture, const PixelCorner (&q)[4],
+                     const std::uint8_t (&tint)[4], bool additive) {
+  // Points of the quad are q[3] + s * (q[2] - q[3]) + t * (q[0] - q[3]) for s and t in [0, 1).
+  const float ax = q[2].x - q[3].x, ay = q[2].y - q[3].y;
+  const float bx = q[0].x - q[3].x, by = q[0].y - q[3].y;
+  const float det = ax * by - ay * bx;
+  if (std::fabs(det) < 1e-6f) return;
+  const float minX = std::min({q[0].x, q[1].x, q[2].x, q[3].x}), maxX = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
+  const float minY = std::min({q[0].y, q[1].y, q[2].y, q[3].y}), maxY = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
+  const int left = std::max(0, static_cast<int>(std::floor(minX))), right = std::min(surface->w, static_cast<int>(std::ceil(maxX)));
+  const int top = std::max(0, static_cast<int>(std::floor(minY))), bottom = std::min(surface->h, static_cast<int>(std::ceil(maxY)));
+  const SDL_PixelFormat& f = *surface->format;
+  const int at[3] = {byteOf(f.Rshift), byteOf(f.Gshift), byteOf(f.Bshift)};
+  const float du = q[2].u - q[3].u, dv = q[0].v - q[3].v;
+  // s and t step by these for each pixel to the right.
+  const float sStep = by / det, tStep = -ay / det;
+  for (int y = top; y < bottom; ++y) {
+    auto* row = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(y) * surface->pitch;
+    const float py = static_cast<float>(y) + 0.5f - q[3].y;
+    const float px0 = static_cast<float>(left) + 0.5f - q[3].x;
+    float s = (px0 * by - py * bx) / det, t = (ax * py - ay * px0) / det;
+    for (int x = left; x < right; ++x, s += sStep, t += tStep) {
+      if (s < 0 || s >= 1 || t < 0 || t >= 1) continue;
+      const int tx = std::clamp(static_cast<int>((q[3].u + s * du) * static_cast<float>(picture.width)), 0,
+                                picture.width - 1);
+      const int ty = std::clamp(static_cast<int>((q[3].v + t * dv) * static_cast<float>(picture.height)), 0,
+                                picture.height - 1);
+      const std::uint8_t* texel = &picture.rgba[(static_cast<std::size_t>(ty) * picture.width + tx) * 4];
+      // Truncated, as SDL's colour modulation and blending are: hundreds of overlapping sparks add up the
+      // rounding of each.
+      const int alpha = texel[3] * tint[3] / 255;
+      if (alpha == 0) continue;
+      std::uint8_t* dst = row + static_cast<std::size_t>(x) * 4;
+      for (int c = 0; c < 3; ++c) {
+        const int colour = texel[c] * tint[c] / 255;
+        std::uint8_t& d = dst[at[c]];
+        if (additive) {
+          d = static_cast<std::uint8_t>(std::min(255, d + colour * alpha / 255));
+        } else {
+          d = static_cast<std::uint8_t>((colour * alpha + d * (255 - alpha)) / 255);        }
+      }
     }
   }
 }

@@ -34,3 +34,23 @@ struct PremultipliedPicture {
 void blendPictureOverSurface(SDL_Surface* surface, const PremultipliedPicture& picture, int x, int y);
 
 }  // namespace engine
+
+namespace engine {
+
+// A small picture (a particle's) kept as straight RGBA for drawing turned or scaled copies of it directly.
+struct SmallPicture {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+};
+
+// One quad of a picture: corners in pixels (bottom-left, bottom-right, top-right, top-left) with their texture
+// coordinates and one tint, sampled at the nearest texel as SDL's triangle filling does; blended normally or
+// added. Much cheaper than SDL's triangles for the many small turned quads of a particle effect.
+struct PixelCorner {
+  float x, y, u, v;
+};
+void drawPictureQuad(SDL_Surface* surface, const SmallPicture& picture, const PixelCorner (&corners)[4],
+                     const std::uint8_t (&tint)[4], bool additive);
+
+}  // namespace engine
