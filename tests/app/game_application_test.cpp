@@ -27,7 +27,6 @@ class GameApplicationTest : public ScreenFixture {
   }
   void TearDown() override {
     application.reset();  // before the engine it registered with
-    ScreenFixture::TearDown();
   }
 
   std::unique_ptr<GameApplication> application;

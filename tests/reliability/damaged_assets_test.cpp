@@ -24,6 +24,7 @@
 #include "level/level_scenes.h"
 #include "menu/hello_world.h"
 #include "reliability/damaged_folder.h"
+#include "support/globals_guard.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -43,21 +44,13 @@ int linesNaming(const std::vector<std::string>& lines, const std::string& file) 
 
 template <class Screen>
 Screen* runningScreen(testing_support::HeadlessGame& game) {
-  engine::Scene* scene = game.director().runningScene();
-  if (!scene || scene->children().empty()) return nullptr;
-  return dynamic_cast<Screen*>(scene->children().front().get());
+  return game.running<Screen>();
 }
 
 class DamagedAsset : public ::testing::TestWithParam<Damage> {
  protected:
-  void SetUp() override {
-    MUSIC = 1;
-    folder = std::make_unique<DamagedFolder>(testing_support::generatedAssets());
-  }
-  void TearDown() override {
-    MUSIC = 1;
-    HINTS = 0;
-  }
+  void SetUp() override { folder = std::make_unique<DamagedFolder>(testing_support::generatedAssets()); }
+  testing_support::ProgramGlobals globals;
   std::unique_ptr<DamagedFolder> folder;
 };
 
@@ -68,7 +61,7 @@ using DamagedFont = DamagedAsset;
 
 TEST_P(DamagedPicture, TheMenuShowsAnEmptyButtonAndPlaysOn) {
   ASSERT_TRUE(folder->damage("PLAY.png", GetParam()));
-  testing_support::HeadlessGame game(1024, 768, folder->path());
+  testing_support::HeadlessGame game({.assets = folder->path()});
   game.director().runWithScene(HelloWorld::scene(game.engine));
   const HelloWorld* menu = runningScreen<HelloWorld>(game);
   ASSERT_NE(menu, nullptr);
@@ -86,7 +79,7 @@ TEST_P(DamagedPicture, TheMenuShowsAnEmptyButtonAndPlaysOn) {
 
 TEST_P(DamagedParticles, TheHintIsGivenWithAnEmptyEffect) {
   ASSERT_TRUE(folder->damage("particle_hint.plist", GetParam()));
-  testing_support::HeadlessGame game(1024, 768, folder->path());
+  testing_support::HeadlessGame game({.assets = folder->path()});
   game.director().runWithScene(buildLevelScene(game.engine, 1));
   HiddenObjectLevel* level = runningScreen<HiddenObjectLevel>(game);
   ASSERT_NE(level, nullptr);
