@@ -114,24 +114,21 @@ struct DesktopGame {
       ADD_FAILURE() << error;
       return;
     }
-    engine = std::make_unique<engine::Engine>(*backend, engine::EngineConfig{.assetRoot = assets});
-    engine->sharedGLView().setFrameSize(320, 240);
-    engine->director().setOpenGLView(&engine->sharedGLView());
-  }
-  ~DesktopGame() {
-    engine.reset();
-    backend.reset();
+    played = std::make_unique<testing_support::HeadlessGame>(testing_support::GameDefinition{
+        .width = 320, .height = 240, .assets = assets, .backend = backend.get()});
+    engine = &played->engine;
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) {
-      engine->director().frame(1.0 / 60.0);
+      played->frame();
       backend->present();
     }
   }
 
   std::vector<std::string> messages;
   std::unique_ptr<engine::SdlBackend> backend;
-  std::unique_ptr<engine::Engine> engine;
+  std::unique_ptr<testing_support::HeadlessGame> played;  // goes before the backend it plays on
+  engine::Engine* engine = nullptr;                        // the played game's
 };
 
 struct SoundCase {
@@ -234,7 +231,7 @@ TEST_P(DamagedFont, ALevelPlaysOnAndTheFontIsReportedOnce) {
   MUSIC = 0;
   game.engine->director().runWithScene(buildLevelScene(*game.engine, 1));
   game.frames(5);
-  const auto* level = dynamic_cast<HiddenObjectLevel*>(game.engine->director().runningScene()->children().front().get());
+  const auto* level = game.played->running<HiddenObjectLevel>();
   ASSERT_NE(level, nullptr);
   EXPECT_EQ(level->scoreLabel->text(), "0");
   EXPECT_GT(level->scoreLabel->contentSize().width, 0);

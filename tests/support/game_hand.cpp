@@ -18,8 +18,7 @@ const engine::Node* findPictureIn(const engine::Node& node, const std::string& f
 }
 }  // namespace
 
-engine::Layer* runningLayer(const engine::Director& director) {
-  const engine::Scene* scene = director.runningScene();
+engine::Layer* screenLayerOf(const engine::Scene* scene) {
   if (!scene) return nullptr;
   for (const auto& child : scene->children())
     if (auto* layer = dynamic_cast<engine::Layer*>(child.get())) return layer;

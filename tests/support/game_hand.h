@@ -14,12 +14,20 @@ namespace testing_support {
 
 inline constexpr double kFrame = 1.0 / 60.0;
 
-// The running scene's screen: its first child that is a layer; null when no scene runs.
-engine::Layer* runningLayer(const engine::Director& director);
-// The screen as a Screen; null when another screen (or none) runs.
+// A scene's screen: its first child that is a layer; null for no scene.
+engine::Layer* screenLayerOf(const engine::Scene* scene);
+template <class Screen>
+Screen* screenOf(const engine::Scene* scene) {
+  return dynamic_cast<Screen*>(screenLayerOf(scene));
+}
+// The running scene's screen; null when no scene runs.
+inline engine::Layer* runningLayer(const engine::Director& director) {
+  return screenLayerOf(director.runningScene());
+}
+// The running screen as a Screen; null when another screen (or none) runs.
 template <class Screen>
 Screen* runningScreen(const engine::Director& director) {
-  return dynamic_cast<Screen*>(runningLayer(director));
+  return screenOf<Screen>(director.runningScene());
 }
 
 // A window point as the view point a touch of the host carries (origin top-left).
