@@ -244,8 +244,8 @@ std::vector<std::string> topOfTheLevel(const json& dump) {
     above = above || &child == sideMenu;
     if (!above) continue;
     const json& pictured = child["type"] == "Menu" ? child["children"][0] : child;
-    order.push_back(child["name"].get<std::string>() + " " +
-                    (pictured.contains("image") ? pictured["image"].get<std::string>() : child["type"].get<std::string>()));
+    const json& picture = pictured.contains("image") ? pictured["image"] : child["type"];
+    order.push_back(child["name"].get<std::string>() + " " + picture.get<std::string>());
   }
   return order;
 }

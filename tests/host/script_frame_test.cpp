@@ -23,7 +23,8 @@ TEST(ScriptFrame, APointOutsideTheFrameIsAWrongLineAndNothingRuns) {
       {{}, "tap 1024.5 10\n", "line 1: tap 1024.5 10 lies outside the 1024x768 frame"},
       {{}, "# a drag off the top\ndown 10 10\nmove 10 769\nup 10 10\n",
        "line 3: move 10 769 lies outside the 1024x768 frame"},
-      {{"--size", "800x600"}, "tap 512 384\nwait 1\ndown 900 10\n", "line 3: down 900 10 lies outside the 800x600 frame"},
+      {{"--size", "800x600"}, "tap 512 384\nwait 1\ndown 900 10\n",
+       "line 3: down 900 10 lies outside the 800x600 frame"},
       {{"--size", "800x600"}, "up 10 -0.5\n", "line 1: up 10 -0.5 lies outside the 800x600 frame"},
   };
   for (const Case& c : cases) {
