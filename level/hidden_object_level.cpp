@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/globals.h"
+#include "content/level_content.h"
 #include "engine/composite_actions.h"
 #include "engine/ease.h"
 #include "engine/engine.h"
@@ -12,7 +13,6 @@
 #include "engine/menu.h"
 #include "engine/menu_item.h"
 #include "engine/sprite.h"
-#include "level/level_content.h"
 #include "level/level_layout.h"
 
 namespace {

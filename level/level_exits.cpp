@@ -1,8 +1,8 @@
 // Leaving a level: the board buttons, the home popup's yes and the back key.
 
 #include "engine/engine.h"
-#include "levelselect/level_scene.h"
-#include "level/level_scenes.h"
+#include "level/numbered_levels.h"
+#include "levelselect/level_selection.h"
 #include "menu/hello_world.h"
 
 namespace {

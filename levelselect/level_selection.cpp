@@ -1,4 +1,4 @@
-#include "levelselect/level_scene.h"
+#include "levelselect/level_selection.h"
 
 #include <cstdint>
 #include <string>
@@ -8,7 +8,7 @@
 #include "engine/interval_actions.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
-#include "level/level_scenes.h"
+#include "level/numbered_levels.h"
 #include "menu/hello_world.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/engine.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
-#include "levelselect/level_scene.h"
+#include "levelselect/level_selection.h"
 
 std::unique_ptr<HelloWorld> HelloWorld::create(engine::Engine& engine) {
   auto layer = std::make_unique<HelloWorld>(engine);

@@ -21,7 +21,7 @@
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "level/hidden_object_level.h"
-#include "level/level_scenes.h"
+#include "level/numbered_levels.h"
 #include "menu/hello_world.h"
 #include "reliability/damaged_folder.h"
 #include "support/headless_game.h"

@@ -18,7 +18,7 @@
 #include "engine/sprite.h"
 #include "level/hidden_object_level.h"
 #include "level/level_layout.h"
-#include "level/level_scenes.h"
+#include "level/numbered_levels.h"
 #include "reliability/remembering_backend.h"
 #include "reliability/screen_tour.h"
 #include "support/headless_game.h"
