@@ -124,8 +124,7 @@ class HiddenObjectLevel : public ScreenLayer {
 
  private:
   void buildSideMenu();
-  engine::MenuItem* addSideMenuItem(engine::Menu& menu, const char* picture, int tag, double x, double y,
-                                    const char* fieldName);
+  engine::MenuItem* addSideMenuItem(engine::Menu& menu, const SpriteDefinition& definition, int tag);
   void foldColumnAtOnce();
   void buildHeadsUpLabels();
   engine::Label* addHeadsUpLabel(const char* text, double x, double y, const char* fieldName);

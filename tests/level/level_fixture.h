@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_screens.h"
 #include "app/globals.h"
 #include "engine/label.h"
 #include "engine/menu.h"
@@ -22,6 +23,7 @@
 class LevelFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    registerGameScreens();
     MUSIC = 1;
     HINTS = 0;
   }

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/game_screens.h"
 #include "app/globals.h"
 #include "engine/engine.h"
 #include "engine/label.h"
@@ -40,6 +41,7 @@ inline RememberingBackend::Memory& pictures() {
 class WindowSizes : public ::testing::TestWithParam<Window> {
  protected:
   void SetUp() override {
+    registerGameScreens();
     MUSIC = 1;
     backend = std::make_unique<RememberingBackend>(pictures());
     game = std::make_unique<engine::Engine>(*backend,
