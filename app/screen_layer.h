@@ -1,6 +1,6 @@
 #pragma once
 // What every screen of the game shares: the window measured when the screen is built, the 1024 x 768 design
-// space mapped onto it, the button sound and the press feedback.
+// space mapped onto it, pictures and buttons made from small definitions, the button sound and the press feedback.
 //
 // Screens derive from this class, so these four fields come first in each of them.
 
@@ -22,7 +22,7 @@ class Sprite;
 // The `at` of a picture that fills the window: it goes to the window's centre (half the window's size).
 inline constexpr std::optional<DesignPoint> kFillsWindow = std::nullopt;
 
-// One picture of a screen, or one button, as data.
+// One picture of a screen, or one button, as data. The views need only outlive the call that makes the node.
 struct SpriteDefinition {
   std::string_view picture;
   // The node's name, which the scene dumps and the tests find it by.
