@@ -12,6 +12,7 @@ void HiddenObjectLevel::LevelCompleted() {
   if (secondFiveFound != 5) return;
   if (MUSIC == 1) engine().sound().playEffect(assets::kLevelFinishSound);
   openPopup(kCompletionBoard);
+  boardMenus_.push_back(popupMenu);
   unschedule(&HiddenObjectLevel::Timer);
   // The side menu stays usable over the board, and the director keeps running.
   setTouchEnabled(false);
@@ -19,6 +20,7 @@ void HiddenObjectLevel::LevelCompleted() {
 
 void HiddenObjectLevel::GameOver() {
   openPopup(kGameOverBoard);
+  boardMenus_.push_back(popupMenu);
   unschedule(&HiddenObjectLevel::Timer);
   settingItem->setEnabled(false);
   setTouchEnabled(false);
