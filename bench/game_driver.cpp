@@ -2,12 +2,14 @@
 
 #include <chrono>
 
+#include "app/game_screens.h"
 #include "menu/hello_world.h"
 
 namespace bench {
 
 GameDriver::GameDriver(engine::Engine& engine, Present present)
     : testing_support::GameHand(engine), present_(std::move(present)) {
+  registerGameScreens();
   if (!engine_.director().openGLView()) {
     engine_.sharedGLView().setFrameSize(1024, 768);
     engine_.director().setOpenGLView(&engine_.sharedGLView());

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_screens.h"
 #include "app/globals.h"
 #include "engine/label.h"
 #include "engine/menu.h"
@@ -17,7 +18,7 @@
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "level/hidden_object_level.h"
-#include "level/level_scenes.h"
+#include "level/numbered_levels.h"
 #include "support/screen_fixture.h"
 
 class LevelFixture : public ScreenFixture {

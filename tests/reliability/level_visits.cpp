@@ -2,7 +2,7 @@
 
 #include "engine/sprite.h"
 #include "level/hidden_object_level.h"
-#include "level/level_scenes.h"
+#include "level/numbered_levels.h"
 #include "support/headless_game.h"
 
 int visitLevels(testing_support::HeadlessGame& game, int visits) {

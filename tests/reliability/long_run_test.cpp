@@ -6,7 +6,7 @@
 #include <cstdio>
 
 #include "engine/scene.h"
-#include "levelselect/level_scene.h"
+#include "levelselect/level_selection.h"
 #include "reliability/heap_in_use.h"
 #include "reliability/level_visits.h"
 #include "support/globals_guard.h"

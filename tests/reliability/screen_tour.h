@@ -5,12 +5,13 @@
 
 #include <cstdint>
 
+#include "app/game_screens.h"
 #include "support/game_hand.h"
 
 class ScreenTour {
  public:
   // The engine's director must have its GL view.
-  explicit ScreenTour(engine::Engine& engine) : engine_(engine), hand_(engine) {}
+  explicit ScreenTour(engine::Engine& engine) : engine_(engine), hand_(engine) { registerGameScreens(); }
 
   // The main menu: more games, play, and on into level selection.
   void mainMenu();

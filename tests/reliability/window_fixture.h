@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/game_screens.h"
 #include "engine/engine.h"
 #include "engine/label.h"
 #include "engine/menu_item.h"
@@ -17,7 +18,7 @@
 #include "engine/sprite.h"
 #include "level/hidden_object_level.h"
 #include "level/level_layout.h"
-#include "level/level_scenes.h"
+#include "level/numbered_levels.h"
 #include "reliability/remembering_backend.h"
 #include "reliability/screen_tour.h"
 #include "support/globals_guard.h"
@@ -40,6 +41,7 @@ inline RememberingBackend::Memory& pictures() {
 class WindowSizes : public ::testing::TestWithParam<Window> {
  protected:
   void SetUp() override {
+    registerGameScreens();
     backend = std::make_unique<RememberingBackend>(pictures());
     hand = std::make_unique<testing_support::HeadlessGame>(testing_support::GameDefinition{
         .width = GetParam().width, .height = GetParam().height, .backend = backend.get()});

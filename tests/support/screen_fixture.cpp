@@ -1,6 +1,9 @@
 #include "support/screen_fixture.h"
 
+#include "app/game_screens.h"
+
 void ScreenFixture::open(float width, float height) {
+  registerGameScreens();
   game = std::make_unique<testing_support::HeadlessGame>(
       testing_support::GameDefinition{.width = width, .height = height});
 }
