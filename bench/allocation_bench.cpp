@@ -9,6 +9,7 @@
 #include "bench/figure_table.h"
 #include "bench/play_script.h"
 #include "bench/sessions.h"
+#include "bench/stats.h"
 #include "level/numbered_levels.h"
 #include "levelselect/level_selection.h"
 #include "menu/hello_world.h"
@@ -28,6 +29,9 @@ struct ScreenAllocations {
   double perFrame = 0;
   std::uint64_t worstFrame = 0;
   int framesThatAllocate = 0;
+  double cPerFrame = 0;  // malloc, calloc and realloc: SDL's and the other C libraries' own
+  int framesThatMalloc = 0;
+  double drawCalls = 0;  // the median of the counted frames
 };
 
 ScreenAllocations countSteadyFrames(SdlSession& session, const std::string& screen) {
@@ -36,16 +40,23 @@ ScreenAllocations countSteadyFrames(SdlSession& session, const std::string& scre
   session.presenting = true;
   session.driver.seconds(kDrawnWarmUpSeconds);
   ScreenAllocations result{.screen = screen};
-  std::uint64_t total = 0;
+  std::uint64_t total = 0, cTotal = 0;
+  std::vector<double> calls;
+  calls.reserve(kCountedFrames);
   for (int i = 0; i < kCountedFrames; ++i) {
     const allocation_counter::AllocationWindow window;
     session.driver.frame();
-    const std::uint64_t n = window.count();
+    const std::uint64_t n = window.count(), c = window.cCount();
+    calls.push_back(static_cast<double>(session.sdl->lastDrawCalls()));
+    cTotal += c;
+    result.framesThatMalloc += c > 0 ? 1 : 0;
     total += n;
     result.worstFrame = std::max(result.worstFrame, n);
     result.framesThatAllocate += n > 0 ? 1 : 0;
   }
   result.perFrame = static_cast<double>(total) / kCountedFrames;
+  result.cPerFrame = static_cast<double>(cTotal) / kCountedFrames;
+  result.drawCalls = median(calls);
   return result;
 }
 
@@ -93,6 +104,31 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
                 static_cast<unsigned long long>(worst->worstFrame), allocating.empty() ? "none" : allocating.c_str());
   figures().set("3", {"heap allocations per steady frame, worst screen", worst->perFrame, "", "0",
                       worst->perFrame == 0, note});
+
+  const ScreenAllocations* worstC = &screens.front();
+  std::string mallocing;
+  for (const ScreenAllocations& s : screens) {
+    if (s.cPerFrame > worstC->cPerFrame) worstC = &s;
+    if (s.framesThatMalloc > 0)
+      mallocing += (mallocing.empty() ? "" : ", ") + s.screen + " " + std::to_string(s.framesThatMalloc) + "/" +
+                   std::to_string(kCountedFrames);
+  }
+  std::snprintf(note, sizeof note, "%s; worst %s; frames that call them: %s",
+                allocation_counter::countsCAllocations() ? "game thread, SDL included" : "NOT COUNTED in this build",
+                worstC->screen.c_str(), mallocing.empty() ? "none" : mallocing.c_str());
+  figures().set("3b", {"malloc/calloc/realloc calls per steady frame, worst screen", worstC->cPerFrame, "", "0",
+                       allocation_counter::countsCAllocations() && worstC->cPerFrame == 0, note});
+
+  // Batching: the draw calls of a steady frame of each screen; a level is the figure.
+  double worstLevel = 0;
+  std::string perScreen;
+  for (const ScreenAllocations& s : screens) {
+    if (s.screen.rfind("LevelScene", 0) == 0 && s.screen.size() > 10) worstLevel = std::max(worstLevel, s.drawCalls);
+    perScreen += (perScreen.empty() ? "" : ", ") + s.screen + " " + std::to_string(static_cast<int>(s.drawCalls));
+  }
+  std::snprintf(note, sizeof note, "median of %d steady frames: %s; no texture atlases yet", kCountedFrames,
+                perScreen.c_str());
+  figures().set("2", {"draw calls per steady frame, worst level", worstLevel, "", "<= 8", atMost(worstLevel, 8), note});
 }
 BENCHMARK(BM_SteadyFrameAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -85,9 +85,13 @@ void BM_PlayThroughFrameTimes(benchmark::State& state) {
   double slowestMs = 0;
   for (const std::vector<FrameRecord>& frames : runs) {
     std::vector<double> ms;
+    double worst = 0;
     for (std::size_t i = 0; i < frames.size(); ++i) {
       ms.push_back(frames[i].ms);
       if (frames[i].ms > kFrameBudgetMs) ++overBudget[frames[i].screen];
+      // The first frame is the game's launch, which row 5 measures: the main menu decoded before anything shows.
+      if (i == 0) continue;
+      worst = std::max(worst, frames[i].ms);
       if (frames[i].ms > slowestMs) {
         slowestMs = frames[i].ms;
         slowest = "frame " + std::to_string(i) + ", " + frames[i].screen;
@@ -95,7 +99,7 @@ void BM_PlayThroughFrameTimes(benchmark::State& state) {
     }
     p50s.push_back(quantile(ms, 0.5));
     p99s.push_back(quantile(ms, 0.99));
-    worsts.push_back(maximum(ms));
+    worsts.push_back(worst);
   }
   std::vector<std::pair<int, std::string>> byCount;
   for (const auto& [screen, count] : overBudget) byCount.push_back({count, screen});
@@ -113,8 +117,10 @@ void BM_PlayThroughFrameTimes(benchmark::State& state) {
                 kRuns, runs.empty() ? std::size_t{0} : runs.front().size(), listRuns(p99s, "%.2f").c_str(),
                 median(p50s), mostOver.empty() ? "none" : mostOver.c_str());
   figures().set("7a", {"frame time p99, play-through of all levels", p99, "ms", "<= 4", atMost(p99, 4), note});
-  std::snprintf(note, sizeof note, "median of %d runs (%s ms); the slowest of all: %.1f ms, %s", kRuns,
-                listRuns(worsts, "%.1f").c_str(), slowestMs, slowest.c_str());
+  std::snprintf(note, sizeof note,
+                "median of %d runs (%s ms), the launch's first frame left to row 5 (%.1f ms); the slowest: %.1f ms, %s",
+                kRuns, listRuns(worsts, "%.1f").c_str(), runs.empty() ? 0.0 : runs.front().front().ms, slowestMs,
+                slowest.c_str());
   figures().set("7b", {"frame time worst, play-through of all levels", worst, "ms", "<= 16.7", atMost(worst, 16.7),
                        note});
 }

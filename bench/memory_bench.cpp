@@ -2,6 +2,7 @@
 // texture memory the cache holds against what the screen on show uses.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <fstream>
@@ -58,9 +59,16 @@ double sceneTextureBytes(engine::Engine& engine) {
   return bytes;
 }
 
+// Bytes the allocator has handed out and not had back, mapped blocks included.
+double heapBytes() {
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd);
+}
+
 void BM_MemoryOverVisits(benchmark::State& state) {
   double peakAfterNine = 0, rssAfterNine = 0, rssAfterMore = 0, peakAfterMore = 0, worstHeldRatio = 0;
-  std::string worstScreen;
+  double heapAfterNine = 0, heapAfterMore = 0, mostKept = 0, keptAfterNine = 0, keptAfterMore = 0;
+  std::string worstScreen, mostKeptScreen;
   for (auto _ : state) {
     // The peak so far belongs to the benchmarks run before this one: start it again from what is resident now.
     std::ofstream("/proc/self/clear_refs") << "5";
@@ -77,6 +85,11 @@ void BM_MemoryOverVisits(benchmark::State& state) {
       if (used > 0 && held / used > worstHeldRatio) {
         worstHeldRatio = held / used;
         worstScreen = std::string(d.screen() ? d.screen()->className() : "none");
+      }
+      const double kept = static_cast<double>(session->engine.textureCache().bytesKept());
+      if (kept > mostKept) {
+        mostKept = kept;
+        mostKeptScreen = std::string(d.screen() ? d.screen()->className() : "none");
       }
     };
     auto visit = [&](int n) {
@@ -98,26 +111,40 @@ void BM_MemoryOverVisits(benchmark::State& state) {
       }
     peakAfterNine = statusBytes("VmHWM");
     rssAfterNine = statusBytes("VmRSS");
+    heapAfterNine = heapBytes();
+    keptAfterNine = static_cast<double>(session->engine.textureCache().bytesKept());
     for (int i = 0; i < kMoreVisits; ++i)
       if (!visit(i % 9 + 1)) {
         state.SkipWithError("a level visit failed");
         return;
       }
     rssAfterMore = statusBytes("VmRSS");
+    heapAfterMore = heapBytes();
+    keptAfterMore = static_cast<double>(session->engine.textureCache().bytesKept());
     peakAfterMore = statusBytes("VmHWM");
   }
-  const double growth = (rssAfterMore - rssAfterNine) / kMiB;
+  // The heap, not the resident size: what the pages of earlier cases left resident does not count. The pictures
+  // kept for screens shown without a fade fill up to their bound (8d) over the first visits; they are not growth.
+  const double growth = ((heapAfterMore - keptAfterMore) - (heapAfterNine - keptAfterNine)) / kMiB;
   state.counters["peak_MiB"] = peakAfterNine / kMiB;
   state.counters["growth_MiB"] = growth;
   state.counters["held_over_used"] = worstHeldRatio;
-  char note[160];
-  std::snprintf(note, sizeof note, "peak after nine levels %.1f MiB, after %d more visits %.1f MiB", peakAfterNine / kMiB,
-                kMoreVisits, peakAfterMore / kMiB);
-  figures().set("8a", {"resident growth over 100 more level visits", growth, "MiB", "<= 1", atMost(growth, 1), note});
+  char note[256];
+  std::snprintf(note, sizeof note,
+                "heap in use (mallinfo2) %.1f then %.1f MiB, of which kept pictures %.1f then %.1f; resident %.1f then "
+                "%.1f MiB; peak %.1f then %.1f MiB",
+                heapAfterNine / kMiB, heapAfterMore / kMiB, keptAfterNine / kMiB, keptAfterMore / kMiB, rssAfterNine / kMiB, rssAfterMore / kMiB,
+                peakAfterNine / kMiB, peakAfterMore / kMiB);
+  figures().set("8a", {"heap growth over 100 more level visits, kept pictures apart", growth, "MiB", "<= 1", atMost(growth, 1), note});
   figures().set("8b", {"peak resident size after all nine levels", peakAfterNine / kMiB, "MiB", "(reported)", true,
-                       "SDL software renderer, offscreen driver"});
+                       std::string("SDL software renderer, ") + std::getenv("SDL_VIDEODRIVER") + " video driver"});
   figures().set("8c", {"texture bytes held / used by the running screen", worstHeldRatio, "", "<= 1.25",
-                       atMost(worstHeldRatio, 1.25), "worst on " + worstScreen});
+                       atMost(worstHeldRatio, 1.25), "worst on " + worstScreen + "; kept pictures not counted (8d)"});
+  const double bound = static_cast<double>(kGameLoading.keptBytes);
+  std::snprintf(note, sizeof note, "most on %s; the pictures of the screens reachable without a fade, within %.0f MiB",
+                mostKeptScreen.c_str(), bound / kMiB);
+  figures().set("8d", {"pictures kept decoded for screens shown without a fade", mostKept / kMiB, "MiB", "<= 40",
+                       atMost(mostKept, bound), note});
 }
 BENCHMARK(BM_MemoryOverVisits)->Iterations(1)->Unit(benchmark::kMillisecond);
 

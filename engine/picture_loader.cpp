@@ -79,6 +79,11 @@ std::optional<Image> PictureLoader::take(const Ticket& ticket, std::string& erro
   return std::move(ticket->image);
 }
 
+bool PictureLoader::decoded(const Ticket& ticket) {
+  std::lock_guard lock(mutex_);
+  return ticket->done && ticket->image.has_value();
+}
+
 void PictureLoader::cancel(const Ticket& ticket) {
   std::lock_guard lock(mutex_);
   ticket->cancelled = true;

@@ -44,6 +44,8 @@ class PictureLoader {
   // The pixels of a requested file, waiting for its decode if need be; nothing, with the reason in `error`,
   // when it could not be decoded. Each ticket is taken once.
   std::optional<Image> take(const Ticket& ticket, std::string& error);
+  // True when the file's decode has finished and gave pixels: take() would not wait.
+  bool decoded(const Ticket& ticket);
   // Forgets a file nobody will take: its decode is skipped if it has not started.
   void cancel(const Ticket& ticket);
   int threads() const { return static_cast<int>(workers_.size()); }

@@ -63,6 +63,7 @@ std::shared_ptr<Texture> TextureCache::request(const std::string& fileName, std:
   if (!size) return upload(fileName, error);
   auto texture = makeShared(engine_.backend(), Texture{fileName, size->width, size->height, 0});
   decoding_.emplace(texture.get(), Decoding{loader_->request(path->string()), texture});
+  uploadOrder_.push_back(texture);
   return texture;
 }
 
@@ -103,7 +104,30 @@ void TextureCache::preload(const std::vector<std::string>& fileNames) {
 }
 
 TextureId TextureCache::idForDrawing(const Texture& texture) {
-  if (texture.id != 0 || decoding_.empty()) return texture.id;
+  if (decoding_.empty()) return texture.id;
+  if (const std::uint64_t frame = engine_.director().frameNumber(); frame != lastAheadFrame_) {
+    lastAheadFrame_ = frame;
+    uploadAhead();
+  }
+  return texture.id != 0 ? texture.id : finishUpload(texture);
+}
+
+// One picture a frame, the oldest whose pixels are ready: a screen fading in, or a board preloaded, is uploaded
+// over the frames before it shows instead of all on its first frame.
+void TextureCache::uploadAhead() {
+  std::erase_if(uploadOrder_, [this](const std::weak_ptr<Texture>& weak) {
+    const std::shared_ptr<Texture> texture = weak.lock();
+    return !texture || !decoding_.contains(texture.get());
+  });
+  for (const std::weak_ptr<Texture>& weak : uploadOrder_) {
+    const std::shared_ptr<Texture> texture = weak.lock();
+    if (!loader_->decoded(decoding_.at(texture.get()).ticket)) continue;
+    finishUpload(*texture);
+    return;
+  }
+}
+
+TextureId TextureCache::finishUpload(const Texture& texture) {
   const auto found = decoding_.find(&texture);
   if (found == decoding_.end()) return texture.id;
   const Decoding decoding = std::move(found->second);

@@ -6,14 +6,16 @@
 //
 // By default a picture is decoded and uploaded when it is loaded. With decode threads (setLoading), loading a
 // PNG reads only its header, for the size, and the pixels are decoded on the workers and uploaded on the game
-// thread when a node first draws the picture (pixelsFor), so that a screen built in a press handler costs that
-// frame almost nothing, and a screen that fades in finds its pixels decoded at the half-way point. Textures are
-// created in drawing order, so nothing the game sees depends on when a decode finished. A picture whose header
+// thread when a node first draws the picture (idForDrawing), or earlier, one a frame, once decoded, so that a screen built in a press handler costs that
+// frame almost nothing, and a screen that fades in finds its pictures uploaded at the half-way point. When a
+// texture is made depends on when its decode finished, but nothing the game sees does: sizes come from headers,
+// and a picture whose decode failed is reported when it is first drawn. A picture whose header
 // reads but whose pixels do not keeps its size, draws nothing, and is reported when it is first drawn.
 // Pictures no scene uses any more can be kept, most recently released first, within a byte budget, so that a
 // screen shown again without a fade (the back key) finds its pictures ready.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -83,6 +85,8 @@ class TextureCache {
   std::shared_ptr<Texture> takeKept(const std::string& fileName);
   void keep(const std::string& name, std::shared_ptr<Texture> texture);
   void forget(const Texture* texture);  // drops its decode, if it is still with the decoder
+  TextureId finishUpload(const Texture& texture);
+  void uploadAhead();
 
   Engine& engine_;
   std::unordered_map<std::string, std::shared_ptr<Texture>> pictures_;
@@ -97,6 +101,8 @@ class TextureCache {
   };
   std::unordered_map<const Texture*, Decoding> decoding_;  // pictures loaded but not drawn yet
   std::vector<Kept> kept_;  // released pictures, oldest first
+  std::vector<std::weak_ptr<Texture>> uploadOrder_;  // pictures loaded with decode threads, in load order
+  std::uint64_t lastAheadFrame_ = 0;
 };
 
 }  // namespace engine

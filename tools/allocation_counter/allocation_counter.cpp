@@ -3,12 +3,28 @@
 #include <cstdlib>
 #include <new>
 
+// The C allocator is replaced too, except under the sanitizers, which bring their own: glibc's own entry
+// points stay reachable under their internal names.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define HO_COUNT_C_ALLOCATIONS 0
+#else
+#define HO_COUNT_C_ALLOCATIONS 1
+extern "C" void* __libc_malloc(std::size_t size);
+extern "C" void* __libc_calloc(std::size_t count, std::size_t size);
+extern "C" void* __libc_realloc(void* p, std::size_t size);
+#endif
+
 namespace {
 thread_local std::uint64_t allocations = 0;
+thread_local std::uint64_t cAllocations = 0;
 
 void* allocate(std::size_t size) {
   ++allocations;
+#if HO_COUNT_C_ALLOCATIONS
+  if (void* p = __libc_malloc(size ? size : 1)) return p;
+#else
   if (void* p = std::malloc(size ? size : 1)) return p;
+#endif
   throw std::bad_alloc();
 }
 
@@ -24,7 +40,26 @@ void* allocateAligned(std::size_t size, std::align_val_t align) {
 
 namespace allocation_counter {
 std::uint64_t allocationsOnThisThread() { return allocations; }
+std::uint64_t cAllocationsOnThisThread() { return cAllocations; }
+bool countsCAllocations() { return HO_COUNT_C_ALLOCATIONS != 0; }
 }  // namespace allocation_counter
+
+#if HO_COUNT_C_ALLOCATIONS
+// malloc, calloc and realloc as the C libraries (SDL, libpng, the C++ runtime's own) call them; operator new
+// goes to glibc directly, so each allocation is counted once.
+extern "C" void* malloc(std::size_t size) {
+  ++cAllocations;
+  return __libc_malloc(size);
+}
+extern "C" void* calloc(std::size_t count, std::size_t size) {
+  ++cAllocations;
+  return __libc_calloc(count, size);
+}
+extern "C" void* realloc(void* p, std::size_t size) {
+  ++cAllocations;
+  return __libc_realloc(p, size);
+}
+#endif
 
 void* operator new(std::size_t size) { return allocate(size); }
 void* operator new[](std::size_t size) { return allocate(size); }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace engine {
 
@@ -39,16 +40,22 @@ void blendGreyOverSurface(SDL_Surface* surface, std::uint8_t grey, std::uint8_t 
 PremultipliedPicture PremultipliedPicture::from(const Image& image, const SDL_Surface& layout) {
   PremultipliedPicture picture{image.width, image.height, {}, {}};
   const std::size_t count = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
-  picture.add.assign(count * 4, 0);
-  picture.keep.assign(count * 4, 0);
+  picture.add.resize(count * 4);
+  picture.keep.resize(count * 4);
   const SDL_PixelFormat& f = *layout.format;
-  const int at[3] = {byteOf(f.Rshift), byteOf(f.Gshift), byteOf(f.Bshift)};
+  const std::uint32_t rs = f.Rshift, gs = f.Gshift, bs = f.Bshift;
+  // Whole pixels at a time, in the machine's byte order (canDrawDirectly allows only little-endian surfaces).
+  std::vector<std::uint32_t> add(count), keep(count);
+  const std::uint8_t* s = image.rgba.data();
   for (std::size_t i = 0; i < count; ++i) {
-    const std::uint8_t* s = &image.rgba[i * 4];
-    const std::uint32_t a = s[3];
-    for (int c = 0; c < 3; ++c) picture.add[i * 4 + static_cast<std::size_t>(at[c])] = divide255(s[c] * a);
-    for (int b = 0; b < 4; ++b) picture.keep[i * 4 + static_cast<std::size_t>(b)] = static_cast<std::uint8_t>(255 - a);
+    const std::uint16_t a = s[i * 4 + 3];
+    add[i] = std::uint32_t{divide255(static_cast<std::uint16_t>(s[i * 4] * a))} << rs |
+             std::uint32_t{divide255(static_cast<std::uint16_t>(s[i * 4 + 1] * a))} << gs |
+             std::uint32_t{divide255(static_cast<std::uint16_t>(s[i * 4 + 2] * a))} << bs;
+    keep[i] = (255u - a) * 0x01010101u;
   }
+  std::memcpy(picture.add.data(), add.data(), count * 4);
+  std::memcpy(picture.keep.data(), keep.data(), count * 4);
   return picture;
 }
 
