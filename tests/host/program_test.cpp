@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 #include "engine/backend/image_file.h"
@@ -110,6 +113,36 @@ TEST(Program, WritesThatFailExitWithStatus1AndTheReason) {
     EXPECT_NE(run.err.find(c.what), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << run.err;
   }
+}
+
+// A damaged picture is one line on standard error, naming the file: libpng's own messages become that line's
+// reason instead of lines of their own.
+TEST(Program, EachDamagedPictureIsOneLineNamingIt) {
+  const auto assets = testing_support::generatedAssets();
+  if (!std::filesystem::exists(assets / "main_bg.png")) GTEST_SKIP() << "no generated assets";
+  TempFolder folder;
+  const std::string copy = folder.file("assets");
+  std::filesystem::create_directory(copy);
+  for (const auto& entry : std::filesystem::directory_iterator(assets))
+    std::filesystem::create_symlink(entry.path(), std::filesystem::path(copy) / entry.path().filename());
+  const auto damage = [&](const std::string& name, auto change) {
+    std::ifstream in(assets / name, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    change(bytes);
+    std::filesystem::remove(std::filesystem::path(copy) / name);
+    std::ofstream(std::filesystem::path(copy) / name, std::ios::binary) << bytes;
+  };
+  damage("PLAY.png", [](std::string& bytes) { bytes.resize(bytes.size() / 8); });       // cut short
+  damage("main_bg.png", [](std::string& bytes) { bytes[5000] = static_cast<char>(bytes[5000] ^ 0x10); });  // in IDAT
+  const auto run = runProgram({"--assets", copy, "--headless", "--quit-after", "0.5"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::istringstream lines(run.err);
+  int count = 0;
+  for (std::string line; std::getline(lines, line); ++count)
+    EXPECT_TRUE(line.starts_with("cannot load picture \"PLAY.png\": ") ||
+                line.starts_with("cannot load picture \"main_bg.png\": "))
+        << line;
+  EXPECT_EQ(count, 2) << run.err;
 }
 
 TEST(Program, HelpGoesToStandardOutput) {
