@@ -1,6 +1,6 @@
 #pragma once
-// PNG pictures through libpng's own reader and writer, with libpng's messages kept for ours: a damaged file
-// gives one reason, and libpng prints nothing by itself.
+// PNG pictures through libpng, with error and warning handlers of ours: a damaged file gives one reason, and
+// libpng prints nothing by itself.
 
 #include <cstdint>
 #include <optional>
