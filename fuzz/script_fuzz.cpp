@@ -17,8 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     return 0;
   }
-  // "line N: " and a reason that quotes at most a few words, each cut to 40 characters and escaped.
-  if (parsed.error.empty() || parsed.error.size() > 400) __builtin_trap();
+  // "line N: " and a reason that quotes at most three words, each cut to 40 characters, each of which is
+  // escaped to at most 6 ("\uFEFF").
+  if (parsed.error.empty() || parsed.error.size() > 1000) __builtin_trap();
   for (char c : parsed.error)
     if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) __builtin_trap();
   return 0;
