@@ -10,7 +10,7 @@
 #include "bench/figure_table.h"
 #include "bench/sessions.h"
 #include "level/hidden_object_level.h"
-#include "level/level_scenes.h"
+#include "level/numbered_levels.h"
 
 namespace bench {
 

@@ -50,7 +50,7 @@ bool readRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes,
   // Non-blocking, so that a pipe under the file's name cannot hold the game before the check below refuses it.
   Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
   if (file.fd < 0) {
-    error = std::strerror(errno);
+    error = "cannot open " + path.string() + ": " + std::strerror(errno);
     return false;
   }
   struct stat info {};

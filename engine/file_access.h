@@ -14,7 +14,8 @@ namespace engine {
 // ("is a folder, not a file", "is larger than 16 KB", ...).
 std::string regularFileProblem(const std::filesystem::path& path, std::uintmax_t maxBytes);
 
-// The whole of a regular file of at most `maxBytes`. False, with the reason in `error`, for anything else.
+// The whole of a regular file of at most `maxBytes`. False, with the reason in `error`, for anything else; a
+// file that cannot be opened is named with its whole path ("cannot open /a/b.png: No such file or directory").
 bool readRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes, std::vector<std::uint8_t>& out,
                      std::string& error);
 

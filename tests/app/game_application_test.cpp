@@ -12,7 +12,7 @@
 #include "engine/menu_item.h"
 #include "engine/sprite.h"
 #include "level/hidden_object_level.h"
-#include "level/level_scenes.h"
+#include "level/numbered_levels.h"
 #include "menu/hello_world.h"
 #include "support/screen_fixture.h"
 
@@ -32,7 +32,6 @@ class GameApplicationTest : public ScreenFixture {
   }
   void TearDown() override {
     application.reset();  // before the engine it registered with
-    ScreenFixture::TearDown();
   }
 
   std::unique_ptr<GameApplication> application;

@@ -1,7 +1,7 @@
 // Leaving a level: the board buttons, the home popup's yes, and the back key.
 
 #include "level/level_fixture.h"
-#include "levelselect/level_scene.h"
+#include "levelselect/level_selection.h"
 
 namespace {
 
@@ -141,7 +141,7 @@ TEST_P(WholeAttempt, PlaysFromLevelSelectionToABoardAndOut) {
   const AttemptCase& c = GetParam();
   start();
   game->director().runWithScene(LevelScene::scene(game->engine));
-  auto* selection = dynamic_cast<LevelScene*>(game->director().runningScene()->children().front().get());
+  auto* selection = runningAs<LevelScene>();
   ASSERT_NE(selection, nullptr);
   tap(centreOf(*selection->levelButtons[0]));
   seconds(1.1);

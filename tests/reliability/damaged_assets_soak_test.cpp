@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
+#include "content/asset_names.h"
 #include "engine/backend/sdl/sdl_sound.h"
 #include "engine/engine.h"
 #include "reliability/damaged_folder.h"
 #include "reliability/remembering_backend.h"
 #include "reliability/screen_tour.h"
+#include "support/globals_guard.h"
 #include "support/headless_game.h"
-#include "tools/assetgen/asset_names.h"
 
 namespace {
 
@@ -66,8 +66,8 @@ void playTheScreenThatLoads(const std::string& name, ScreenTour& tour) {
 TEST(DamagedAssetSoak, EveryPictureAndParticleDescriptionDamagedEveryWay) {
   DamagedFolder folder(testing_support::generatedAssets());
   RememberingBackend::Memory pictures;
-  std::vector<std::string> names = assetgen::pictureNames();
-  for (const std::string& n : assetgen::particleEffectNames()) names.push_back(n);
+  std::vector<std::string> names = assets::pictureNames();
+  for (const std::string& n : assets::particleEffectNames()) names.push_back(n);
   int cases = 0;
   for (const std::string& name : names) {
     const std::string path = (folder.path() / name).string();
@@ -76,12 +76,10 @@ TEST(DamagedAssetSoak, EveryPictureAndParticleDescriptionDamagedEveryWay) {
       ASSERT_TRUE(folder.damage(name, way.damage, way.variant));
       pictures.pictures.erase(path);
       {
-        MUSIC = 1;
+        const testing_support::ProgramGlobals globals;
         RememberingBackend backend(pictures);
-        engine::Engine game(backend, engine::EngineConfig{.assetRoot = folder.path()});
-        game.log().setKeepLines(true);
-        game.sharedGLView().setFrameSize(1024, 768);
-        game.director().setOpenGLView(&game.sharedGLView());
+        testing_support::HeadlessGame played({.assets = folder.path(), .backend = &backend});
+        engine::Engine& game = played.engine;
         ScreenTour tour(game);
         playTheScreenThatLoads(name, tour);
         const int reports = linesNaming(game.log().lines(), "\"" + name + "\"");
@@ -99,16 +97,14 @@ TEST(DamagedAssetSoak, EveryPictureAndParticleDescriptionDamagedEveryWay) {
       pictures.pictures.erase(path);
     }
   }
-  MUSIC = 1;
-  HINTS = 0;
   std::printf("%d damaged pictures and particle descriptions played\n", cases);
 }
 
 TEST(DamagedAssetSoak, EverySoundDamagedEveryWayAsEffectAndAsMusic) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   DamagedFolder folder(testing_support::generatedAssets());
-  std::vector<std::string> names = assetgen::soundEffectNames();
-  for (const std::string& n : assetgen::musicNames()) names.push_back(n);
+  std::vector<std::string> names = assets::soundEffectNames();
+  for (const std::string& n : assets::musicNames()) names.push_back(n);
   int cases = 0;
   for (const std::string& name : names) {
     const std::string path = (folder.path() / name).string();

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_screens.h"
 #include "app/globals.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/engine.h"
@@ -21,11 +22,12 @@
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "level/hidden_object_level.h"
-#include "level/level_scenes.h"
+#include "level/numbered_levels.h"
 #include "menu/hello_world.h"
 #include "engine/backend/sdl/sound_file_check.h"
 #include "reliability/damaged_folder.h"
 #include "reliability/hostile_files.h"
+#include "support/globals_guard.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -47,21 +49,16 @@ std::vector<std::uint8_t> bytesOf(const std::string& text) { return {text.begin(
 
 template <class Screen>
 Screen* runningScreen(testing_support::HeadlessGame& game) {
-  engine::Scene* scene = game.director().runningScene();
-  if (!scene || scene->children().empty()) return nullptr;
-  return dynamic_cast<Screen*>(scene->children().front().get());
+  return game.running<Screen>();
 }
 
 class DamagedAsset : public ::testing::TestWithParam<Damage> {
  protected:
   void SetUp() override {
-    MUSIC = 1;
+    registerGameScreens();
     folder = std::make_unique<DamagedFolder>(testing_support::generatedAssets());
   }
-  void TearDown() override {
-    MUSIC = 1;
-    HINTS = 0;
-  }
+  testing_support::ProgramGlobals globals;
   std::unique_ptr<DamagedFolder> folder;
 };
 
@@ -72,7 +69,7 @@ using DamagedFont = DamagedAsset;
 
 TEST_P(DamagedPicture, TheMenuShowsAnEmptyButtonAndPlaysOn) {
   ASSERT_TRUE(folder->damage("PLAY.png", GetParam()));
-  testing_support::HeadlessGame game(1024, 768, folder->path());
+  testing_support::HeadlessGame game({.assets = folder->path()});
   game.director().runWithScene(HelloWorld::scene(game.engine));
   const HelloWorld* menu = runningScreen<HelloWorld>(game);
   ASSERT_NE(menu, nullptr);
@@ -90,7 +87,7 @@ TEST_P(DamagedPicture, TheMenuShowsAnEmptyButtonAndPlaysOn) {
 
 TEST_P(DamagedParticles, TheHintIsGivenWithAnEmptyEffect) {
   ASSERT_TRUE(folder->damage("particle_hint.plist", GetParam()));
-  testing_support::HeadlessGame game(1024, 768, folder->path());
+  testing_support::HeadlessGame game({.assets = folder->path()});
   game.director().runWithScene(buildLevelScene(game.engine, 1));
   HiddenObjectLevel* level = runningScreen<HiddenObjectLevel>(game);
   ASSERT_NE(level, nullptr);
@@ -125,24 +122,21 @@ struct DesktopGame {
       ADD_FAILURE() << error;
       return;
     }
-    engine = std::make_unique<engine::Engine>(*backend, engine::EngineConfig{.assetRoot = assets});
-    engine->sharedGLView().setFrameSize(320, 240);
-    engine->director().setOpenGLView(&engine->sharedGLView());
-  }
-  ~DesktopGame() {
-    engine.reset();
-    backend.reset();
+    played = std::make_unique<testing_support::HeadlessGame>(testing_support::GameDefinition{
+        .width = 320, .height = 240, .assets = assets, .backend = backend.get()});
+    engine = &played->engine;
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) {
-      engine->director().frame(1.0 / 60.0);
+      played->frame();
       backend->present();
     }
   }
 
   std::vector<std::string> messages;
   std::unique_ptr<engine::SdlBackend> backend;
-  std::unique_ptr<engine::Engine> engine;
+  std::unique_ptr<testing_support::HeadlessGame> played;  // goes before the backend it plays on
+  engine::Engine* engine = nullptr;                        // the played game's
 };
 
 struct SoundCase {
@@ -245,7 +239,7 @@ TEST_P(DamagedFont, ALevelPlaysOnAndTheFontIsReportedOnce) {
   MUSIC = 0;
   game.engine->director().runWithScene(buildLevelScene(*game.engine, 1));
   game.frames(5);
-  const auto* level = dynamic_cast<HiddenObjectLevel*>(game.engine->director().runningScene()->children().front().get());
+  const auto* level = game.played->running<HiddenObjectLevel>();
   ASSERT_NE(level, nullptr);
   EXPECT_EQ(level->scoreLabel->text(), "0");
   EXPECT_GT(level->scoreLabel->contentSize().width, 0);
@@ -267,6 +261,8 @@ std::string lineNaming(const std::vector<std::string>& lines, const std::string&
 }
 
 TEST(HostileAsset, APictureIsAnEmptyButtonAndOneLine) {
+  registerGameScreens();
+  testing_support::ProgramGlobals globals;
   const HostileCase cases[] = {
       {Hostile::Folder, "is a folder, not a file"},
       {Hostile::Pipe, "is a pipe, not a file"},
@@ -277,7 +273,7 @@ TEST(HostileAsset, APictureIsAnEmptyButtonAndOneLine) {
     SCOPED_TRACE(hostileName(c.kind));
     DamagedFolder folder(testing_support::generatedAssets());
     makeHostile(c.kind, folder.clear("PLAY.png"));
-    testing_support::HeadlessGame game(1024, 768, folder.path());
+    testing_support::HeadlessGame game({.assets = folder.path()});
     game.director().runWithScene(HelloWorld::scene(game.engine));
     const HelloWorld* menu = runningScreen<HelloWorld>(game);
     ASSERT_NE(menu, nullptr);
@@ -292,6 +288,8 @@ TEST(HostileAsset, APictureIsAnEmptyButtonAndOneLine) {
 }
 
 TEST(HostileAsset, AParticleDescriptionIsAnEmptyEffectAndOneLine) {
+  registerGameScreens();
+  testing_support::ProgramGlobals globals;
   const HostileCase cases[] = {
       {Hostile::Folder, "is a folder, not a file"},
       {Hostile::Pipe, "is a pipe, not a file"},
@@ -305,7 +303,7 @@ TEST(HostileAsset, AParticleDescriptionIsAnEmptyEffectAndOneLine) {
     DamagedFolder folder(testing_support::generatedAssets());
     makeHostile(c.kind, folder.clear("particle_hint.plist"));
     HINTS = 0;
-    testing_support::HeadlessGame game(1024, 768, folder.path());
+    testing_support::HeadlessGame game({.assets = folder.path()});
     game.director().runWithScene(buildLevelScene(game.engine, 1));
     HiddenObjectLevel* level = runningScreen<HiddenObjectLevel>(game);
     ASSERT_NE(level, nullptr);
@@ -329,6 +327,7 @@ TEST(HostileAsset, AParticleDescriptionIsAnEmptyEffectAndOneLine) {
 }
 
 TEST(HostileAsset, ASoundIsSilenceAndOneLine) {
+  testing_support::ProgramGlobals globals;
   const HostileCase cases[] = {
       {Hostile::Folder, "is a folder, not a file"},
       {Hostile::Pipe, "is a pipe, not a file"},

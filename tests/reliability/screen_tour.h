@@ -5,16 +5,13 @@
 
 #include <cstdint>
 
-namespace engine {
-class Engine;
-class Node;
-struct Vec2;
-}  // namespace engine
+#include "app/game_screens.h"
+#include "support/game_hand.h"
 
 class ScreenTour {
  public:
   // The engine's director must have its GL view.
-  explicit ScreenTour(engine::Engine& engine) : engine_(engine) {}
+  explicit ScreenTour(engine::Engine& engine) : engine_(engine), hand_(engine) { registerGameScreens(); }
 
   // The main menu: more games, play, and on into level selection.
   void mainMenu();
@@ -44,6 +41,7 @@ class ScreenTour {
   void notePopup();
 
   engine::Engine& engine_;
+  testing_support::GameHand hand_;
   Reached reached_;
   std::uint64_t frames_ = 0;
 };
