@@ -6,8 +6,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "bench/figure_table.h"
@@ -54,6 +56,10 @@ void BM_StartUp(benchmark::State& state) {
   const std::string game = std::string(HO_BENCH_BIN_DIR) + "/ho_start_game";
   const std::string bare = std::string(HO_BENCH_BIN_DIR) + "/ho_start_bare";
   std::vector<double> ratios, gameMs, bareMs;
+  // Both programs open a window the way a player's desktop would, through GL (the offscreen driver): on the
+  // dummy driver the bare program's first present costs nearly nothing, and the ratio would measure only that.
+  const std::string driver = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
   for (auto _ : state) {
     secondsToFirstPresent(game);  // the libraries and assets into the page cache
     secondsToFirstPresent(bare);
@@ -69,13 +75,16 @@ void BM_StartUp(benchmark::State& state) {
       bareMs.push_back(1000 * b);
     }
   }
+  setenv("SDL_VIDEODRIVER", driver.c_str(), 1);
   const double ratio = median(ratios);
   state.counters["median_ratio"] = ratio;
   state.counters["game_ms"] = median(gameMs);
   state.counters["bare_ms"] = median(bareMs);
   char note[160];
-  std::snprintf(note, sizeof note, "median of %d: game %.1f ms, bare SDL %.1f ms to the first present", kRounds,
-                median(gameMs), median(bareMs));
+  std::snprintf(note, sizeof note,
+                "median of %d (offscreen driver): game %.1f ms (%.1f to %.1f), bare SDL %.1f ms to the first present",
+                kRounds, median(gameMs), *std::min_element(gameMs.begin(), gameMs.end()),
+                *std::max_element(gameMs.begin(), gameMs.end()), median(bareMs));
   figures().set("5", {"start-up to first present / bare SDL program", ratio, "", "<= 2.0", atMost(ratio, 2.0), note});
 }
 BENCHMARK(BM_StartUp)->Iterations(1)->Unit(benchmark::kMillisecond);

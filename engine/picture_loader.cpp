@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/file_access.h"
+
 namespace engine {
 
 struct PictureLoader::Job {
@@ -20,6 +22,9 @@ struct PictureLoader::Job {
 std::optional<PictureSize> readPngSize(const std::string& path) {
   // The signature, then the IHDR chunk: its length, its type, then width and height, big-endian.
   std::array<unsigned char, 24> head{};
+  // Only a regular file is opened: a pipe or a device named like a picture would block the game thread. Anything
+  // else is left to the full load, which reports it.
+  if (!regularFileProblem(path, kLargestPictureFile).empty()) return std::nullopt;
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return std::nullopt;
   const std::size_t got = std::fread(head.data(), 1, head.size(), file);
@@ -32,8 +37,7 @@ std::optional<PictureSize> readPngSize(const std::string& path) {
            std::uint32_t{head[at + 3]};
   };
   const std::uint32_t width = word(16), height = word(20);
-  // Pictures of the game are window-sized at most; a header beyond this is damaged, and the full decode says so.
-  constexpr std::uint32_t kLargest = 16384;
+  constexpr auto kLargest = static_cast<std::uint32_t>(kLargestPictureSide);
   if (width == 0 || height == 0 || width > kLargest || height > kLargest) return std::nullopt;
   return PictureSize{static_cast<int>(width), static_cast<int>(height)};
 }

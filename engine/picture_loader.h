@@ -15,15 +15,13 @@
 #include <thread>
 #include <vector>
 
+#include "engine/backend/picture_header.h"
 #include "engine/image.h"
 
 namespace engine {
 
-// The width and height a PNG file's header states; nothing for a file that is not a readable PNG.
-struct PictureSize {
-  int width = 0;
-  int height = 0;
-};
+// The width and height a PNG file's header states; nothing for a file that is not a readable PNG or says it is
+// larger than kLargestPictureSide on a side (the full decode then gives the reason).
 std::optional<PictureSize> readPngSize(const std::string& path);
 
 class PictureLoader {
