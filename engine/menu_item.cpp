@@ -58,8 +58,9 @@ void MenuItem::draw(RenderQueue& queue, const Affine& toWorld) const {
   Affine offset;
   offset.tx = (own.width - size.width) * 0.5f;
   offset.ty = (own.height - size.height) * 0.5f;
-  queue.addQuad(engine().textureCache().idForDrawing(*shown->texture()), Blend::Normal, toWorld * offset, size,
-                {255, 255, 255, opacity()});
+  const TextureId id = engine().textureCache().idForDrawing(*shown->texture());
+  if (!id) return;  // its pixels could not be decoded
+  queue.addQuad(id, Blend::Normal, toWorld * offset, size, {255, 255, 255, opacity()});
 }
 
 }  // namespace engine

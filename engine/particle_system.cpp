@@ -102,6 +102,7 @@ void ParticleSystem::draw(RenderQueue& queue, const Affine& toWorld) const {
   const Blend blend = description_->additive ? Blend::Additive : Blend::Normal;
   const float nodeAlpha = opacity() / 255.0f;
   const TextureId texture = engine().textureCache().idForDrawing(*texture_);
+  if (!texture) return;  // its picture's pixels could not be decoded
   for (std::size_t i = 0; i < alive_; ++i) {
     const Particle& p = particles_[i];
     if (p.size <= 0) continue;

@@ -16,8 +16,10 @@ Sprite::Sprite(Engine& engine, TextureHandle texture, std::string fileName)
 
 void Sprite::draw(RenderQueue& queue, const Affine& toWorld) const {
   if (!texture_) return;
-  queue.addQuad(engine().textureCache().idForDrawing(*texture_), Blend::Normal, toWorld, contentSize(),
-                {color_.r, color_.g, color_.b, opacity()});
+  // 0 for a picture whose pixels could not be decoded: it keeps its size and draws nothing.
+  const TextureId id = engine().textureCache().idForDrawing(*texture_);
+  if (!id) return;
+  queue.addQuad(id, Blend::Normal, toWorld, contentSize(), {color_.r, color_.g, color_.b, opacity()});
 }
 
 }  // namespace engine
