@@ -39,8 +39,9 @@ TEST(ThreadedTextureLoading, SizeAtOnceAndPixelsBeforeTheFirstFrameThatDrawsThem
 TEST(ThreadedTextureLoading, PixelsThatDoNotDecodeAreReportedOnceWhenDrawn) {
   TestPictures pictures;
   pictures.write("good.png", 8, 8);
-  // A whole header and nothing after it: the size reads, the pixels do not.
-  std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x08\0\0\0\x08\x08\x06\0\0\0", 33);
+  // A whole header (signature, IHDR of 8 x 8, a CRC of zeros) and nothing after it: the size reads, the pixels
+  // do not.
+  const std::string header("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x08\0\0\0\x08\x08\x06\0\0\0\0\0\0\0", 33);
   pictures.writeBytes("cut.png", header);
   HeadlessGame game({.assets = pictures.folder()});
   game.engine.textureCache().setLoading(kThreads);
