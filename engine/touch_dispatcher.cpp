@@ -1,5 +1,7 @@
 #include "engine/touch_dispatcher.h"
 
+#include <cassert>
+
 #include "engine/engine.h"
 #include "engine/layer.h"
 #include "engine/menu.h"
@@ -16,6 +18,8 @@ void TouchDispatcher::collect(Node& node) {
 }
 
 void TouchDispatcher::dispatch(Node& scene, const InputEvent& event) {
+  assert((claims_.empty() || claimsScene_ == &scene) && "touch claims outlived their scene");
+  claimsScene_ = &scene;
   menus_.clear();
   layers_.clear();
   collect(scene);

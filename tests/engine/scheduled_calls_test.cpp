@@ -127,6 +127,38 @@ TEST(ScheduledCalls, PausedDirectorHoldsCallsAndResumesThemWhereTheyStood) {
   EXPECT_EQ(f.clock->ticks.size(), 1u);
 }
 
+// A node class the scheduling node is not, and a class that is no node at all.
+class SomeLayer : public engine::Layer {
+ public:
+  using engine::Layer::Layer;
+  void tick() { ++ticks; }
+  int ticks = 0;
+};
+struct NotANode {
+  void tick() {}
+};
+
+template <class N, class Method>
+concept CanScheduleOnce = requires(N& node, Method method) { node.scheduleOnce(method, 0.0); };
+
+static_assert(CanScheduleOnce<Clock, decltype(&Clock::tick)>, "a method of the node's own class");
+static_assert(CanScheduleOnce<Clock, void (engine::Node::*)()>, "a method of a base class");
+static_assert(!CanScheduleOnce<engine::Node, decltype(&NotANode::tick)>, "a class that is not a node does not compile");
+static_assert(!CanScheduleOnce<Clock, void (NotANode::*)()>);
+
+// Which node a plain Node pointer points at is known only when the program runs: the call stops there,
+// before the method could ever run on an object of the wrong type.
+TEST(ScheduledCallsDeathTest, AMethodOfAnotherNodeClassStopsTheProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  Fixture f;
+  engine::Node* plainNode = f.clock;
+  EXPECT_DEATH(plainNode->scheduleOnce(&SomeLayer::tick, 0), "engine misuse: a node scheduled a method of a class it is not");
+  EXPECT_DEATH(plainNode->schedule(&SomeLayer::tick, 1), "engine misuse: a node scheduled a method of a class it is not");
+  plainNode->scheduleOnce(&Clock::tick, 0);  // the class it is: fine through the same pointer
+  f.game.step();
+  EXPECT_EQ(f.clock->ticks.size(), 1u);
+}
+
 TEST(ScheduledCalls, CallsEndWithTheirScene) {
   Fixture f;
   int ticks = 0;
