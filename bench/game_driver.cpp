@@ -45,7 +45,7 @@ void GameDriver::frames(int count) {
 }
 
 void GameDriver::tap(engine::Vec2 windowPoint) {
-  const engine::Vec2 view = {windowPoint.x, engine_.director().winSize().height - windowPoint.y};
+  const engine::Vec2 view = engine_.director().convertToView(windowPoint);
   engine_.input().pushTouch(engine::TouchPhase::Began, 0, view);
   frame();
   engine_.input().pushTouch(engine::TouchPhase::Ended, 0, view);

@@ -8,12 +8,13 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/frame_time.h"
 #include "engine/layer.h"
 #include "engine/scene.h"
 
 namespace bench {
 
-inline constexpr double kStep = 1.0 / 60.0;
+inline constexpr double kStep = engine::kFrameStep;
 
 class GameDriver {
  public:
@@ -33,7 +34,7 @@ class GameDriver {
 
   void frame();
   void frames(int count);
-  void seconds(double s) { frames(static_cast<int>(s * 60.0 + 0.5)); }
+  void seconds(double s) { frames(engine::framesIn(s)); }
   void setFrameObserver(FrameObserver observer) { observer_ = std::move(observer); }
 
   // A touch at a window point (origin bottom-left) that begins in one frame and ends in the next.

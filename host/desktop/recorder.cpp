@@ -1,10 +1,12 @@
 #include "host/desktop/recorder.h"
 
+#include "engine/frame_time.h"
+
 namespace host {
 
 std::string waitLine(std::uint64_t frames) {
   char text[48];
-  std::snprintf(text, sizeof text, "wait %.6f", static_cast<double>(frames) / 60.0);
+  std::snprintf(text, sizeof text, "wait %.6f", static_cast<double>(frames) / engine::kFramesPerSecond);
   return text;
 }
 

@@ -16,6 +16,7 @@
 #include "app/globals.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/engine.h"
+#include "engine/frame_time.h"
 #include "engine/label.h"
 #include "engine/particle_system.h"
 #include "engine/scene.h"
@@ -131,7 +132,7 @@ struct DesktopGame {
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) {
-      engine->director().frame(1.0 / 60.0);
+      engine->director().frame(engine::kFrameStep);
       backend->present();
     }
   }

@@ -8,6 +8,7 @@
 #include "app/globals.h"
 #include "app/native_entries.h"
 #include "engine/application.h"
+#include "engine/frame_time.h"
 #include "engine/menu_item.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr double kStep = 1.0 / 60.0;
 constexpr std::size_t kRecentEvents = 24;
 constexpr const char* kMissLine = "faluse no objects found";
 
@@ -139,7 +139,7 @@ void GameMonkey::note(std::string what) {
 bool GameMonkey::frames(int count) {
   engine::Director& director = game_->engine.director();
   for (int i = 0; i < count && broken_.empty(); ++i) {
-    director.frame(kStep);
+    director.frame(engine::kFrameStep);
     ++stats_.frames;
     broken_ = rules_.afterFrame(director, game_->missLines);
     countPopup();

@@ -2,6 +2,7 @@
 #include "reliability/screen_tour.h"
 
 #include "engine/engine.h"
+#include "engine/frame_time.h"
 #include "engine/menu_item.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
@@ -24,7 +25,7 @@ constexpr int kFade = 70;  // frames: a 1 s fade and a little more
 }  // namespace
 
 void ScreenTour::step(int frames) {
-  for (int i = 0; i < frames; ++i) engine_.director().frame(1.0 / 60.0);
+  for (int i = 0; i < frames; ++i) engine_.director().frame(engine::kFrameStep);
   frames_ += static_cast<std::uint64_t>(frames);
   notePopup();
 }
@@ -41,7 +42,7 @@ void ScreenTour::notePopup() {
 }
 
 void ScreenTour::tapAt(engine::Vec2 window) {
-  const engine::Vec2 view{window.x, engine_.director().winSize().height - window.y};
+  const engine::Vec2 view = engine_.director().convertToView(window);
   engine_.input().pushTouch(engine::TouchPhase::Began, 0, view);
   step(1);
   engine_.input().pushTouch(engine::TouchPhase::Ended, 0, view);

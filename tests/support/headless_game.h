@@ -14,10 +14,11 @@
 #include "engine/backend/headless/null_backend.h"
 #include "engine/backend/recording_backend.h"
 #include "engine/engine.h"
+#include "engine/frame_time.h"
 
 namespace testing_support {
 
-inline constexpr double kFrame = 1.0 / 60.0;
+inline constexpr double kFrame = engine::kFrameStep;
 
 // The generated assets (the build sets HO_ASSETS for every test).
 inline std::filesystem::path generatedAssets() {
@@ -46,11 +47,9 @@ class HeadlessGame {
     for (int i = 0; i < frames; ++i) engine.director().frame(kFrame);
   }
   // Whole frames covering `seconds`, rounded to the nearest frame.
-  void stepSeconds(double seconds) { step(static_cast<int>(seconds * 60.0 + 0.5)); }
+  void stepSeconds(double seconds) { step(engine::framesIn(seconds)); }
 
-  engine::Vec2 toView(engine::Vec2 window) const {
-    return {window.x, engine.director().winSize().height - window.y};
-  }
+  engine::Vec2 toView(engine::Vec2 window) const { return engine.director().convertToView(window); }
   void touch(engine::TouchPhase phase, engine::Vec2 window, int id = 0) {
     engine.input().pushTouch(phase, id, toView(window));
   }
