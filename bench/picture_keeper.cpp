@@ -1,21 +1,21 @@
-#include "bench/recording_backend.h"
+#include "bench/picture_keeper.h"
 
 namespace bench {
 
-std::optional<engine::Image> RecordingBackend::decodeImage(const std::string& path, std::string& error) {
+std::optional<engine::Image> PictureKeeper::decodeImage(const std::string& path, std::string& error) {
   decoded_.push_back(path);
-  return ForwardingBackend::decodeImage(path, error);
+  return inner_.platform.decodeImage(path, error);
 }
 
-engine::TextureId RecordingBackend::createTexture(const engine::Image& image) {
-  const engine::TextureId id = ForwardingBackend::createTexture(image);
+engine::TextureId PictureKeeper::createTexture(const engine::Image& image) {
+  const engine::TextureId id = inner_.drawing.createTexture(image);
   if (id && keepPixels_) images_[id] = image;
   return id;
 }
 
-void RecordingBackend::destroyTexture(engine::TextureId texture) {
+void PictureKeeper::destroyTexture(engine::TextureId texture) {
   images_.erase(texture);
-  ForwardingBackend::destroyTexture(texture);
+  inner_.drawing.destroyTexture(texture);
 }
 
 }  // namespace bench

@@ -1,20 +1,23 @@
 #pragma once
-// A backend that passes every call to another one and remembers what the engine asked of it: the pixels of
-// each texture it made and the picture files it decoded. The benchmarks compare the engine against the bare
-// library doing the same work, and this is how they learn what that work was.
+// Stands in for a backend's drawing and platform roles, passes every call on, and keeps what the engine asked of
+// them: the pixels of each texture it made and the picture files it decoded. The benchmarks compare the engine
+// against the bare library doing the same work, and this is how they learn what that work was.
 
 #include <string>
 #include <unordered_map>
 #include <vector>
 
-#include "engine/backend/forwarding_backend.h"
+#include "engine/backend.h"
 
 namespace bench {
 
-// Unlike engine::RecordingBackend (draw calls, sounds, links), this one keeps what was uploaded and decoded.
-class RecordingBackend final : public engine::ForwardingBackend {
+class PictureKeeper final : public engine::DrawingBackend, public engine::PlatformBackend {
  public:
-  using engine::ForwardingBackend::ForwardingBackend;
+  // The objects behind `inner` must outlive this one.
+  explicit PictureKeeper(const engine::Backend& inner) : inner_(inner) {}
+
+  // The inner backend's roles with this one's drawing and platform in place of its own.
+  engine::Backend roles() { return {*this, inner_.text, inner_.sound, *this}; }
 
   // The pixels each live texture was made from (only while keepPixels is on).
   const std::unordered_map<engine::TextureId, engine::Image>& textures() const { return images_; }
@@ -23,11 +26,18 @@ class RecordingBackend final : public engine::ForwardingBackend {
   const std::vector<std::string>& decodedPaths() const { return decoded_; }
   void clearDecodedPaths() { decoded_.clear(); }
 
-  std::optional<engine::Image> decodeImage(const std::string& path, std::string& error) override;
   engine::TextureId createTexture(const engine::Image& image) override;
   void destroyTexture(engine::TextureId texture) override;
+  void beginFrame(engine::Size framePoints) override { inner_.drawing.beginFrame(framePoints); }
+  void drawQuads(engine::TextureId texture, engine::Blend blend, std::span<const engine::Vertex> vertices) override {
+    inner_.drawing.drawQuads(texture, blend, vertices);
+  }
+  void endFrame() override { inner_.drawing.endFrame(); }
+  std::optional<engine::Image> decodeImage(const std::string& path, std::string& error) override;
+  void openLink(const std::string& text) override { inner_.platform.openLink(text); }
 
  private:
+  engine::Backend inner_;
   bool keepPixels_ = false;
   std::unordered_map<engine::TextureId, engine::Image> images_;
   std::vector<std::string> decoded_;

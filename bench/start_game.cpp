@@ -19,7 +19,7 @@ int main(int, char**) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  engine::Engine engine(*backend, engine::EngineConfig{.assetRoot = assets ? assets : HO_BENCH_ASSETS});
+  engine::Engine engine(backend->roles(), engine::EngineConfig{.assetRoot = assets ? assets : HO_BENCH_ASSETS});
   installGameEngine(&engine);
   nativeInit(1024, 768);
   engine.director().frame(engine::kFrameStep);

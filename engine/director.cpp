@@ -150,7 +150,7 @@ void Director::draw() {
   if (shown) shown->visit(queue_, Affine{});
   if (black > 0)
     queue_.addQuad(0, Blend::Normal, Affine{}, frameSize, {0, 0, 0, static_cast<std::uint8_t>(black * 255.0f + 0.5f)});
-  Backend& backend = engine_.backend();
+  DrawingBackend& backend = engine_.backend().drawing;
   backend.beginFrame(frameSize);
   queue_.submit(backend);
   backend.endFrame();

@@ -41,13 +41,13 @@ struct EngineConfig {
 
 class Engine {
  public:
-  // The backend must outlive the engine.
-  Engine(Backend& backend, EngineConfig config);
+  // The objects behind the backend's roles must outlive the engine.
+  Engine(const Backend& backend, EngineConfig config);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  Backend& backend() { return backend_; }
+  const Backend& backend() const { return backend_; }
   Director& director() { return director_; }
   const Director& director() const { return director_; }
   TextureCache& textureCache() { return textures_; }
@@ -89,7 +89,7 @@ class Engine {
   std::uint32_t nextSeed() { return ++seed_; }
 
  private:
-  Backend& backend_;
+  Backend backend_;
   EngineConfig config_;
   Log log_;
   Trace trace_;

@@ -33,7 +33,7 @@ class SdlWindowTest : public ::testing::Test {
     backend = engine::SdlBackend::create(
         {.width = w, .height = h, .messages = [this](const std::string& m) { messages.push_back(m); }}, error);
     ASSERT_NE(backend, nullptr) << error;
-    game = std::make_unique<engine::Engine>(*backend, engine::EngineConfig{.assetRoot = assets});
+    game = std::make_unique<engine::Engine>(backend->roles(), engine::EngineConfig{.assetRoot = assets});
     game->sharedGLView().setFrameSize(frameW, frameH);
     game->director().setOpenGLView(&game->sharedGLView());
   }

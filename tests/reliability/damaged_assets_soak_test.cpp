@@ -78,7 +78,7 @@ TEST(DamagedAssetSoak, EveryPictureAndParticleDescriptionDamagedEveryWay) {
       {
         MUSIC = 1;
         RememberingBackend backend(pictures);
-        engine::Engine game(backend, engine::EngineConfig{.assetRoot = folder.path()});
+        engine::Engine game(backend.roles(), engine::EngineConfig{.assetRoot = folder.path()});
         game.log().setKeepLines(true);
         game.sharedGLView().setFrameSize(1024, 768);
         game.director().setOpenGLView(&game.sharedGLView());

@@ -122,7 +122,7 @@ struct DesktopGame {
       ADD_FAILURE() << error;
       return;
     }
-    engine = std::make_unique<engine::Engine>(*backend, engine::EngineConfig{.assetRoot = assets});
+    engine = std::make_unique<engine::Engine>(backend->roles(), engine::EngineConfig{.assetRoot = assets});
     engine->sharedGLView().setFrameSize(320, 240);
     engine->director().setOpenGLView(&engine->sharedGLView());
   }

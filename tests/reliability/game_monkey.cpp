@@ -72,7 +72,7 @@ std::string MonkeyStats::summary() const {
 // One run of the program: the engine over its backend and the application object the host would make.
 struct GameMonkey::Game {
   Game(RememberingBackend::Memory& pictures, const std::filesystem::path& assets, float width, float height)
-      : backend(pictures), engine(backend, engine::EngineConfig{.assetRoot = assets}) {
+      : backend(pictures), engine(backend.roles(), engine::EngineConfig{.assetRoot = assets}) {
     engine.log().setSink([this](const std::string& line) { missLines += line == kMissLine ? 1 : 0; });
     // A new process: the sound starts on.
     MUSIC = 1;

@@ -42,7 +42,7 @@ class WindowSizes : public ::testing::TestWithParam<Window> {
   void SetUp() override {
     MUSIC = 1;
     backend = std::make_unique<RememberingBackend>(pictures());
-    game = std::make_unique<engine::Engine>(*backend,
+    game = std::make_unique<engine::Engine>(backend->roles(),
                                             engine::EngineConfig{.assetRoot = testing_support::generatedAssets()});
     game->sharedGLView().setFrameSize(GetParam().width, GetParam().height);
     game->director().setOpenGLView(&game->sharedGLView());

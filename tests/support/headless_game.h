@@ -16,6 +16,10 @@
 #include "engine/engine.h"
 #include "engine/frame_time.h"
 
+namespace engine {
+class SdlBackend;
+}
+
 namespace testing_support {
 
 inline constexpr double kFrame = engine::kFrameStep;
@@ -27,15 +31,24 @@ inline std::filesystem::path generatedAssets() {
 }
 
 // The backend the tests' engines draw with: NullBackend, or SdlBackend with HO_TEST_BACKEND=sdl.
-std::unique_ptr<engine::Backend> makeTestBackend();
+class TestBackend {
+ public:
+  TestBackend();
+  ~TestBackend();
+  TestBackend(const TestBackend&) = delete;
+  TestBackend& operator=(const TestBackend&) = delete;
+  engine::Backend roles();
+
+ private:
+  std::unique_ptr<engine::NullBackend> null_;
+  std::unique_ptr<engine::SdlBackend> sdl_;
+};
 
 class HeadlessGame {
  public:
   explicit HeadlessGame(float width = 1024, float height = 768,
                         std::filesystem::path assets = generatedAssets())
-      : inner_(makeTestBackend()),
-        backend(*inner_),
-        engine(backend, engine::EngineConfig{.assetRoot = std::move(assets)}) {
+      : backend(inner_.roles()), engine(backend.roles(), engine::EngineConfig{.assetRoot = std::move(assets)}) {
     engine.sharedGLView().setFrameSize(width, height);
     engine.director().setOpenGLView(&engine.sharedGLView());
     engine.log().setKeepLines(true);
@@ -69,7 +82,7 @@ class HeadlessGame {
   }
 
  private:
-  std::unique_ptr<engine::Backend> inner_;
+  TestBackend inner_;
 
  public:
   engine::RecordingBackend backend;

@@ -56,14 +56,14 @@ TTF_Font* SdlText::open(const std::string& font, float size) {
   return opened;
 }
 
-Size SdlText::measure(const std::string& text, const std::string& font, float size) {
+Size SdlText::measureText(const std::string& text, const std::string& font, float size) {
   TTF_Font* f = open(font, size);
   int w = 0, h = 0;
   if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return fixedMetric(text, size);
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-Image SdlText::render(const std::string& text, const std::string& font, float size) {
+Image SdlText::renderText(const std::string& text, const std::string& font, float size) {
   TTF_Font* f = open(font, size);
   if (!f || text.empty()) return {};
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> glyphs(

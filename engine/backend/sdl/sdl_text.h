@@ -10,23 +10,24 @@
 #include "engine/backend/sdl/messages.h"
 #include "engine/geometry.h"
 #include "engine/image.h"
+#include "engine/text_backend.h"
 
 struct _TTF_Font;
 
 namespace engine {
 
-class SdlText {
+class SdlText final : public TextBackend {
  public:
   // Starts SDL_ttf; without it every text measures by a fixed metric and draws nothing (said once on `messages`).
   explicit SdlText(MessageSink messages);
-  ~SdlText();
+  ~SdlText() override;
   SdlText(const SdlText&) = delete;
   SdlText& operator=(const SdlText&) = delete;
 
   // The size in points of one line of text.
-  Size measure(const std::string& text, const std::string& font, float size);
+  Size measureText(const std::string& text, const std::string& font, float size) override;
   // White glyphs on transparency, straight alpha; empty when the text or the font has nothing to draw.
-  Image render(const std::string& text, const std::string& font, float size);
+  Image renderText(const std::string& text, const std::string& font, float size) override;
 
  private:
   _TTF_Font* open(const std::string& font, float size);
