@@ -13,12 +13,19 @@ bool GameApplication::applicationDidFinishLaunching() {
 }
 
 // The music is paused and resumed whatever MUSIC says; with the sound off there is none playing to affect.
+// A director that a popup has paused stays paused through the trip: the popup resumes it when it closes.
 void GameApplication::applicationDidEnterBackground() {
-  engine().director().pause();
+  engine::Director& director = engine().director();
+  if (!director.isPaused()) {
+    director.pause();
+    directorPausedHere_ = true;
+  }
   engine().sound().pauseBackgroundMusic();
 }
 
+// The music comes back as it left: a popup pauses the game but never the music.
 void GameApplication::applicationWillEnterForeground() {
-  engine().director().resume();
+  if (directorPausedHere_) engine().director().resume();
+  directorPausedHere_ = false;
   engine().sound().resumeBackgroundMusic();
 }

@@ -140,13 +140,22 @@ class HiddenObjectLevel : public ScreenLayer {
   void removeFoundObject(int objectNumber);
   void hintTap();
 
-  // Builds a board or popup from its table, storing its nodes in the popup fields it has.
-  void openPopup(const PopupLayout& layout);
+  // Builds a board or popup from its table, storing its nodes in the popup fields it has; zLift raises every
+  // part above the table's z-orders.
+  void openPopup(const PopupLayout& layout, int zLift = 0);
   void hidePopup();
+  // The pause and home popups: drawn above any board, whose buttons then wait; closing gives back the touches,
+  // setting button and board buttons as they were.
+  void openPausingPopup(const PopupLayout& layout);
+  void closePausingPopup();
   void switchSound();
   void moveColumn(bool unfold);
   // Leaves the level for another scene, with the director running so that the fade can play.
   void leaveFor(std::unique_ptr<engine::Scene> next, float fadeSeconds);
 
   int levelNumber_;
+  // The menus of the boards built so far, and what a pausing popup took away.
+  std::vector<engine::Menu*> boardMenus_;
+  bool touchesBeforePopup_ = true;
+  bool settingBeforePopup_ = true;
 };

@@ -11,6 +11,7 @@ void HiddenObjectLevel::LevelCompleted() {
   if (secondFiveFound != 5) return;
   if (MUSIC == 1) engine().sound().playEffect("Level_Finish.mp3");
   openPopup(kCompletionBoard);
+  boardMenus_.push_back(popupMenu);
   unschedule(&HiddenObjectLevel::Timer);
   // The side menu stays usable over the board, and the director keeps running.
   setTouchEnabled(false);
@@ -18,6 +19,7 @@ void HiddenObjectLevel::LevelCompleted() {
 
 void HiddenObjectLevel::GameOver() {
   openPopup(kGameOverBoard);
+  boardMenus_.push_back(popupMenu);
   unschedule(&HiddenObjectLevel::Timer);
   settingItem->setEnabled(false);
   setTouchEnabled(false);

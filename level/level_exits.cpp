@@ -9,9 +9,9 @@ namespace {
 constexpr float kButtonFadeSeconds = 1.0f;
 }
 
-// A board's button can be pressed while a popup opened over the board has paused the director; a fade started
-// then would never advance and no input reaches a scene during a fade, so the game would hang. Resuming first
-// costs nothing when the director is already running.
+// The home popup's yes and the back key leave while a popup has paused the director; a fade started then would
+// never advance and no input reaches a scene during a fade, so the game would hang. Resuming first costs
+// nothing when the director is already running.
 void HiddenObjectLevel::leaveFor(std::unique_ptr<engine::Scene> next, float fadeSeconds) {
   engine().director().resume();
   engine().director().replaceScene(std::move(next), fadeSeconds);

@@ -21,21 +21,22 @@ engine::Sprite* addScaledSprite(HiddenObjectLevel& level, const char* file, engi
 
 // Only the fields this popup has are overwritten; the others keep what an earlier board or popup left there.
 // The design constants of the boards are whole numbers, for which single- and double-precision products agree.
-void HiddenObjectLevel::openPopup(const PopupLayout& layout) {
-  popupBackground = addScaledSprite(*this, "popup_bg.png", windowCentre(), layout.backdropZ, "popupBackground");
+void HiddenObjectLevel::openPopup(const PopupLayout& layout, int zLift) {
+  popupBackground =
+      addScaledSprite(*this, "popup_bg.png", windowCentre(), layout.backdropZ + zLift, "popupBackground");
   if (layout.title) {
     popupTitle = addScaledSprite(*this, layout.title->file, designPosition(layout.title->x, layout.title->y),
-                                 layout.title->z, "popupTitle");
+                                 layout.title->z + zLift, "popupTitle");
   }
   popupBoard = addScaledSprite(*this, layout.board.file, designPosition(layout.board.x, layout.board.y),
-                               layout.board.z, "popupBoard");
+                               layout.board.z + zLift, "popupBoard");
   if (layout.score) {
     auto score = engine::Label::create(engine(), std::to_string(levelScore), "Arial", 40);
     score->setColor({0, 0, 0});
     score->setPosition(designPosition(layout.score->x, layout.score->y));
     applyDesignScale(*score);
     score->setName("boardScoreLabel");
-    boardScoreLabel = addChild(std::move(score), layout.score->z);
+    boardScoreLabel = addChild(std::move(score), layout.score->z + zLift);
   }
 
   auto menu = engine::Menu::create(engine());
@@ -51,7 +52,30 @@ void HiddenObjectLevel::openPopup(const PopupLayout& layout) {
     item->setName(kItemNames[i]);
     *itemFields[i] = menu->addItem(std::move(item));
   }
-  popupMenu = addChild(std::move(menu), layout.menuZ);
+  popupMenu = addChild(std::move(menu), layout.menuZ + zLift);
+}
+
+// A board's parts reach z-order 51; a popup opened over one is lifted whole above it, so that its backdrop
+// covers the board and its buttons are asked for touches first. The board's buttons wait meanwhile: a tap on
+// the popup's backdrop must not press a button that the backdrop hides.
+void HiddenObjectLevel::openPausingPopup(const PopupLayout& layout) {
+  constexpr int kAboveTheBoards = 2;
+  touchesBeforePopup_ = isTouchEnabled();
+  settingBeforePopup_ = settingItem->isEnabled();
+  openPopup(layout, boardMenus_.empty() ? 0 : kAboveTheBoards);
+  for (engine::Menu* menu : boardMenus_) menu->setEnabled(false);
+  settingItem->setEnabled(false);
+  engine().director().pause();
+  setTouchEnabled(false);
+}
+
+// Back to what was shown: play, or a board as it was, with its buttons live and the scene's taps still off.
+void HiddenObjectLevel::closePausingPopup() {
+  engine().director().resume();
+  settingItem->setEnabled(settingBeforePopup_);
+  hidePopup();
+  for (engine::Menu* menu : boardMenus_) menu->setEnabled(true);
+  setTouchEnabled(touchesBeforePopup_);
 }
 
 // The nodes stay in the tree at scale 0: nothing is drawn and the buttons take no presses.

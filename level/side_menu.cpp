@@ -80,30 +80,10 @@ void HiddenObjectLevel::switchSound() {
 
 // Touches and the back key still arrive while the director is paused, so the popup switches the scene's own
 // touches off itself.
-void HiddenObjectLevel::PausePopup() {
-  openPopup(kPausePopup);
-  settingItem->setEnabled(false);
-  engine().director().pause();
-  setTouchEnabled(false);
-}
+void HiddenObjectLevel::PausePopup() { openPausingPopup(kPausePopup); }
 
-void HiddenObjectLevel::ResumeBtnClicked() {
-  settingItem->setEnabled(true);
-  engine().director().resume();
-  hidePopup();
-  setTouchEnabled(true);
-}
+void HiddenObjectLevel::ResumeBtnClicked() { closePausingPopup(); }
 
-void HiddenObjectLevel::HomePopup() {
-  openPopup(kHomePopup);
-  settingItem->setEnabled(false);
-  engine().director().pause();
-  setTouchEnabled(false);
-}
+void HiddenObjectLevel::HomePopup() { openPausingPopup(kHomePopup); }
 
-void HiddenObjectLevel::clicked_No() {
-  engine().director().resume();
-  settingItem->setEnabled(true);
-  hidePopup();
-  setTouchEnabled(true);
-}
+void HiddenObjectLevel::clicked_No() { closePausingPopup(); }
