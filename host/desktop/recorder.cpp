@@ -12,29 +12,26 @@ std::string waitLine(std::uint64_t frames) {
 
 Recorder::Recorder(const std::string& file, const GameSession& session)
     : out_(std::fopen(file.c_str(), "w")), session_(session) {
-  if (out_) std::fputs("# recorded by hidden-objects --record; replay with --headless --script FILE\n", out_);
+  if (out_) std::fputs("# recorded by hidden-objects --record; replay with --headless --script FILE\n", out_.get());
 }
 
-Recorder::~Recorder() {
-  finish();
-  if (out_) std::fclose(out_);
-}
+Recorder::~Recorder() { finish(); }
 
 void Recorder::line(const std::string& text) {
   if (!out_ || finished_) return;
   const std::uint64_t now = session_.frameNumber();
-  if (now > lastFrame_) std::fputs((waitLine(now - lastFrame_) + "\n").c_str(), out_);
+  if (now > lastFrame_) std::fputs((waitLine(now - lastFrame_) + "\n").c_str(), out_.get());
   lastFrame_ = now;
-  std::fputs((text + "\n").c_str(), out_);
+  std::fputs((text + "\n").c_str(), out_.get());
 }
 
 void Recorder::finish() {
   if (!out_ || finished_) return;
   const std::uint64_t now = session_.frameNumber();
-  if (now > lastFrame_) std::fputs((waitLine(now - lastFrame_) + "\n").c_str(), out_);
+  if (now > lastFrame_) std::fputs((waitLine(now - lastFrame_) + "\n").c_str(), out_.get());
   lastFrame_ = now;
   finished_ = true;
-  std::fflush(out_);
+  std::fflush(out_.get());
 }
 
 void Recorder::touch(engine::TouchPhase phase, int, engine::Vec2 viewPoint) {

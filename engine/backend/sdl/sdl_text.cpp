@@ -27,14 +27,14 @@ SdlText::SdlText(MessageSink messages) : messages_(std::move(messages)) {
 }
 
 SdlText::~SdlText() {
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  fonts_.clear();
   if (ready_) TTF_Quit();
 }
 
 TTF_Font* SdlText::open(const std::string& font, float size) {
   if (!ready_) return nullptr;
   const auto key = std::make_pair(font, pixelSize(size));
-  if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+  if (auto found = fonts_.find(key); found != fonts_.end()) return found->second.get();
   if (failed_.contains(key)) return nullptr;
 
   auto file = files_.find(font);
@@ -52,7 +52,7 @@ TTF_Font* SdlText::open(const std::string& font, float size) {
     failed_.insert(key);
     return nullptr;
   }
-  fonts_.emplace(key, opened);
+  fonts_.emplace(key, SdlOwner<TTF_Font>(opened));
   return opened;
 }
 

@@ -8,11 +8,10 @@
 
 #include "engine/backend/sdl/font_lookup.h"
 #include "engine/backend/sdl/messages.h"
+#include "engine/backend/sdl/sdl_owners.h"
 #include "engine/geometry.h"
 #include "engine/image.h"
 #include "engine/text_backend.h"
-
-struct _TTF_Font;
 
 namespace engine {
 
@@ -35,7 +34,7 @@ class SdlText final : public TextBackend {
   MessageSink messages_;
   FontLookup lookup_;
   bool ready_ = false;
-  std::map<std::pair<std::string, int>, _TTF_Font*> fonts_;  // owned; closed in the destructor
+  std::map<std::pair<std::string, int>, SdlOwner<_TTF_Font>> fonts_;  // closed before TTF_Quit
   std::map<std::string, std::string> files_;                 // font name -> file ("" when none)
   std::set<std::pair<std::string, int>> failed_;
 };
