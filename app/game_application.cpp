@@ -1,14 +1,16 @@
 #include "app/game_application.h"
 
+#include "app/destination.h"
+#include "app/game_screens.h"
 #include "engine/engine.h"
 #include "engine/scene.h"
-#include "menu/hello_world.h"
 
 // No design resolution is set on the view: every screen scales itself to the window it measures.
 bool GameApplication::applicationDidFinishLaunching() {
   engine::Director& director = engine().director();
   director.setOpenGLView(&engine().sharedGLView());
-  director.runWithScene(HelloWorld::scene(engine()));
+  registerGameScreens();
+  director.runWithScene(buildDestination(engine(), Destination::MainMenu));
   return true;
 }
 

@@ -15,7 +15,8 @@ class GameApplication : private engine::Application {
   ~GameApplication() override = default;
 
  private:
-  // Hands the shared GL view to the director and runs the main menu as the first scene; always true.
+  // Hands the shared GL view to the director, gives every destination its screen (registerGameScreens) and runs
+  // the main menu as the first scene; always true.
   bool applicationDidFinishLaunching() override;
   // Pauses the director (callbacks and actions stand still) unless it stands paused already, then the
   // background music.

@@ -1,5 +1,6 @@
 // Building a board or popup from its table, and hiding the open one.
 
+#include "content/asset_names.h"
 #include "engine/engine.h"
 #include "engine/label.h"
 #include "engine/menu.h"
@@ -7,29 +8,17 @@
 #include "engine/sprite.h"
 #include "level/popup_layout.h"
 
-namespace {
-
-engine::Sprite* addScaledSprite(HiddenObjectLevel& level, const char* file, engine::Vec2 at, int z, const char* name) {
-  auto sprite = engine::Sprite::create(level.engine(), file);
-  sprite->setPosition(at);
-  level.applyDesignScale(*sprite);
-  sprite->setName(name);
-  return level.addChild(std::move(sprite), z);
-}
-
-}  // namespace
-
 // Only the fields this popup has are overwritten; the others keep what an earlier board or popup left there.
 // The design constants of the boards are whole numbers, for which single- and double-precision products agree.
 void HiddenObjectLevel::openPopup(const PopupLayout& layout, int zLift) {
   popupBackground =
-      addScaledSprite(*this, "popup_bg.png", windowCentre(), layout.backdropZ + zLift, "popupBackground");
+      addSprite({assets::kPopupBackdrop, "popupBackground", kFillsWindow, layout.backdropZ + zLift});
   if (layout.title) {
-    popupTitle = addScaledSprite(*this, layout.title->file, designPosition(layout.title->x, layout.title->y),
-                                 layout.title->z + zLift, "popupTitle");
+    popupTitle = addSprite({layout.title->file, "popupTitle", DesignPoint{layout.title->x, layout.title->y},
+                            layout.title->z + zLift});
   }
-  popupBoard = addScaledSprite(*this, layout.board.file, designPosition(layout.board.x, layout.board.y),
-                               layout.board.z + zLift, "popupBoard");
+  popupBoard = addSprite(
+      {layout.board.file, "popupBoard", DesignPoint{layout.board.x, layout.board.y}, layout.board.z + zLift});
   if (layout.score) {
     auto score = engine::Label::create(engine(), std::to_string(levelScore), "Arial", 40);
     score->setColor({0, 0, 0});
@@ -46,11 +35,8 @@ void HiddenObjectLevel::openPopup(const PopupLayout& layout, int zLift) {
   static const char* const kItemNames[] = {"popupItem1", "popupItem2", "popupItem3"};
   for (std::size_t i = 0; i < layout.buttons.size() && i < std::size(itemFields); ++i) {
     const PopupButton& button = layout.buttons[i];
-    auto item = engine::MenuItem::create(engine(), button.file, button.file,
-                                         [this, press = button.onPress](engine::MenuItem&) { (this->*press)(); });
-    item->setPosition(designPosition(button.x, button.y));
-    item->setName(kItemNames[i]);
-    *itemFields[i] = menu->addItem(std::move(item));
+    *itemFields[i] = addButton(*menu, {button.file, kItemNames[i], DesignPoint{button.x, button.y}, 0, false},
+                               [this, press = button.onPress](engine::MenuItem&) { (this->*press)(); });
   }
   popupMenu = addChild(std::move(menu), layout.menuZ + zLift);
 }

@@ -12,7 +12,7 @@
 #include "engine/menu_item.h"
 #include "engine/sprite.h"
 #include "level/hidden_object_level.h"
-#include "level/level_scenes.h"
+#include "level/numbered_levels.h"
 #include "menu/hello_world.h"
 #include "support/screen_fixture.h"
 

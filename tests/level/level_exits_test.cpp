@@ -1,7 +1,7 @@
 // Leaving a level: the board buttons, the home popup's yes, and the back key.
 
 #include "level/level_fixture.h"
-#include "levelselect/level_scene.h"
+#include "levelselect/level_selection.h"
 
 namespace {
 

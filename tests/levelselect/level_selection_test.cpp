@@ -1,4 +1,4 @@
-#include "levelselect/level_scene.h"
+#include "levelselect/level_selection.h"
 
 #include <gtest/gtest.h>
 
