@@ -5,11 +5,13 @@
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+O0_BUILD   ?= build-o0
 JOBS       ?= $(shell nproc)
 WERROR     ?= OFF
 CMAKE_ARGS ?=
 
-.PHONY: play test deps build build-asan test-main test-asan bench soak fuzz clean
+.PHONY: play test deps build build-asan test-main test-asan bench soak fuzz package clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -39,11 +41,15 @@ test-asan: build-asan
 
 test: test-main test-asan
 
+# The Debian package of the program, its assets, desktop entry and icon: $(BUILD)/package/*.deb.
+package: build
+	cd $(BUILD) && cpack --config CPackConfig.cmake
+
+# Every tree the targets here make.
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(O0_BUILD)
 
 # Fuzzing the particle-description reader with libFuzzer (clang), seeded with the generated descriptions.
-FUZZ_BUILD ?= build-fuzz
 FUZZ_RUNS  ?= 10000000
 fuzz: build
 	@bash scripts/install-deps.sh packages-fuzz.txt
@@ -67,7 +73,6 @@ bench: deps $(BUILD)/CMakeCache.txt
 # million events, every asset damaged every way, every level on every window, a thousand level visits; with
 # LeakSanitizer checking each at exit), then one recorded session replayed by the -O2, an -O0 and the sanitizer
 # build of the program, whose traces and logs must be the same to the byte.
-O0_BUILD     ?= build-o0
 SOAK_SESSION ?= tests/reliability/sessions/three_rounds.script
 SOAK_OUT      = $(ASAN_BUILD)/soak
 soak: build-asan

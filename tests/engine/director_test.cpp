@@ -57,7 +57,7 @@ int blackAlpha(const HeadlessGame& game) {
 TEST(Director, ReplacementWaitsForTheNextFrameEvenFromAButtonOfTheOldScene) {
   TestPictures pictures;
   pictures.write("button.png", 100, 50);
-  HeadlessGame game(1024, 768, pictures.folder());
+  HeadlessGame game({.assets = pictures.folder()});
   int destroyed = 0;
   Probe* first = nullptr;
   auto scene = sceneWith(game, "First", &first, &destroyed);
@@ -192,7 +192,7 @@ TEST(Director, PicturesOfAReleasedSceneLeaveTheCache) {
   pictures.write("new.png", 8, 8);
   for (const float fade : {0.0f, 1.0f}) {
     SCOPED_TRACE(fade);
-    HeadlessGame game(1024, 768, pictures.folder());
+    HeadlessGame game({.assets = pictures.folder()});
     Probe* a = nullptr;
     Probe* b = nullptr;
     auto first = sceneWith(game, "A", &a);
@@ -239,7 +239,7 @@ TEST(Director, TouchesAreOnlyDeliveredToLayersThatTakeThem) {
 }
 
 TEST(Director, ConvertsViewPointsToWindowPointsAndBack) {
-  HeadlessGame game(1280, 720);
+  HeadlessGame game({.width = 1280, .height = 720});
   EXPECT_EQ(game.director().convertToGL({100, 20}), (engine::Vec2{100, 700}));
   EXPECT_EQ(game.director().convertToView({100, 700}), (engine::Vec2{100, 20}));
   for (const engine::Vec2 p : {engine::Vec2{0, 0}, engine::Vec2{1279.5f, 0.25f}, engine::Vec2{640, 720}})
