@@ -96,19 +96,8 @@ class Node {
   void stopAllActions();
   std::size_t numberOfRunningActions() const { return actions_.size(); }
 
-  // Timed callbacks of a method of this node's class (see ScheduledCalls for the rules). A method of a class
-  // that is not a node does not compile; one of a node class this node is not stops the program (the call
-  // would run on an object of the wrong type).
-  template <std::derived_from<Node> T>
-  void schedule(void (T::*method)(), double interval) {
-    requireMethodOfThisNode<T>();
-    calls_.every(MethodKey::of(method), interval, currentFrame());
-  }
-  template <std::derived_from<Node> T>
-  void scheduleOnce(void (T::*method)(), double delay) {
-    requireMethodOfThisNode<T>();
-    calls_.once(MethodKey::of(method), delay, currentFrame());
-  }
+  // Cancelling and asking after a timed callback (see schedule below). A method of a class that is not a node
+  // does not compile.
   template <std::derived_from<Node> T>
   void unschedule(void (T::*method)()) {
     calls_.cancel(MethodKey::of(method));
@@ -130,6 +119,23 @@ class Node {
   void visit(RenderQueue& queue, const Affine& parentToWorld) const;
 
  protected:
+  // Timed callbacks of a method of this node's class (see ScheduledCalls for the rules). A node schedules its
+  // own methods from its own code, so these are protected: a request through a pointer to another node (a
+  // plain Node*, where the method's class cannot be checked) does not compile. A method of a class that is not
+  // a node does not compile either; one of a node class this node is not stops the program (the call would run
+  // on an object of the wrong type). A test that drives a node from outside makes them public in its own
+  // class with a using-declaration.
+  template <std::derived_from<Node> T>
+  void schedule(void (T::*method)(), double interval) {
+    requireMethodOfThisNode<T>();
+    calls_.every(MethodKey::of(method), interval, currentFrame());
+  }
+  template <std::derived_from<Node> T>
+  void scheduleOnce(void (T::*method)(), double delay) {
+    requireMethodOfThisNode<T>();
+    calls_.once(MethodKey::of(method), delay, currentFrame());
+  }
+
   // What the node itself draws, in its own space transformed by `toWorld`.
   virtual void draw(RenderQueue& queue, const Affine& toWorld) const {
     (void)queue;

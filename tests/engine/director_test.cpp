@@ -89,6 +89,7 @@ class Replacer : public Probe {
  public:
   enum class From { TouchHandler, ScheduledCall, Action };
   Replacer(HeadlessGame& game, From from, int* destroyed) : Probe(game.engine, "Old", destroyed), game_(game), from_(from) {}
+  using engine::Node::scheduleOnce;  // the test asks for the call from outside
   void touchesBegan(const engine::TouchSet& t) override {
     Probe::touchesBegan(t);
     if (from_ == From::TouchHandler) replace();
