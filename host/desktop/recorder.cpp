@@ -1,46 +1,83 @@
 #include "host/desktop/recorder.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "engine/frame_time.h"
 
 namespace host {
 
+namespace {
+// The longest wait a script takes, a million seconds, in frames.
+constexpr std::uint64_t kLongestWaitFrames = 60'000'000;
+}  // namespace
+
 std::string waitLine(std::uint64_t frames) {
-  char text[48];
-  std::snprintf(text, sizeof text, "wait %.6f", static_cast<double>(frames) / engine::kFramesPerSecond);
-  return text;
+  std::string lines;
+  do {
+    const std::uint64_t part = frames > kLongestWaitFrames ? kLongestWaitFrames : frames;
+    frames -= part;
+    char text[48];
+    std::snprintf(text, sizeof text, "wait %.6f", static_cast<double>(part) / engine::kFramesPerSecond);
+    lines += lines.empty() ? text : std::string("\n") + text;
+  } while (frames > 0);
+  return lines;
 }
 
 Recorder::Recorder(const std::string& file, const GameSession& session)
     : out_(std::fopen(file.c_str(), "w")), session_(session) {
-  if (out_) std::fputs("# recorded by hidden-objects --record; replay with --headless --script FILE\n", out_.get());
+  if (!out_) {
+    error_ = std::strerror(errno);
+    return;
+  }
+  write("# recorded by hidden-objects --record; replay with --headless --script FILE\n");
 }
 
-Recorder::~Recorder() { finish(); }
+Recorder::~Recorder() { close(); }
+
+// Each line goes to the file as it happens, so that a session that ends in a crash is there to replay.
+void Recorder::write(const std::string& text) {
+  if (!out_ || !error_.empty()) return;
+  if (std::fputs(text.c_str(), out_.get()) == EOF || std::fflush(out_.get()) != 0) error_ = std::strerror(errno);
+}
+
+void Recorder::waitUntilNow() {
+  const std::uint64_t now = session_.frameNumber();
+  if (now > lastFrame_) write(waitLine(now - lastFrame_) + "\n");
+  lastFrame_ = now;
+}
 
 void Recorder::line(const std::string& text) {
   if (!out_ || finished_) return;
-  const std::uint64_t now = session_.frameNumber();
-  if (now > lastFrame_) std::fputs((waitLine(now - lastFrame_) + "\n").c_str(), out_.get());
-  lastFrame_ = now;
-  std::fputs((text + "\n").c_str(), out_.get());
+  waitUntilNow();
+  write(text + "\n");
 }
 
 void Recorder::finish() {
   if (!out_ || finished_) return;
-  const std::uint64_t now = session_.frameNumber();
-  if (now > lastFrame_) std::fputs((waitLine(now - lastFrame_) + "\n").c_str(), out_.get());
-  lastFrame_ = now;
+  waitUntilNow();
   finished_ = true;
-  std::fflush(out_.get());
 }
 
-void Recorder::touch(engine::TouchPhase phase, int, engine::Vec2 viewPoint) {
+bool Recorder::close() {
+  finish();
+  if (out_) {
+    // Closed here rather than by the owner, to learn whether the last of the buffer reached the disk.
+    if (std::fclose(out_.release()) != 0 && error_.empty()) error_ = std::strerror(errno);
+  }
+  return error_.empty();
+}
+
+void Recorder::touch(engine::TouchPhase phase, int id, engine::Vec2 viewPoint) {
   // Scripts speak window points (origin bottom-left); view points count from the top. Touches recorded from
-  // the window are on a 1/64 point grid, so this and the replay's conversion back are exact.
+  // the window are on a 1/64 point grid, so this and the replay's conversion back are exact. The mouse is
+  // finger 0, which a script need not name.
   const char* kind = phase == engine::TouchPhase::Began ? "down" : phase == engine::TouchPhase::Moved ? "move" : "up";
   char text[96];
-  std::snprintf(text, sizeof text, "%s %.6f %.6f", kind, static_cast<double>(viewPoint.x),
-                static_cast<double>(session_.frameSize().height - viewPoint.y));
+  const int length = std::snprintf(text, sizeof text, "%s %.6f %.6f", kind, static_cast<double>(viewPoint.x),
+                                   static_cast<double>(session_.frameSize().height - viewPoint.y));
+  if (id != 0 && length > 0 && static_cast<std::size_t>(length) < sizeof text)
+    std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length), " %d", id);
   line(text);
 }
 
