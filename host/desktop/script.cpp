@@ -1,9 +1,10 @@
 #include "host/desktop/script.h"
 
-#include <charconv>
 #include <cmath>
 #include <sstream>
 #include <unordered_map>
+
+#include "host/desktop/number_text.h"
 
 namespace host {
 
@@ -40,9 +41,8 @@ const std::unordered_map<std::string, Form>& forms() {
 }
 
 std::optional<double> number(const std::string& word) {
-  double value = 0;
-  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (ec != std::errc{} || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+  const std::optional<double> value = parseNumber(word);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
 
