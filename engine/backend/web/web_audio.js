@@ -1,6 +1,6 @@
 // The web backend's sound: music (one piece at a time, looping or not, paused and resumed where it was) and
 // effects (any number at once) through Web Audio. Every sound file is decoded once, ahead if the page asks
-// (preload), and kept; a file that will not decode is said once and stays silent. Browsers that start audio
+// (preload), and kept; a file that will not decode is said once, when first played, and stays silent. Browsers that start audio
 // only after a gesture get unlock() on the first tap or key.
 'use strict';
 
@@ -20,39 +20,50 @@ class HoWebAudio {
     if (this.context && this.context.state === 'suspended') this.context.resume();
   }
 
-  load(path, what) {
+  // The sound of a file, decoding or decoded. A file that cannot be read or decoded is said once, when the game
+  // first plays it (not when it is decoded ahead, so that a file nobody plays says nothing).
+  load(path) {
     let sound = this.sounds.get(path);
     if (sound) return sound;
-    sound = {buffer: null, failed: false, promise: null};
+    sound = {buffer: null, problem: null, said: false, promise: null};
     this.sounds.set(path, sound);
     let bytes;
     try {
       bytes = this.readFile(path);
     } catch (e) {
-      sound.failed = true;
-      this.say(`cannot load ${what} "${path}": the file cannot be read`);
+      sound.problem = 'the file cannot be read';
       return sound;
     }
     // decodeAudioData takes the buffer over: give it a copy of just these bytes.
-    const copy = bytes.slice().buffer;
-    sound.promise = new Promise((resolve) => {
-      this.context.decodeAudioData(copy, (buffer) => { sound.buffer = buffer; resolve(sound); }, () => {
-        sound.failed = true;
-        this.say(`cannot load ${what} "${path}": it does not decode`);
-        resolve(sound);
-      });
+    sound.promise = this.context.decodeAudioData(bytes.slice().buffer).then((buffer) => {
+      sound.buffer = buffer;
+      return sound;
+    }, () => {
+      sound.problem = 'it does not decode';
+      return sound;
     });
     return sound;
   }
 
-  preload(paths) {
-    if (!this.context) return Promise.resolve();
-    return Promise.all(paths.map((p) => this.load(p, /\.mp3$/i.test(p) ? 'music' : 'effect').promise));
+  report(sound, path, what) {
+    if (!sound.problem || sound.said) return;
+    sound.said = true;
+    this.say(`cannot load ${what} "${path}": ${sound.problem}`);
   }
 
-  whenReady(sound, then) {
-    if (sound.buffer) then(sound.buffer);
-    else if (sound.promise) sound.promise.then((s) => { if (s.buffer) then(s.buffer); });
+  preload(paths) {
+    if (!this.context) return Promise.resolve();
+    return Promise.all(paths.map((p) => this.load(p).promise));
+  }
+
+  whenReady(path, what, then) {
+    const sound = this.load(path);
+    const settle = () => {
+      if (sound.buffer) then(sound.buffer);
+      else this.report(sound, path, what);
+    };
+    if (sound.buffer || !sound.promise) settle();
+    else sound.promise.then(settle);
   }
 
   startMusic(music, buffer) {
@@ -70,7 +81,7 @@ class HoWebAudio {
     this.stopMusic(false);
     const music = {path, loop, source: null, startedAt: 0, offset: 0, paused: false};
     this.music = music;
-    this.whenReady(this.load(path, 'music'), (buffer) => {
+    this.whenReady(path, 'music', (buffer) => {
       if (this.music === music && !music.paused && !music.source) this.startMusic(music, buffer);
     });
   }
@@ -97,7 +108,7 @@ class HoWebAudio {
     const music = this.music;
     if (!music || !music.paused) return;
     music.paused = false;
-    this.whenReady(this.load(music.path, 'music'), (buffer) => {
+    this.whenReady(music.path, 'music', (buffer) => {
       if (this.music === music && !music.paused && !music.source) this.startMusic(music, buffer);
     });
   }
@@ -105,7 +116,7 @@ class HoWebAudio {
   playEffect(path) {
     if (!this.context) return;
     const asked = this.context.currentTime;
-    this.whenReady(this.load(path, 'effect'), (buffer) => {
+    this.whenReady(path, 'effect', (buffer) => {
       // An effect whose decoding took longer than a moment would sound out of place: it is dropped.
       if (this.context.currentTime - asked > 0.25) return;
       const source = this.context.createBufferSource();

@@ -39,6 +39,25 @@ std::vector<int> codePoints(const std::string& text) {
   return out;
 }
 
+std::uint32_t bigEndian32(const unsigned char* p) {
+  return (std::uint32_t{p[0]} << 24) | (std::uint32_t{p[1]} << 16) | (std::uint32_t{p[2]} << 8) | p[3];
+}
+
+// stb_truetype trusts the file: every table the directory names must lie inside it, or reading a glyph would
+// run past the bytes (a file cut short).
+bool tablesInside(const std::vector<unsigned char>& bytes, int offset) {
+  const std::size_t start = static_cast<std::size_t>(offset);
+  if (bytes.size() < start + 12) return false;
+  const std::size_t tables = (std::size_t{bytes[start + 4]} << 8) | bytes[start + 5];
+  if (tables == 0 || bytes.size() < start + 12 + tables * 16) return false;
+  for (std::size_t t = 0; t < tables; ++t) {
+    const unsigned char* record = bytes.data() + start + 12 + t * 16;
+    const std::uint64_t at = bigEndian32(record + 8), length = bigEndian32(record + 12);
+    if (at + length > bytes.size()) return false;
+  }
+  return true;
+}
+
 Size fixedMetric(const std::string& text, float size) {
   return {std::ceil(0.55f * size * static_cast<float>(codePoints(text).size())), std::ceil(1.2f * size)};
 }
@@ -75,7 +94,8 @@ WebText::Font* WebText::open(const std::string& font) {
     std::fclose(in);
   }
   const int offset = opened->bytes.empty() ? -1 : stbtt_GetFontOffsetForIndex(opened->bytes.data(), 0);
-  if (offset < 0 || !stbtt_InitFont(&opened->info, opened->bytes.data(), offset)) {
+  if (offset < 0 || !tablesInside(opened->bytes, offset) ||
+      !stbtt_InitFont(&opened->info, opened->bytes.data(), offset)) {
     messages_("cannot open font \"" + path + "\": its text will not be drawn");
     files_.emplace(file, nullptr);
     return slot = nullptr;

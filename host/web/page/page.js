@@ -4,7 +4,7 @@
 //
 // Query options (for tests and demos): script=<url> plays a script, trace=1 prints the trace, inputs=1 prints
 // each input, steps=<n> runs n steps per turn as fast as they go and draws only when asked, more=<url> is the
-// address of the menu's "more" link.
+// address of the menu's "more" link, manual=1 takes no steps unless hoGame.step(n) is called.
 'use strict';
 
 (function () {
@@ -149,6 +149,7 @@
     present();
     listen(module, present);
 
+    if (params.get('manual') === '1') return;
     if (fastSteps > 0) {
       const turn = () => {
         module._ho_fast_forward(fastSteps);
