@@ -8,6 +8,7 @@ const {spawnSync} = require('child_process');
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
+const {chromium} = require('playwright-core');
 const {serve, launch, openGame, waitFinished} = require('./web_fixture');
 
 const [site, program, assets, outFolder] = process.argv.slice(2).map((p) => path.resolve(p));
@@ -150,6 +151,21 @@ async function main() {
     await screens(browser, server.url);
     await inputs(browser, server.url);
     await damagedAssets(browser, server.url);
+    await check('without WebGL the page says so instead of starting', async () => {
+      const bare = await chromium.launch({executablePath: process.env.HO_CHROMIUM || '/usr/bin/chromium',
+                                          args: ['--no-sandbox', '--disable-webgl', '--disable-3d-apis']});
+      try {
+        const page = await bare.newPage();
+        await page.goto(server.url + 'index.html');
+        await page.waitForFunction(() => window.hoGame && window.hoGame.problem, null, {timeout: 20000});
+        const shown = await page.evaluate(() => !document.getElementById('problem').hidden &&
+                                                document.getElementById('problem').textContent);
+        expect(shown && shown.includes('WebGL'), `the page shows ${JSON.stringify(shown)}`);
+        return shown;
+      } finally {
+        await bare.close();
+      }
+    });
   } finally {
     await browser.close();
     server.stop();

@@ -100,6 +100,7 @@
       params.get('script') ? fetch(params.get('script')).then((r) => r.text()) : Promise.resolve(''),
     ]);
     if (!wasm) throw new Error('game.wasm could not be loaded');
+    progress.style.width = '100%';
     statusLine.textContent = 'Starting…';
 
     const module = await createGame({
