@@ -1,6 +1,8 @@
 #include "host/desktop/number_text.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -17,8 +19,12 @@ std::optional<double> parseNumber(std::string_view text) {
   if (body.size() > 1 && body[0] == '0' && (body[1] == 'x' || body[1] == 'X')) return std::nullopt;
   const std::string copy(text);
   char* end = nullptr;
+  errno = 0;
   const double value = std::strtod(copy.c_str(), &end);
   if (end != copy.c_str() + copy.size()) return std::nullopt;
+  // Beyond a double's range from_chars refuses the number, where strtod gives infinity or zero (it also says
+  // ERANGE for the tiny numbers below the normal range, which from_chars reads).
+  if (errno == ERANGE && (std::isinf(value) || value == 0)) return std::nullopt;
   return value;
 }
 

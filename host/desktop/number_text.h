@@ -8,7 +8,8 @@
 namespace host {
 
 // A decimal number spelled the way std::from_chars reads one: an optional '-', digits with an optional
-// fraction and exponent, nothing before or after it. Also "inf" and "nan", as from_chars accepts them.
+// fraction and exponent, nothing before or after it, within a double's range. Also "inf" and "nan", as
+// from_chars accepts them.
 std::optional<double> parseNumber(std::string_view text);
 
 // The double that the shortest decimal which reads back as `value` stands for: 0.1f gives 0.1, not

@@ -23,7 +23,7 @@ std::optional<double> standardParse(const std::string& text) {
 
 TEST(NumberText, ReadsWhatFromCharsReadsAndRefusesWhatItRefuses) {
   const std::vector<std::string> words{
-      "0",    "1",      "-2.5", "2.",     ".5",   "1e3",    "1E-3", "575.8784", "-0",  "00012", "1e400",
+      "0",    "1",      "-2.5", "2.",     ".5",   "1e3",    "1E-3", "575.8784", "-0",  "00012", "1e400", "1e-400", "-1e400", "4.9e-324",
       "inf",  "-inf",   "nan",  "",       "-",    "+1",     " 1",   "1 ",       "0x10", "1,5",  "1e",
       "1.2.3", "abc",   "--1",  "1e+",    "-.5",  "e5",     ".",    "1f",       "INF",  "0X1",  "\t2"};
   for (const std::string& word : words) {

@@ -151,6 +151,7 @@ async function main() {
     await screens(browser, server.url);
     await inputs(browser, server.url);
     await damagedAssets(browser, server.url);
+    await links(browser, server.url);
     await check('without WebGL the page says so instead of starting', async () => {
       const bare = await chromium.launch({executablePath: process.env.HO_CHROMIUM || '/usr/bin/chromium',
                                           args: ['--no-sandbox', '--disable-webgl', '--disable-3d-apis']});
@@ -308,6 +309,39 @@ async function inputs(browser, url) {
   });
   await check('the input page threw nothing', async () => expect(pageErrors.length === 0, String(pageErrors)));
   await context.close();
+}
+
+async function links(browser, url) {
+  const script = path.join(__dirname, 'more.script');
+  await check('a click on the menu\'s link opens its web address in a new tab', async () => {
+    // A real click, in real time: browsers open tabs only soon after a gesture, and the game follows the link
+    // on the step after the touch.
+    const {page, context} = await openGame(browser, url, {trace: '1', more: 'http://127.0.0.1:9/more-games'});
+    try {
+      await page.waitForFunction(() => window.hoGame.module._ho_game_time() > 1.2, null, {timeout: 20000});
+      await context.route('http://127.0.0.1:9/**', (route) => route.fulfill({body: 'more games'}));
+      const tab = context.waitForEvent('page', {timeout: 10000});
+      await page.mouse.click(656, 768 - 102);
+      const opened = await tab;
+      await opened.waitForLoadState('load');
+      const output = await page.evaluate(() => window.hoGame.output);
+      expect(output.some((l) => l.endsWith('link "more"')), 'the game did not follow its link');
+      expect(opened.url().startsWith('http://127.0.0.1:9/more-games'), `the tab shows ${opened.url()}`);
+      return opened.url();
+    } finally {
+      await context.close();
+    }
+  });
+  await check('a link that is not http or https is not opened, and that is said', async () => {
+    let opened = false;
+    const run = await playScript(browser, url, script, {more: 'javascript:alert(1)'}, async (page) => {
+      page.context().on('page', () => { opened = true; });
+    });
+    expect(!opened, 'a tab was opened');
+    const said = run.errors.filter((l) => l.includes('is not an http or https address'));
+    expect(said.length === 1, `${said.length} lines say why: ${JSON.stringify(run.errors)}`);
+    return said[0];
+  });
 }
 
 async function damagedAssets(browser, url) {

@@ -208,6 +208,8 @@
       send(phase, event);
       fingers.delete(event.pointerId);
     };
+    // Browsers count a finger's lifting, not its landing, as the gesture that may start sound.
+    canvas.addEventListener('pointerup', (event) => page.audio.unlock());
     canvas.addEventListener('pointerup', end(2));
     canvas.addEventListener('pointercancel', end(3));
     canvas.addEventListener('contextmenu', (event) => event.preventDefault());
