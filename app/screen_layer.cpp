@@ -1,12 +1,28 @@
 #include "app/screen_layer.h"
 
 #include "app/globals.h"
+#include "content/asset_names.h"
 #include "engine/composite_actions.h"
 #include "engine/engine.h"
 #include "engine/interval_actions.h"
+#include "engine/menu.h"
+#include "engine/menu_item.h"
+#include "engine/sprite.h"
+
+namespace {
+
+// Every picture and button goes through here, so they are all set up the same way.
+template <class Node>
+void setUp(const ScreenLayer& layer, Node& node, const SpriteDefinition& definition) {
+  node.setPosition(definition.at ? layer.designPosition(definition.at->x, definition.at->y) : layer.windowCentre());
+  if (definition.scaled) layer.applyDesignScale(node);
+  node.setName(std::string(definition.name));
+}
+
+}  // namespace
 
 void ScreenLayer::clickedSound() {
-  if (MUSIC == 1) engine().sound().playEffect("Button Tap.wav");
+  if (MUSIC == 1) engine().sound().playEffect(assets::kButtonTapSound);
 }
 
 void ScreenLayer::pressPop(engine::Node& node, double factor, float stepSeconds) {
@@ -26,6 +42,20 @@ engine::Vec2 ScreenLayer::designPositionF(float x, float y) const { return {scal
 void ScreenLayer::applyDesignScale(engine::Node& node) const {
   node.setScaleX(scaleX);
   node.setScaleY(scaleY);
+}
+
+engine::Sprite* ScreenLayer::addSprite(const SpriteDefinition& definition) {
+  auto sprite = engine::Sprite::create(engine(), std::string(definition.picture));
+  setUp(*this, *sprite, definition);
+  return addChild(std::move(sprite), definition.z);
+}
+
+engine::MenuItem* ScreenLayer::addButton(engine::Menu& menu, const SpriteDefinition& definition,
+                                         std::function<void(engine::MenuItem&)> onPress) {
+  const std::string picture(definition.picture);
+  auto item = engine::MenuItem::create(engine(), picture, picture, std::move(onPress));
+  setUp(*this, *item, definition);
+  return menu.addItem(std::move(item));
 }
 
 void ScreenLayer::measureWindow() {

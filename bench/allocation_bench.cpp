@@ -6,13 +6,13 @@
 #include <cstdio>
 #include <functional>
 
-#include "tools/allocation_counter/allocation_counter.h"
 #include "bench/figure_table.h"
 #include "bench/play_script.h"
 #include "bench/sessions.h"
-#include "level/level_scenes.h"
-#include "levelselect/level_scene.h"
+#include "level/numbered_levels.h"
+#include "levelselect/level_selection.h"
 #include "menu/hello_world.h"
+#include "tools/allocation_counter/allocation_counter.h"
 
 namespace bench {
 

@@ -1,5 +1,6 @@
 #include "bench/game_driver.h"
 
+#include "app/game_screens.h"
 #include "engine/menu_item.h"
 #include "engine/sprite.h"
 #include "menu/hello_world.h"
@@ -20,6 +21,7 @@ const engine::Node* findPictureIn(const engine::Node& node, const std::string& f
 }  // namespace
 
 GameDriver::GameDriver(engine::Engine& engine, Present present) : engine_(engine), present_(std::move(present)) {
+  registerGameScreens();
   if (!engine_.director().openGLView()) {
     engine_.sharedGLView().setFrameSize(1024, 768);
     engine_.director().setOpenGLView(&engine_.sharedGLView());

@@ -12,7 +12,7 @@
 #include "bench/sessions.h"
 #include "engine/sprite.h"
 #include "level/hidden_object_level.h"
-#include "level/level_scenes.h"
+#include "level/numbered_levels.h"
 
 namespace bench {
 

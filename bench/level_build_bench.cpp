@@ -12,7 +12,7 @@
 #include "bench/figure_table.h"
 #include "bench/sessions.h"
 #include "bench/stats.h"
-#include "level/level_scenes.h"
+#include "level/numbered_levels.h"
 
 namespace bench {
 

@@ -16,7 +16,7 @@
 #include "engine/particle_system.h"
 #include "engine/sprite.h"
 #include "level/hidden_object_level.h"
-#include "levelselect/level_scene.h"
+#include "levelselect/level_selection.h"
 
 namespace bench {
 

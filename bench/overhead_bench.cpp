@@ -18,7 +18,7 @@
 #include "bench/stats.h"
 #include "engine/sprite.h"
 #include "level/hidden_object_level.h"
-#include "levelselect/level_scene.h"
+#include "levelselect/level_selection.h"
 
 extern char** environ;
 

@@ -2,7 +2,7 @@
 
 #include "engine/sprite.h"
 #include "level/hidden_object_level.h"
-#include "levelselect/level_scene.h"
+#include "levelselect/level_selection.h"
 #include "menu/hello_world.h"
 
 namespace bench {

@@ -29,8 +29,7 @@ set_target_properties(PkgConfig::PLIST PROPERTIES INTERFACE_LINK_LIBRARIES web_p
 
 set(HO_ASSETS ${HO_ASSET_DIR})
 add_subdirectory(engine)
-add_library(game_screens STATIC)
-foreach(dir level app menu levelselect)
+foreach(dir content menu levelselect level app)
   add_subdirectory(${dir})
 endforeach()
 add_subdirectory(host/web)

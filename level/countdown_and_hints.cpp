@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/globals.h"
+#include "content/asset_names.h"
 #include "engine/engine.h"
 #include "engine/label.h"
 #include "engine/particle_system.h"
@@ -42,10 +43,10 @@ void HiddenObjectLevel::hintTap() {
 // The hint goes by object number only, whichever five the panel shows, so once objects 1-5 are found it points
 // at object 6 even before the panel has moved on.
 void HiddenObjectLevel::ShowHints() {
-  if (MUSIC == 1) engine().sound().playEffect("magical_stars.mp3");
+  if (MUSIC == 1) engine().sound().playEffect(assets::kHintSound);
   for (std::size_t i = 0; i < objectState.size(); ++i) {
     if (objectState[i] != kHidden) continue;
-    auto sparkles = engine::ParticleSystem::create(engine(), "particle_hint.plist");
+    auto sparkles = engine::ParticleSystem::create(engine(), assets::kHintEffect);
     sparkles->setPosition(objects[i]->position());
     addChild(std::move(sparkles), level_layout::kObjectZ);
     return;

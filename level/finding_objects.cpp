@@ -1,6 +1,7 @@
 // What a tap on the level does: the test chain, a find, a miss, and the panel moving on to the second five.
 
 #include "app/globals.h"
+#include "content/asset_names.h"
 #include "engine/composite_actions.h"
 #include "engine/ease.h"
 #include "engine/engine.h"
@@ -81,7 +82,7 @@ void HiddenObjectLevel::find(int objectNumber) {
 
 void HiddenObjectLevel::isScore() {
   levelScore += 10;
-  if (MUSIC == 1) engine().sound().playEffect("Correct_tap.wav");
+  if (MUSIC == 1) engine().sound().playEffect(assets::kCorrectTapSound);
   auto label = engine::Label::create(engine(), "+10", "Arial", 30);
   label->setPosition(touchPoint);
   applyDesignScale(*label);
@@ -93,7 +94,7 @@ void HiddenObjectLevel::isScore() {
 }
 
 void HiddenObjectLevel::miss() {
-  if (MUSIC == 1) engine().sound().playEffect("Wrong_tap.wav");
+  if (MUSIC == 1) engine().sound().playEffect(assets::kWrongTapSound);
   auto label = engine::Label::create(engine(), "-5", "Arial", 30);
   label->setPosition(touchPoint);
   applyDesignScale(*label);
@@ -129,18 +130,18 @@ void HiddenObjectLevel::ShowNextFive() {
         engine::MoveTo::create(slot.entranceSeconds, designPosition(slot.x, kThumbnailShownY))));
   }
   firstFiveFound = kSecondFiveInPlay;
-  auto effect = engine::ParticleSystem::create(engine(), "Untitled 1.plist");
+  auto effect = engine::ParticleSystem::create(engine(), assets::kNextFiveEffect);
   effect->setName("nextFiveEffect");
   effect->setPosition(designPositionF(kNextFiveEffectX, kNextFiveEffectY));
   nextFiveEffect = addChild(std::move(effect), 0);
-  if (MUSIC == 1) engine().sound().playEffect("fire.mp3");
+  if (MUSIC == 1) engine().sound().playEffect(assets::kFireSound);
 }
 
 void HiddenObjectLevel::removeFoundObject(int objectNumber) {
   const auto index = static_cast<std::size_t>(objectNumber - 1);
   thumbnails[index]->setOpacity(80);
   objects[index]->setPosition(designPositionF(level_layout::kFarAway, level_layout::kFarAway));
-  auto sparkle = engine::ParticleSystem::create(engine(), "right.plist");
+  auto sparkle = engine::ParticleSystem::create(engine(), assets::kFoundEffect);
   sparkle->setPosition(thumbnails[index]->position());
   addChild(std::move(sparkle), 0);
 }

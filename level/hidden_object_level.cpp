@@ -4,6 +4,8 @@
 #include <string>
 
 #include "app/globals.h"
+#include "content/asset_names.h"
+#include "content/level_content.h"
 #include "engine/composite_actions.h"
 #include "engine/ease.h"
 #include "engine/engine.h"
@@ -12,7 +14,6 @@
 #include "engine/menu.h"
 #include "engine/menu_item.h"
 #include "engine/sprite.h"
-#include "level/level_content.h"
 #include "level/level_layout.h"
 
 namespace {
@@ -48,25 +49,10 @@ bool HiddenObjectLevel::init() {
   measureWindow();
 
   const LevelContent& content = levelContent(levelNumber_);
-  auto backdrop = engine::Sprite::create(engine(), content.backgroundImage);
-  backdrop->setPosition(windowCentre());
-  applyDesignScale(*backdrop);
-  backdrop->setName("background");
-  background = addChild(std::move(backdrop), 0);
-
-  auto thumbnailPanel = engine::Sprite::create(engine(), "pnl.png");
-  thumbnailPanel->setPosition(designPosition(level_layout::kPanel.x, level_layout::kPanel.y));
-  applyDesignScale(*thumbnailPanel);
-  thumbnailPanel->setName("panel");
-  panel = addChild(std::move(thumbnailPanel), 0);
-
+  background = addSprite({content.backgroundImage, "background", kFillsWindow});
+  panel = addSprite({assets::kPanel, "panel", level_layout::kPanel});
   buildSideMenu();
-
-  auto hint = engine::Sprite::create(engine(), "HINT.png");
-  hint->setPosition(designPosition(level_layout::kHintButton.x, level_layout::kHintButton.y));
-  applyDesignScale(*hint);
-  hint->setName("hintButton");
-  hintButton = addChild(std::move(hint), 0);
+  hintButton = addSprite({assets::kHintButton, "hintButton", level_layout::kHintButton});
 
   buildHeadsUpLabels();
   buildObjectsAndThumbnails(content);
@@ -75,15 +61,11 @@ bool HiddenObjectLevel::init() {
   return true;
 }
 
-engine::MenuItem* HiddenObjectLevel::addSideMenuItem(engine::Menu& menu, const char* picture, int tag, double x,
-                                                     double y, const char* fieldName) {
-  auto item = engine::MenuItem::create(engine(), picture, picture,
-                                       [this](engine::MenuItem& pressed) { settings_Action(pressed); });
+engine::MenuItem* HiddenObjectLevel::addSideMenuItem(engine::Menu& menu, const SpriteDefinition& definition, int tag) {
+  engine::MenuItem* item =
+      addButton(menu, definition, [this](engine::MenuItem& pressed) { settings_Action(pressed); });
   item->setTag(tag);
-  item->setPosition(designPosition(x, y));
-  applyDesignScale(*item);
-  item->setName(fieldName);
-  return menu.addItem(std::move(item));
+  return item;
 }
 
 void HiddenObjectLevel::buildSideMenu() {
@@ -92,12 +74,11 @@ void HiddenObjectLevel::buildSideMenu() {
   menu->setPosition(0, 0);
   menu->setName("sideMenu");
   // The menu holds them bottom button last, so the setting button lies on top of the folded three.
-  levelItem = addSideMenuItem(*menu, "level_btn.png", kLevelTag, kLevelPlace.x, kLevelPlace.y, "levelItem");
-  pauseItem = addSideMenuItem(*menu, "pause_btn.png", kPauseTag, kPausePlace.x, kPausePlace.y, "pauseItem");
-  soundItem = addSideMenuItem(*menu, MUSIC == 1 ? "sound_on_btn.png" : "sound_off_btn.png", kSoundTag,
-                              kSoundPlace.x, kSoundPlace.y, "soundItem");
-  settingItem =
-      addSideMenuItem(*menu, "setting_btn.png", kSettingTag, kSettingPlace.x, kSettingPlace.y, "settingItem");
+  levelItem = addSideMenuItem(*menu, {assets::kLevelButton, "levelItem", kLevelPlace}, kLevelTag);
+  pauseItem = addSideMenuItem(*menu, {assets::kPauseButton, "pauseItem", kPausePlace}, kPauseTag);
+  const char* soundPicture = MUSIC == 1 ? assets::kSoundOnButton : assets::kSoundOffButton;
+  soundItem = addSideMenuItem(*menu, {soundPicture, "soundItem", kSoundPlace}, kSoundTag);
+  settingItem = addSideMenuItem(*menu, {assets::kSettingButton, "settingItem", kSettingPlace}, kSettingTag);
   sideMenu = addChild(std::move(menu), kSideMenuZ);
   foldColumnAtOnce();
 }
@@ -134,20 +115,14 @@ void HiddenObjectLevel::buildObjectsAndThumbnails(const LevelContent& content) {
   using namespace level_layout;
   for (int i = 0; i < kObjectsPerLevel; ++i) {
     const HiddenObject& entry = content.hiddenObjects[static_cast<std::size_t>(i)];
-    auto object = engine::Sprite::create(engine(), entry.image);
-    object->setPosition(designPosition(entry.designX, entry.designY));
-    applyDesignScale(*object);
-    object->setName(indexedName("objects", i));
-    objects[static_cast<std::size_t>(i)] = addChild(std::move(object), kObjectZ);
+    objects[static_cast<std::size_t>(i)] =
+        addSprite({entry.image, indexedName("objects", i), DesignPoint{entry.designX, entry.designY}, kObjectZ});
   }
   // Thumbnails 1-5 bounce into the panel; 6-10 wait invisible under the same slots for the second round.
   for (int i = 0; i < kObjectsPerLevel; ++i) {
     const ThumbnailSlot& slot = kThumbnailSlots[static_cast<std::size_t>(i % 5)];
-    auto thumbnail = engine::Sprite::create(engine(), content.thumbnailImages[static_cast<std::size_t>(i)]);
-    thumbnail->setPosition(designPosition(slot.x, kThumbnailHiddenY));
-    applyDesignScale(*thumbnail);
-    thumbnail->setName(indexedName("thumbnails", i));
-    engine::Sprite* added = addChild(std::move(thumbnail), 0);
+    engine::Sprite* added = addSprite({content.thumbnailImages[static_cast<std::size_t>(i)],
+                                       indexedName("thumbnails", i), DesignPoint{slot.x, kThumbnailHiddenY}});
     if (i < 5) {
       added->runAction(engine::EaseBounceOut::create(
           engine::MoveTo::create(slot.entranceSeconds, designPosition(slot.x, kThumbnailShownY))));

@@ -2,7 +2,7 @@
 // The playing screen shared by the nine levels: a painted scene with ten hidden objects, a panel showing five
 // thumbnails at a time, a two-minute countdown, three hints, a folding side menu, and the boards and popups
 // that end or interrupt an attempt. A level differs from another only in its content row (level_content.h);
-// LevelScene1 ... LevelScene9 (level_scenes.h) are thin entry points over this class.
+// LevelScene1 ... LevelScene9 (numbered_levels.h) are thin entry points over this class.
 //
 // Every node in a field below is owned by this layer's node tree; the fields only observe. A field that holds
 // "the latest" label or "the open" popup is overwritten by the next one, and the node it held stays in the tree.
@@ -124,8 +124,7 @@ class HiddenObjectLevel : public ScreenLayer {
 
  private:
   void buildSideMenu();
-  engine::MenuItem* addSideMenuItem(engine::Menu& menu, const char* picture, int tag, double x, double y,
-                                    const char* fieldName);
+  engine::MenuItem* addSideMenuItem(engine::Menu& menu, const SpriteDefinition& definition, int tag);
   void foldColumnAtOnce();
   void buildHeadsUpLabels();
   engine::Label* addHeadsUpLabel(const char* text, double x, double y, const char* fieldName);
@@ -140,13 +139,22 @@ class HiddenObjectLevel : public ScreenLayer {
   void removeFoundObject(int objectNumber);
   void hintTap();
 
-  // Builds a board or popup from its table, storing its nodes in the popup fields it has.
-  void openPopup(const PopupLayout& layout);
+  // Builds a board or popup from its table, storing its nodes in the popup fields it has; zLift raises every
+  // part above the table's z-orders.
+  void openPopup(const PopupLayout& layout, int zLift = 0);
   void hidePopup();
+  // The pause and home popups: drawn above any board, whose buttons then wait; closing gives back the touches,
+  // setting button and board buttons as they were.
+  void openPausingPopup(const PopupLayout& layout);
+  void closePausingPopup();
   void switchSound();
   void moveColumn(bool unfold);
   // Leaves the level for another scene, with the director running so that the fade can play.
   void leaveFor(std::unique_ptr<engine::Scene> next, float fadeSeconds);
 
   int levelNumber_;
+  // The menus of the boards built so far, and what a pausing popup took away.
+  std::vector<engine::Menu*> boardMenus_;
+  bool touchesBeforePopup_ = true;
+  bool settingBeforePopup_ = true;
 };

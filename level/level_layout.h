@@ -4,12 +4,9 @@
 
 #include <array>
 
-namespace level_layout {
+#include "content/design_point.h"
 
-struct DesignPoint {
-  double x;
-  double y;
-};
+namespace level_layout {
 
 // The panel's five slots: thumbnail k and thumbnail k + 5 share slot k. Each thumbnail waits on the hidden row
 // just under the window and bounces up to the shown row, slot 1 quickest, so the five arrive one after another.

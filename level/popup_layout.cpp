@@ -1,27 +1,29 @@
 #include "level/popup_layout.h"
 
+#include "content/asset_names.h"
+
 namespace {
 
 using L = HiddenObjectLevel;
 
 constexpr PopupButton kCompletionButtons[] = {
-    {"level_complete_home_btn.png", 263, 228, &L::goHome},
-    {"level_complete_restart_btn.png", 771, 229, &L::Restart},
-    {"level_complete_continue_btn.png", 517, 230, &L::goNext},
+    {assets::kCompletionHomeButton, 263, 228, &L::goHome},
+    {assets::kCompletionRestartButton, 771, 229, &L::Restart},
+    {assets::kCompletionContinueButton, 517, 230, &L::goNext},
 };
 
 constexpr PopupButton kGameOverButtons[] = {
-    {"game_over_home_btn.png", 348, 230, &L::goHome},
-    {"game_over_restar_btn.png", 673, 228, &L::Restart},
+    {assets::kGameOverHomeButton, 348, 230, &L::goHome},
+    {assets::kGameOverRestartButton, 673, 228, &L::Restart},
 };
 
 constexpr PopupButton kPauseButtons[] = {
-    {"continue_btn.png", 508, 189, &L::ResumeBtnClicked},
+    {assets::kContinueButton, 508, 189, &L::ResumeBtnClicked},
 };
 
 constexpr PopupButton kHomeButtons[] = {
-    {"yes_btn.png", 320, 192.283722, &L::clicked_Yes},
-    {"no_btn.png", 688, 192.283722, &L::clicked_No},
+    {assets::kYesButton, 320, 192.283722, &L::clicked_Yes},
+    {assets::kNoButton, 688, 192.283722, &L::clicked_No},
 };
 
 }  // namespace
@@ -31,7 +33,7 @@ constexpr PopupButton kHomeButtons[] = {
 const PopupLayout kCompletionBoard{
     .backdropZ = 50,
     .title = std::nullopt,
-    .board = {"level_complete_board.png", 512, 447, 51},
+    .board = {assets::kCompletionBoard, 512, 447, 51},
     .score = PopupScore{544, 418, 51},
     .buttons = kCompletionButtons,
     .menuZ = 51,
@@ -40,7 +42,7 @@ const PopupLayout kCompletionBoard{
 const PopupLayout kGameOverBoard{
     .backdropZ = 50,
     .title = std::nullopt,
-    .board = {"game_over_board.png", 512, 449, 50},
+    .board = {assets::kGameOverBoard, 512, 449, 50},
     .score = PopupScore{530, 419, 51},
     .buttons = kGameOverButtons,
     .menuZ = 50,
@@ -48,8 +50,8 @@ const PopupLayout kGameOverBoard{
 
 const PopupLayout kPausePopup{
     .backdropZ = 50,
-    .title = PopupPicture{"pause_label.png", 510, 468, 51},
-    .board = {"board.png", 507, 446, 50},
+    .title = PopupPicture{assets::kPauseLabel, 510, 468, 51},
+    .board = {assets::kPopupBoard, 507, 446, 50},
     .score = std::nullopt,
     .buttons = kPauseButtons,
     .menuZ = 50,
@@ -57,8 +59,8 @@ const PopupLayout kPausePopup{
 
 const PopupLayout kHomePopup{
     .backdropZ = 50,
-    .title = PopupPicture{"home_label.png", 517, 520, 51},
-    .board = {"board.png", 507, 446, 50},
+    .title = PopupPicture{assets::kHomeLabel, 517, 520, 51},
+    .board = {assets::kPopupBoard, 507, 446, 50},
     .score = std::nullopt,
     .buttons = kHomeButtons,
     .menuZ = 50,

@@ -1,6 +1,7 @@
 // The folding side menu: setting (fold/unfold), level (home popup), pause (pause popup) and sound switch.
 
 #include "app/globals.h"
+#include "content/asset_names.h"
 #include "engine/composite_actions.h"
 #include "engine/engine.h"
 #include "engine/interval_actions.h"
@@ -65,45 +66,25 @@ void HiddenObjectLevel::TouchSet() { settingsArmed = true; }
 void HiddenObjectLevel::switchSound() {
   engine::SoundEngine& sound = engine().sound();
   if (MUSIC == 1) {
-    soundItem->setNormalImage(engine::Sprite::create(engine(), "sound_off_btn.png"));
+    soundItem->setNormalImage(engine::Sprite::create(engine(), assets::kSoundOffButton));
     MUSIC = 0;
     sound.stopAllEffects();
     sound.stopBackgroundMusic(false);
   } else {
-    soundItem->setNormalImage(engine::Sprite::create(engine(), "sound_on_btn.png"));
+    soundItem->setNormalImage(engine::Sprite::create(engine(), assets::kSoundOnButton));
     MUSIC = 1;
     sound.resumeAllEffects();
     sound.resumeBackgroundMusic();
-    sound.playBackgroundMusic("BGM.mp3", true);
+    sound.playBackgroundMusic(assets::kBackgroundMusic, true);
   }
 }
 
 // Touches and the back key still arrive while the director is paused, so the popup switches the scene's own
 // touches off itself.
-void HiddenObjectLevel::PausePopup() {
-  openPopup(kPausePopup);
-  settingItem->setEnabled(false);
-  engine().director().pause();
-  setTouchEnabled(false);
-}
+void HiddenObjectLevel::PausePopup() { openPausingPopup(kPausePopup); }
 
-void HiddenObjectLevel::ResumeBtnClicked() {
-  settingItem->setEnabled(true);
-  engine().director().resume();
-  hidePopup();
-  setTouchEnabled(true);
-}
+void HiddenObjectLevel::ResumeBtnClicked() { closePausingPopup(); }
 
-void HiddenObjectLevel::HomePopup() {
-  openPopup(kHomePopup);
-  settingItem->setEnabled(false);
-  engine().director().pause();
-  setTouchEnabled(false);
-}
+void HiddenObjectLevel::HomePopup() { openPausingPopup(kHomePopup); }
 
-void HiddenObjectLevel::clicked_No() {
-  engine().director().resume();
-  settingItem->setEnabled(true);
-  hidePopup();
-  setTouchEnabled(true);
-}
+void HiddenObjectLevel::clicked_No() { closePausingPopup(); }

@@ -5,24 +5,18 @@
 //
 // The sprites below belong to this layer's node tree; the fields only observe them.
 
-#include <memory>
 #include <string_view>
 
-#include "app/screen_layer.h"
+#include "app/screen.h"
 
 namespace engine {
-class Scene;
 class Sprite;
 }  // namespace engine
 
-class HelloWorld : public ScreenLayer {
+// create() builds the menu (nothing when its set-up fails); scene() a new scene holding only the built menu.
+class HelloWorld : public Screen<HelloWorld> {
  public:
-  explicit HelloWorld(engine::Engine& engine) : ScreenLayer(engine) {}
-
-  // The built menu; nothing when its set-up fails.
-  static std::unique_ptr<HelloWorld> create(engine::Engine& engine);
-  // A new scene holding only the built menu (an empty scene when the set-up fails).
-  static std::unique_ptr<engine::Scene> scene(engine::Engine& engine);
+  explicit HelloWorld(engine::Engine& engine) : Screen(engine) {}
 
   // Places and scales the five pictures and sets the music; false only when the engine layer's set-up fails.
   bool init() override;
@@ -43,6 +37,5 @@ class HelloWorld : public ScreenLayer {
   engine::Sprite* moreGamesButton = nullptr;
 
  private:
-  engine::Sprite* addPicture(const char* fileName, const char* name, engine::Vec2 position, int zOrder);
   void startMusic();
 };

@@ -11,6 +11,7 @@
 #include "host/desktop/headless_run.h"
 #include "host/desktop/options.h"
 #include "host/desktop/script.h"
+#include "host/desktop/script_frame.h"
 #include "host/desktop/windowed_run.h"
 
 namespace {
@@ -56,6 +57,10 @@ int main(int argc, char** argv) {
       return 2;
     }
     script = std::move(*commands.commands);
+    if (const std::string outside = host::pointOutsideFrame(script, options.width, options.height); !outside.empty()) {
+      std::fprintf(stderr, "hidden-objects: %s: %s\n", options.scriptFile.c_str(), outside.c_str());
+      return 2;
+    }
   }
 
   const std::filesystem::path assets =

@@ -123,7 +123,7 @@ Automation:
   --record FILE          write the inputs of a session in a window as a script, so that
                          --headless --script FILE --trace replays it to the same trace
 
-Script commands (coordinates are window points, origin bottom-left; # starts a comment):
+Script commands (coordinates are window points, origin bottom-left, inside the --size frame; # starts a comment):
   wait S                 advance the game S seconds (rounded to whole 1/60 s frames)
   tap X Y                a touch begins at (X, Y) and ends there one frame later
   down X Y, move X Y, up X Y

@@ -4,6 +4,7 @@
 
 #include "host/desktop/scene_dump.h"
 #include "host/desktop/script.h"
+#include "host/desktop/script_frame.h"
 #include "host/desktop/trace_output.h"
 #include "host/web/input_lines.h"
 #include "host/web/web_host_page.h"
@@ -30,6 +31,10 @@ std::unique_ptr<WebGame> WebGame::start(const WebGameOptions& options, std::stri
       return nullptr;
     }
     script = std::move(*parsed.commands);
+    if (std::string outside = pointOutsideFrame(script, options.width, options.height); !outside.empty()) {
+      error = "the script: " + outside;
+      return nullptr;
+    }
   }
   std::unique_ptr<WebGame> game(new WebGame(options, std::move(script)));
   game->session_.start();

@@ -6,8 +6,13 @@
 #include <vector>
 
 #include "app/globals.h"
+#include "app/native_entries.h"
 #include "engine/application.h"
+#include "engine/label.h"
+#include "engine/menu_item.h"
 #include "engine/sprite.h"
+#include "level/hidden_object_level.h"
+#include "level/numbered_levels.h"
 #include "menu/hello_world.h"
 #include "support/screen_fixture.h"
 
@@ -67,5 +72,75 @@ TEST_F(GameApplicationTest, BackgroundStopsTimeAndMusicUntilTheForeground) {
     application.reset();
   }
 }
+
+enum class OpenPopup { Pause, LeaveLevel, None };
+enum class Return { Foreground, ForegroundAndNewSurface };
+
+struct ReturnCase {
+  const char* name;
+  OpenPopup popup;
+  Return way;
+};
+
+class ComingBack : public GameApplicationTest, public ::testing::WithParamInterface<ReturnCase> {};
+
+// The background pauses what was running and the foreground resumes that, and nothing more: a popup's pause
+// outlasts the trip, so the clock cannot run on behind a popup that says the game stands still.
+TEST_P(ComingBack, ResumesOnlyWhatTheBackgroundPaused) {
+  const ReturnCase& c = GetParam();
+  engine::Application& app = launch();
+  game->director().replaceScene(buildLevelScene(game->engine, 1), 0);
+  seconds(0.1);
+  HiddenObjectLevel* level = runningAs<HiddenObjectLevel>();
+  ASSERT_NE(level, nullptr);
+  tapOn(*level->settingItem);
+  seconds(0.75);
+  if (c.popup == OpenPopup::Pause) tapOn(*level->pauseItem);
+  if (c.popup == OpenPopup::LeaveLevel) tapOn(*level->levelItem);
+  const bool popupOpen = c.popup != OpenPopup::None;
+  ASSERT_EQ(game->director().isPaused(), popupOpen);
+  const int secondsLeft = level->secondsLeft;
+  const std::string clock = level->timeLabel->text();
+  clearSounds();
+
+  app.applicationDidEnterBackground();
+  seconds(3);
+  app.applicationWillEnterForeground();
+  if (c.way == Return::ForegroundAndNewSurface) {
+    installGameEngine(&game->engine);
+    nativeInit(800, 480);
+    installGameEngine(nullptr);
+  }
+  // The music does what it did before: the popups never stopped it.
+  EXPECT_EQ(soundCalls(), (std::vector<std::string>{"pauseMusic", "resumeMusic"}));
+  EXPECT_EQ(runningAs<HiddenObjectLevel>(), level);
+  seconds(2);
+  EXPECT_EQ(game->director().isPaused(), popupOpen);
+  if (!popupOpen) {
+    EXPECT_EQ(level->secondsLeft, secondsLeft - 2);
+    return;
+  }
+  EXPECT_EQ(level->secondsLeft, secondsLeft);
+  EXPECT_EQ(level->timeLabel->text(), clock);
+  EXPECT_EQ(level->popupBackground->scaleX(), level->scaleX) << "the popup is still up";
+
+  // Closed, the game goes on from where it stood.
+  tapOn(c.popup == OpenPopup::Pause ? *level->popupItem1 : *level->popupItem2);
+  EXPECT_FALSE(game->director().isPaused());
+  EXPECT_EQ(level->popupBackground->scaleX(), 0);
+  EXPECT_EQ(level->secondsLeft, secondsLeft);
+  seconds(2);
+  EXPECT_EQ(level->secondsLeft, secondsLeft - 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Popups, ComingBack,
+    ::testing::Values(ReturnCase{"PausePopup", OpenPopup::Pause, Return::Foreground},
+                      ReturnCase{"PausePopupNewSurface", OpenPopup::Pause, Return::ForegroundAndNewSurface},
+                      ReturnCase{"LeaveLevelPopup", OpenPopup::LeaveLevel, Return::Foreground},
+                      ReturnCase{"LeaveLevelPopupNewSurface", OpenPopup::LeaveLevel, Return::ForegroundAndNewSurface},
+                      ReturnCase{"NoPopup", OpenPopup::None, Return::Foreground},
+                      ReturnCase{"NoPopupNewSurface", OpenPopup::None, Return::ForegroundAndNewSurface}),
+    [](const ::testing::TestParamInfo<ReturnCase>& p) { return std::string(p.param.name); });
 
 }  // namespace

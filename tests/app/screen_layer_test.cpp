@@ -8,7 +8,10 @@
 #include <vector>
 
 #include "app/globals.h"
+#include "engine/menu.h"
+#include "engine/menu_item.h"
 #include "engine/node.h"
+#include "engine/sprite.h"
 #include "support/headless_game.h"
 #include "support/screen_fixture.h"
 
@@ -150,6 +153,50 @@ TEST_F(ScreenLayerTest, TouchesMoveTheTouchPointAndEndingOneLogsIt) {
   game->step();
   EXPECT_EQ(screen->touchPoint, (engine::Vec2{640.5f, 719}));
   EXPECT_EQ(game->countLogLines("x==>640.500000,y==>719.000000"), 1);
+}
+
+// Every picture and button of the screens is made from a definition by these two, so a slip here would move,
+// mis-scale or misname all of them at once. 1000 x 700 scales the two axes differently.
+TEST_F(ScreenLayerTest, MakesPicturesAndButtonsFromTheirDefinitions) {
+  open(1000, 700);
+  MeasuredScreen screen(game->engine);
+  struct Case {
+    SpriteDefinition definition;
+    engine::Vec2 position;
+    float scaleX, scaleY;
+  };
+  const Case cases[] = {
+      {{"main_bg.png", "backdrop", kFillsWindow, 3}, screen.windowCentre(), screen.scaleX, screen.scaleY},
+      {{"PLAY.png", "play", DesignPoint{693.745422, 255.108292}, 2}, screen.designPosition(693.745422, 255.108292),
+       screen.scaleX, screen.scaleY},
+      {{"yes_btn.png", "yes", DesignPoint{320, 192.283722}, 0, false}, screen.designPosition(320, 192.283722), 1, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.definition.name));
+    engine::Sprite* sprite = screen.addSprite(c.definition);
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->parent(), &screen);
+    EXPECT_EQ(sprite->fileName(), c.definition.picture);
+    EXPECT_EQ(sprite->name(), c.definition.name);
+    EXPECT_EQ(sprite->position(), c.position);
+    EXPECT_EQ(sprite->scaleX(), c.scaleX);
+    EXPECT_EQ(sprite->scaleY(), c.scaleY);
+    EXPECT_EQ(sprite->zOrder(), c.definition.z);
+
+    engine::Menu menu(game->engine);
+    int presses = 0;
+    engine::MenuItem* button = screen.addButton(menu, c.definition, [&](engine::MenuItem&) { ++presses; });
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->parent(), &menu);
+    EXPECT_EQ(button->normalImage()->fileName(), c.definition.picture);
+    EXPECT_EQ(button->selectedImage()->fileName(), c.definition.picture);
+    EXPECT_EQ(button->name(), c.definition.name);
+    EXPECT_EQ(button->position(), c.position);
+    EXPECT_EQ(button->scaleX(), c.scaleX);
+    EXPECT_EQ(button->scaleY(), c.scaleY);
+    button->activate();
+    EXPECT_EQ(presses, 1);
+  }
 }
 
 }  // namespace

@@ -229,4 +229,70 @@ TEST_F(Automation, EveryBuildGivesTheRecordedTraceAndDumps) {
   EXPECT_TRUE(run.out == expected.str()) << "the output differs from " << (golden / "level_one.out");
 }
 
+// The leave-level popup opened from the side menu over each board, read from a dump: the level's nodes above
+// the scenery in drawing order, each as its name and picture (a menu by its first button's).
+std::vector<std::string> topOfTheLevel(const json& dump) {
+  const json* sideMenu = nullptr;
+  const json* layer = nullptr;
+  for (const auto& node : dump["nodes"])
+    for (const auto& child : node["children"])
+      if (child["name"] == "sideMenu") sideMenu = &child, layer = &node;
+  std::vector<std::string> order;
+  if (!layer) return order;
+  bool above = false;
+  for (const auto& child : (*layer)["children"]) {
+    above = above || &child == sideMenu;
+    if (!above) continue;
+    const json& pictured = child["type"] == "Menu" ? child["children"][0] : child;
+    const json& picture = pictured.contains("image") ? pictured["image"] : child["type"];
+    order.push_back(child["name"].get<std::string>() + " " + picture.get<std::string>());
+  }
+  return order;
+}
+
+TEST_F(Automation, TheLeaveLevelPopupOverEachBoardIsDrawnAboveItAndItsYesLeaves) {
+  // Unfold the side menu, then its level button; then the popup's yes.
+  constexpr const char* kLeaveLevel =
+      "tap 944 50\nwait 0.75\ntap 944 119\nwait 0.1\ndump\ntap 320 192\nwait 1.2\ndump\n";
+  const Output first = headless(std::string(kToLevelOne) + "dump\n");
+  ASSERT_EQ(first.dumps.size(), 1u) << first.err;
+  std::string toCompletion = kToLevelOne;
+  for (int k = 0; k < 10; ++k) {
+    const json* object = findNode(first.dumps[0]["nodes"], "objects[" + std::to_string(k) + "]");
+    ASSERT_NE(object, nullptr) << k;
+    const json& box = (*object)["box"];
+    toCompletion += "tap " + std::to_string((box[0].get<double>() + box[2].get<double>()) / 2) + " " +
+                    std::to_string((box[1].get<double>() + box[3].get<double>()) / 2) + "\nwait 0.5\n";
+    if (k == 4) toCompletion += "wait 3\n";
+  }
+  toCompletion += "wait 5\n";
+  const std::vector<std::string> popup{"popupBackground popup_bg.png", "popupBoard board.png",
+                                       "popupMenu yes_btn.png", "popupTitle home_label.png"};
+  struct Case {
+    const char* board;
+    std::string script;
+    std::vector<std::string> boardOrder;
+  };
+  const Case cases[] = {
+      {"completion", toCompletion + kLeaveLevel,
+       {"sideMenu level_btn.png", "popupBackground popup_bg.png", "popupBoard level_complete_board.png",
+        "boardScoreLabel Label", "popupMenu level_complete_home_btn.png"}},
+      // The column is unfolded before the time runs out: the game-over board disables the setting button.
+      {"game over", std::string(kToLevelOne) + "tap 944 50\nwait 0.75\nwait 122\n" + kLeaveLevel,
+       {"sideMenu level_btn.png", "popupBackground popup_bg.png", "popupBoard game_over_board.png",
+        "popupMenu game_over_home_btn.png", "boardScoreLabel Label"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.board);
+    const Output out = headless(c.script);
+    ASSERT_EQ(out.status, 0) << out.err;
+    ASSERT_EQ(out.dumps.size(), 2u);
+    std::vector<std::string> expected = c.boardOrder;
+    expected.insert(expected.end(), popup.begin(), popup.end());
+    EXPECT_EQ(topOfTheLevel(out.dumps[0]), expected);
+    EXPECT_EQ(out.dumps[1]["scene"], "LevelScene") << ::testing::PrintToString(out.trace);
+    EXPECT_TRUE(events(out.trace, "scene HelloWorld").size() == 1u) << "only the start's main menu";
+  }
+}
+
 }  // namespace

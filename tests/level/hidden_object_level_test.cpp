@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "level/level_content.h"
+#include "content/level_content.h"
 #include "level/level_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Leaving a level: the board buttons, the home popup's yes, and the back key.
 
 #include "level/level_fixture.h"
-#include "levelselect/level_scene.h"
+#include "levelselect/level_selection.h"
 
 namespace {
 
@@ -107,9 +107,9 @@ INSTANTIATE_TEST_SUITE_P(Shown, BackKey,
                                            BackKeyCase{"WithTheHomePopup", BackKeyCase::Shown::HomePopup}),
                          [](const ::testing::TestParamInfo<BackKeyCase>& p) { return std::string(p.param.name); });
 
-// A popup opened from the side menu over the completion board pauses the director while the board's buttons,
-// drawn above it, still take presses. Leaving must not start a fade that a paused director would never finish.
-TEST_F(LevelExits, ABoardButtonPressedUnderAPausePopupStillLeaves) {
+// A popup opened from the side menu over the completion board covers the board: the board's buttons wait
+// under it, and leave once it is closed.
+TEST_F(LevelExits, ABoardButtonUnderAPausePopupWaitsForThePopupToClose) {
   start();
   findAllTen();
   seconds(4);
@@ -118,6 +118,11 @@ TEST_F(LevelExits, ABoardButtonPressedUnderAPausePopupStillLeaves) {
   unfoldSideMenu();
   tapItem(*l.pauseItem);
   ASSERT_TRUE(game->director().isPaused());
+  tapItem(*home);
+  seconds(1.1);
+  EXPECT_EQ(runningClass(), "LevelScene1");
+  EXPECT_TRUE(game->director().isPaused());
+  tapItem(*l.popupItem1);
   tapItem(*home);
   seconds(1.1);
   EXPECT_EQ(runningClass(), "HelloWorld");

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_screens.h"
 #include "app/globals.h"
 #include "engine/label.h"
 #include "engine/menu.h"
@@ -16,12 +17,13 @@
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "level/hidden_object_level.h"
-#include "level/level_scenes.h"
+#include "level/numbered_levels.h"
 #include "support/headless_game.h"
 
 class LevelFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    registerGameScreens();
     MUSIC = 1;
     HINTS = 0;
   }

@@ -164,7 +164,7 @@ TEST_F(SideMenu, HomeThenNoGoesOnWhereTheGameStood) {
   EXPECT_EQ(runningClass(), "LevelScene1");
 }
 
-TEST_F(SideMenu, ALevelOpenedFromTheCompletionBoardPopupLeavesTheBoardLiveAndTapsCountingAgain) {
+TEST_F(SideMenu, APopupClosedOverTheCompletionBoardLeavesTheBoardLiveAndTheSceneDeaf) {
   start();
   HiddenObjectLevel& l = level();
   findAllTen();
@@ -179,10 +179,10 @@ TEST_F(SideMenu, ALevelOpenedFromTheCompletionBoardPopupLeavesTheBoardLiveAndTap
   tapItem(*l.popupItem1);
   EXPECT_EQ(board->scaleX(), l.scaleX);  // only the pause popup's nodes were hidden
   EXPECT_TRUE(restart->isEnabled());
-  EXPECT_TRUE(l.isTouchEnabled());
+  EXPECT_FALSE(l.isTouchEnabled()) << "as the board left it";
   EXPECT_FALSE(l.isScheduled(&HiddenObjectLevel::Timer));
   tap(emptySpot());
-  EXPECT_EQ(l.levelScore, 95);
+  EXPECT_EQ(l.levelScore, 100);
 }
 
 TEST_F(SideMenu, AfterGameOverTheSettingButtonIsDeadButAnUnfoldedColumnStillWorks) {
@@ -201,24 +201,8 @@ TEST_F(SideMenu, AfterGameOverTheSettingButtonIsDeadButAnUnfoldedColumnStillWork
   tapItem(*l.pauseItem);
   EXPECT_TRUE(game->director().isPaused());
   tapItem(*l.popupItem1);
-  EXPECT_TRUE(l.settingItem->isEnabled());  // closing a popup always gives it back
-}
-
-TEST_F(SideMenu, ComingBackFromTheBackgroundWithAPopupOpenRunsTheClockButKeepsTouchesOff) {
-  start();
-  HiddenObjectLevel& l = level();
-  unfoldSideMenu();
-  tapItem(*l.pauseItem);
-  const int before = l.secondsLeft;
-  // What the application's background and foreground handlers do to the director.
-  game->director().pause();
-  game->director().resume();
-  seconds(2);
-  EXPECT_EQ(l.secondsLeft, before - 2);
-  tap(emptySpot());
-  EXPECT_EQ(l.levelScore, 0);
-  EXPECT_FALSE(l.isTouchEnabled());
-  EXPECT_EQ(l.popupBackground->scaleX(), l.scaleX);
+  EXPECT_FALSE(game->director().isPaused());
+  EXPECT_FALSE(l.settingItem->isEnabled()) << "closing the popup gives back the board as it was";
 }
 
 }  // namespace

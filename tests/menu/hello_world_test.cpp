@@ -7,7 +7,7 @@
 
 #include "app/globals.h"
 #include "engine/sprite.h"
-#include "levelselect/level_scene.h"
+#include "levelselect/level_selection.h"
 #include "support/screen_fixture.h"
 
 namespace {

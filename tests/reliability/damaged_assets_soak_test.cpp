@@ -12,13 +12,13 @@
 #include <vector>
 
 #include "app/globals.h"
+#include "content/asset_names.h"
 #include "engine/backend/sdl/sdl_sound.h"
 #include "engine/engine.h"
 #include "reliability/damaged_folder.h"
 #include "reliability/remembering_backend.h"
 #include "reliability/screen_tour.h"
 #include "support/headless_game.h"
-#include "tools/assetgen/asset_names.h"
 
 namespace {
 
@@ -66,8 +66,8 @@ void playTheScreenThatLoads(const std::string& name, ScreenTour& tour) {
 TEST(DamagedAssetSoak, EveryPictureAndParticleDescriptionDamagedEveryWay) {
   DamagedFolder folder(testing_support::generatedAssets());
   RememberingBackend::Memory pictures;
-  std::vector<std::string> names = assetgen::pictureNames();
-  for (const std::string& n : assetgen::particleEffectNames()) names.push_back(n);
+  std::vector<std::string> names = assets::pictureNames();
+  for (const std::string& n : assets::particleEffectNames()) names.push_back(n);
   int cases = 0;
   for (const std::string& name : names) {
     const std::string path = (folder.path() / name).string();
@@ -107,8 +107,8 @@ TEST(DamagedAssetSoak, EveryPictureAndParticleDescriptionDamagedEveryWay) {
 TEST(DamagedAssetSoak, EverySoundDamagedEveryWayAsEffectAndAsMusic) {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
   DamagedFolder folder(testing_support::generatedAssets());
-  std::vector<std::string> names = assetgen::soundEffectNames();
-  for (const std::string& n : assetgen::musicNames()) names.push_back(n);
+  std::vector<std::string> names = assets::soundEffectNames();
+  for (const std::string& n : assets::musicNames()) names.push_back(n);
   int cases = 0;
   for (const std::string& name : names) {
     const std::string path = (folder.path() / name).string();

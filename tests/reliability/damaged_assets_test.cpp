@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_screens.h"
 #include "app/globals.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/engine.h"
@@ -21,7 +22,7 @@
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "level/hidden_object_level.h"
-#include "level/level_scenes.h"
+#include "level/numbered_levels.h"
 #include "menu/hello_world.h"
 #include "reliability/damaged_folder.h"
 #include "support/headless_game.h"
@@ -51,6 +52,7 @@ Screen* runningScreen(testing_support::HeadlessGame& game) {
 class DamagedAsset : public ::testing::TestWithParam<Damage> {
  protected:
   void SetUp() override {
+    registerGameScreens();
     MUSIC = 1;
     folder = std::make_unique<DamagedFolder>(testing_support::generatedAssets());
   }

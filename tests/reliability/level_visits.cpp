@@ -3,7 +3,7 @@
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "level/hidden_object_level.h"
-#include "level/level_scenes.h"
+#include "level/numbered_levels.h"
 #include "support/headless_game.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "app/globals.h"
 #include "engine/scene.h"
-#include "levelselect/level_scene.h"
+#include "levelselect/level_selection.h"
 #include "reliability/heap_in_use.h"
 #include "reliability/level_visits.h"
 #include "support/headless_game.h"

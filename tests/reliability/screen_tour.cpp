@@ -6,8 +6,8 @@
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "level/hidden_object_level.h"
-#include "level/level_scenes.h"
-#include "levelselect/level_scene.h"
+#include "level/numbered_levels.h"
+#include "levelselect/level_selection.h"
 #include "menu/hello_world.h"
 
 namespace {

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+#include "app/game_screens.h"
+
 namespace engine {
 class Engine;
 class Node;
@@ -14,7 +16,7 @@ struct Vec2;
 class ScreenTour {
  public:
   // The engine's director must have its GL view.
-  explicit ScreenTour(engine::Engine& engine) : engine_(engine) {}
+  explicit ScreenTour(engine::Engine& engine) : engine_(engine) { registerGameScreens(); }
 
   // The main menu: more games, play, and on into level selection.
   void mainMenu();

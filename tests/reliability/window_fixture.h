@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "app/game_screens.h"
 #include "app/globals.h"
 #include "engine/engine.h"
 #include "engine/label.h"
@@ -18,7 +19,7 @@
 #include "engine/sprite.h"
 #include "level/hidden_object_level.h"
 #include "level/level_layout.h"
-#include "level/level_scenes.h"
+#include "level/numbered_levels.h"
 #include "reliability/remembering_backend.h"
 #include "reliability/screen_tour.h"
 #include "support/headless_game.h"
@@ -40,6 +41,7 @@ inline RememberingBackend::Memory& pictures() {
 class WindowSizes : public ::testing::TestWithParam<Window> {
  protected:
   void SetUp() override {
+    registerGameScreens();
     MUSIC = 1;
     backend = std::make_unique<RememberingBackend>(pictures());
     game = std::make_unique<engine::Engine>(*backend,

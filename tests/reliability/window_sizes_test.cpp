@@ -2,7 +2,7 @@
 
 #include "reliability/window_fixture.h"
 
-#include "levelselect/level_scene.h"
+#include "levelselect/level_selection.h"
 #include "menu/hello_world.h"
 
 namespace {

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 
+#include "app/game_screens.h"
 #include "app/globals.h"
 
 void ScreenFixture::SetUp() {
+  registerGameScreens();
   MUSIC = 1;
   HINTS = 0;
 }

@@ -9,8 +9,8 @@
 #include <filesystem>
 #include <string>
 
+#include "content/asset_names.h"
 #include "tools/asset_folder.h"
-#include "tools/assetgen/asset_names.h"
 
 namespace {
 
@@ -34,13 +34,13 @@ class AssetFiles : public ::testing::Test {
 bool AssetFiles::audioReady_ = false;
 
 TEST_F(AssetFiles, EveryNameIsThere) {
-  for (const std::string& name : assetgen::allAssetNames()) {
+  for (const std::string& name : assets::allAssetNames()) {
     EXPECT_TRUE(std::filesystem::is_regular_file(pathOf(name))) << name << " was not generated";
   }
 }
 
 TEST_F(AssetFiles, PicturesDecode) {
-  for (const std::string& name : assetgen::pictureNames()) {
+  for (const std::string& name : assets::pictureNames()) {
     SDL_Surface* picture = IMG_Load(pathOf(name).c_str());
     ASSERT_NE(picture, nullptr) << name << ": " << IMG_GetError();
     EXPECT_GT(picture->w, 0) << name;
@@ -51,7 +51,7 @@ TEST_F(AssetFiles, PicturesDecode) {
 
 TEST_F(AssetFiles, SoundEffectsDecode) {
   ASSERT_TRUE(audioReady_) << Mix_GetError();
-  for (const std::string& name : assetgen::soundEffectNames()) {
+  for (const std::string& name : assets::soundEffectNames()) {
     Mix_Chunk* chunk = Mix_LoadWAV(pathOf(name).c_str());
     ASSERT_NE(chunk, nullptr) << name << ": " << Mix_GetError();
     EXPECT_GT(chunk->alen, 0u) << name;
@@ -61,7 +61,7 @@ TEST_F(AssetFiles, SoundEffectsDecode) {
 
 TEST_F(AssetFiles, MusicDecodes) {
   ASSERT_TRUE(audioReady_) << Mix_GetError();
-  for (const std::string& name : assetgen::musicNames()) {
+  for (const std::string& name : assets::musicNames()) {
     Mix_Music* music = Mix_LoadMUS(pathOf(name).c_str());
     ASSERT_NE(music, nullptr) << name << ": " << Mix_GetError();
     EXPECT_EQ(Mix_GetMusicType(music), MUS_MP3) << name;
@@ -71,7 +71,7 @@ TEST_F(AssetFiles, MusicDecodes) {
 
 // An ID3 tag would carry the encoding date and make two builds differ.
 TEST_F(AssetFiles, MusicHasNoId3Tag) {
-  for (const std::string& name : assetgen::musicNames()) {
+  for (const std::string& name : assets::musicNames()) {
     const std::vector<std::uint8_t> bytes = asset_test::readAsset(name);
     ASSERT_GT(bytes.size(), 128u) << name;
     EXPECT_FALSE(bytes[0] == 'I' && bytes[1] == 'D' && bytes[2] == '3') << name << " starts with an ID3v2 tag";

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "level/level_content.h"
+#include "content/level_content.h"
 #include "tools/asset_folder.h"
 #include "tools/png_size.h"
 

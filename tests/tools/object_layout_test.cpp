@@ -7,12 +7,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "level/level_content.h"
+#include "content/level_content.h"
 
 namespace {
 
 using assetgen::Box;
-using assetgen::DesignPoint;
 using assetgen::fitObjectSides;
 
 const Box kFarAway{-1000, -1000, 10, 10};

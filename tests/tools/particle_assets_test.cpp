@@ -5,15 +5,15 @@
 #include <filesystem>
 #include <string>
 
+#include "content/asset_names.h"
 #include "engine/particle_description.h"
 #include "tools/asset_folder.h"
-#include "tools/assetgen/asset_names.h"
 
 namespace {
 
 TEST(ParticleAssets, EveryDescriptionParsesAndNamesAPictureThatExists) {
   ASSERT_FALSE(asset_test::assetFolder().empty()) << "HO_ASSETS is not set";
-  for (const std::string& name : assetgen::particleEffectNames()) {
+  for (const std::string& name : assets::particleEffectNames()) {
     const std::vector<std::uint8_t> bytes = asset_test::readAsset(name);
     ASSERT_FALSE(bytes.empty()) << name << " is missing";
     std::string error;

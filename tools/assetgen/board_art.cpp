@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/asset_names.h"
 #include "tools/assetgen/button_art.h"
 #include "tools/assetgen/emoji.h"
 #include "tools/assetgen/paint.h"
@@ -187,28 +188,28 @@ Canvas label(int width, int height, const std::string& words, double size, const
 }  // namespace
 
 void addBoardArt(AssetMakers& makers) {
-  addPicture(makers, "popup_bg.png", paintBackdrop);
-  addPicture(makers, "level_complete_board.png", paintLevelCompleteBoard);
-  addPicture(makers, "game_over_board.png", paintGameOverBoard);
-  addPicture(makers, "board.png", paintPlainBoard);
+  addPicture(makers, assets::kPopupBackdrop, paintBackdrop);
+  addPicture(makers, assets::kCompletionBoard, paintLevelCompleteBoard);
+  addPicture(makers, assets::kGameOverBoard, paintGameOverBoard);
+  addPicture(makers, assets::kPopupBoard, paintPlainBoard);
   // End-of-level buttons: they hang over the board's bottom edge.
-  addPicture(makers, "level_complete_home_btn.png",
+  addPicture(makers, assets::kCompletionHomeButton,
              [] { return wordButton(190, 80, "HOME", kOrangeButton, Icon::Home); });
-  addPicture(makers, "level_complete_continue_btn.png",
+  addPicture(makers, assets::kCompletionContinueButton,
              [] { return wordButton(190, 80, "NEXT", kGreenButton, Icon::Play); });
-  addPicture(makers, "level_complete_restart_btn.png",
+  addPicture(makers, assets::kCompletionRestartButton,
              [] { return wordButton(190, 80, "REPLAY", kBlueButton, Icon::Restart); });
-  addPicture(makers, "game_over_home_btn.png", [] { return wordButton(210, 84, "HOME", kOrangeButton, Icon::Home); });
-  addPicture(makers, "game_over_restar_btn.png",
+  addPicture(makers, assets::kGameOverHomeButton, [] { return wordButton(210, 84, "HOME", kOrangeButton, Icon::Home); });
+  addPicture(makers, assets::kGameOverRestartButton,
              [] { return wordButton(210, 84, "RETRY", kGreenButton, Icon::Restart); });
   // Pause and leave popups.
-  addPicture(makers, "pause_label.png",
+  addPicture(makers, assets::kPauseLabel,
              [] { return label(440, 190, "PAUSED", 72, "\u23F8", "Take a breath, the clock is stopped"); });
-  addPicture(makers, "continue_btn.png", [] { return wordButton(260, 86, "CONTINUE", kGreenButton, Icon::Play); });
-  addPicture(makers, "home_label.png",
+  addPicture(makers, assets::kContinueButton, [] { return wordButton(260, 86, "CONTINUE", kGreenButton, Icon::Play); });
+  addPicture(makers, assets::kHomeLabel,
              [] { return label(480, 200, "LEAVE THE LEVEL?", 42, nullptr, "Things found so far will be lost"); });
-  addPicture(makers, "yes_btn.png", [] { return wordButton(190, 84, "YES", kGreenButton, Icon::Check); });
-  addPicture(makers, "no_btn.png", [] { return wordButton(190, 84, "NO", kRedButton, Icon::Cross); });
+  addPicture(makers, assets::kYesButton, [] { return wordButton(190, 84, "YES", kGreenButton, Icon::Check); });
+  addPicture(makers, assets::kNoButton, [] { return wordButton(190, 84, "NO", kRedButton, Icon::Cross); });
 }
 
 }  // namespace assetgen

@@ -1,11 +1,11 @@
 #include "tools/assetgen/level_art.h"
 
-#include "level/level_content.h"
+#include "content/level_content.h"
 #include "tools/assetgen/emoji.h"
 #include "tools/assetgen/level_objects.h"
-#include "tools/assetgen/level_scenes.h"
 #include "tools/assetgen/object_layout.h"
 #include "tools/assetgen/paint.h"
+#include "tools/assetgen/scene_painting.h"
 #include "tools/assetgen/ui_layout.h"
 
 namespace assetgen {

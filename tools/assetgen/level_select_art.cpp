@@ -2,13 +2,14 @@
 
 #include <string>
 
-#include "level/level_content.h"
+#include "content/asset_names.h"
+#include "content/level_content.h"
 #include "tools/assetgen/button_art.h"
 #include "tools/assetgen/emoji.h"
 #include "tools/assetgen/level_objects.h"
-#include "tools/assetgen/level_scenes.h"
 #include "tools/assetgen/paint.h"
 #include "tools/assetgen/random.h"
+#include "tools/assetgen/scene_painting.h"
 #include "tools/assetgen/text.h"
 
 namespace assetgen {
@@ -125,13 +126,13 @@ Canvas paintLevelCard(int level) {
 }  // namespace
 
 void addLevelSelectArt(AssetMakers& makers) {
-  addPicture(makers, "popup_bg2.png", paintSelectBackground);
-  addPicture(makers, "Level-Screen.png", paintSelectTitle);
-  addPicture(makers, "back.png", [] { return roundButton(84, kOrangeButton, Icon::ArrowLeft); });
-  addPicture(makers, "next.png", [] { return roundButton(104, kGreenButton, Icon::ArrowRight); });
-  addPicture(makers, "pre.png", [] { return roundButton(104, kGreenButton, Icon::ArrowLeft); });
+  addPicture(makers, assets::kSelectionBackground, paintSelectBackground);
+  addPicture(makers, assets::kSelectionTitle, paintSelectTitle);
+  addPicture(makers, assets::kBackButton, [] { return roundButton(84, kOrangeButton, Icon::ArrowLeft); });
+  addPicture(makers, assets::kNextButton, [] { return roundButton(104, kGreenButton, Icon::ArrowRight); });
+  addPicture(makers, assets::kPreviousButton, [] { return roundButton(104, kGreenButton, Icon::ArrowLeft); });
   for (int level = 1; level <= kLevelCount; ++level) {
-    addPicture(makers, "L" + std::to_string(level) + ".png", [level] { return paintLevelCard(level); });
+    addPicture(makers, assets::levelButton(level), [level] { return paintLevelCard(level); });
   }
 }
 

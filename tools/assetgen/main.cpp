@@ -18,8 +18,8 @@
 #include <thread>
 #include <vector>
 
+#include "content/asset_names.h"
 #include "tools/assetgen/asset_makers.h"
-#include "tools/assetgen/asset_names.h"
 #include "tools/assetgen/emoji.h"
 #include "tools/assetgen/parallel.h"
 
@@ -56,7 +56,7 @@ Options parseOptions(int argc, char** argv) {
 
 // The generator and the game's list of names must agree exactly, or a file would be missing or stray.
 bool makersMatchNames() {
-  const std::vector<std::string> names = assetgen::allAssetNames();
+  const std::vector<std::string> names = assets::allAssetNames();
   const std::set<std::string> wanted(names.begin(), names.end());
   bool ok = true;
   for (const std::string& name : wanted) {
@@ -79,7 +79,7 @@ bool makersMatchNames() {
 int main(int argc, char** argv) {
   const Options options = parseOptions(argc, argv);
   if (options.only.empty() && !makersMatchNames()) return 1;
-  std::vector<std::string> names = options.only.empty() ? assetgen::allAssetNames() : options.only;
+  std::vector<std::string> names = options.only.empty() ? assets::allAssetNames() : options.only;
   for (const std::string& name : names) {
     if (!assetgen::assetMakers().count(name)) {
       std::fprintf(stderr, "assetgen: unknown asset \"%s\"\n", name.c_str());

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "content/asset_names.h"
 #include "tools/assetgen/button_art.h"
 #include "tools/assetgen/character_art.h"
 #include "tools/assetgen/emoji.h"
@@ -136,11 +137,11 @@ Canvas paintTitle() {
 }  // namespace
 
 void addMenuArt(AssetMakers& makers) {
-  addPicture(makers, "main_bg.png", paintMainBackground);
-  addPicture(makers, "main_title.png", paintTitle);
-  addPicture(makers, "PLAY.png", [] { return wordButton(270, 104, "PLAY", kGreenButton, Icon::Play); });
-  addPicture(makers, "moregame.png", [] { return wordButton(260, 72, "MORE GAMES", kBlueButton, Icon::Grid); });
-  addPicture(makers, "character.png", paintCharacter);
+  addPicture(makers, assets::kMenuBackground, paintMainBackground);
+  addPicture(makers, assets::kMenuTitle, paintTitle);
+  addPicture(makers, assets::kPlayButton, [] { return wordButton(270, 104, "PLAY", kGreenButton, Icon::Play); });
+  addPicture(makers, assets::kMoreGamesButton, [] { return wordButton(260, 72, "MORE GAMES", kBlueButton, Icon::Grid); });
+  addPicture(makers, assets::kMenuCharacter, paintCharacter);
 }
 
 }  // namespace assetgen

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "level/level_content.h"
+#include "content/level_content.h"
 
 namespace assetgen {
 

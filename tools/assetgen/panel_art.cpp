@@ -2,6 +2,7 @@
 
 #include <numbers>
 
+#include "content/asset_names.h"
 #include "tools/assetgen/button_art.h"
 #include "tools/assetgen/emoji.h"
 #include "tools/assetgen/paint.h"
@@ -125,13 +126,13 @@ Canvas sideButton(ButtonColours colours, Icon icon) { return roundButton(kSideBu
 }  // namespace
 
 void addPanelArt(AssetMakers& makers) {
-  addPicture(makers, "pnl.png", paintPanel);
-  addPicture(makers, "HINT.png", paintHintButton);
-  addPicture(makers, "setting_btn.png", [] { return sideButton(kBlueButton, Icon::Gear); });
-  addPicture(makers, "level_btn.png", [] { return sideButton(kOrangeButton, Icon::Home); });
-  addPicture(makers, "pause_btn.png", [] { return sideButton(kGreenButton, Icon::Pause); });
-  addPicture(makers, "sound_on_btn.png", [] { return sideButton(kPurpleButton, Icon::SoundOn); });
-  addPicture(makers, "sound_off_btn.png",
+  addPicture(makers, assets::kPanel, paintPanel);
+  addPicture(makers, assets::kHintButton, paintHintButton);
+  addPicture(makers, assets::kSettingButton, [] { return sideButton(kBlueButton, Icon::Gear); });
+  addPicture(makers, assets::kLevelButton, [] { return sideButton(kOrangeButton, Icon::Home); });
+  addPicture(makers, assets::kPauseButton, [] { return sideButton(kGreenButton, Icon::Pause); });
+  addPicture(makers, assets::kSoundOnButton, [] { return sideButton(kPurpleButton, Icon::SoundOn); });
+  addPicture(makers, assets::kSoundOffButton,
              [] { return sideButton({hex(0xC9C9D6), hex(0x6E6E82), hex(0x2E2E3E)}, Icon::SoundOff); });
 }
 

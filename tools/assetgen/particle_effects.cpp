@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "tools/assetgen/asset_names.h"
+#include "content/asset_names.h"
 #include "tools/assetgen/paint.h"
 
 namespace assetgen {
@@ -35,15 +35,15 @@ struct Effect {
 
 const Effect kEffects[] = {
     // Flames leaping up from the bottom edge when the second five objects come up on the panel.
-    {"Untitled 1.plist", kFlameTexture, 160, 130, 1.2, 1.1, 0.35, 90, 28, 430, 130, 0, -260, 230, 6, 46, 12, 10, 4,
+    {assets::kNextFiveEffect, assets::kFlameTexture, 160, 130, 1.2, 1.1, 0.35, 90, 28, 430, 130, 0, -260, 230, 6, 46, 12, 10, 4,
      0, 90, Colour{1.0, 0.55, 0.12, 1.0}, Colour{0.0, 0.2, 0.1, 0.0}, Colour{0.9, 0.1, 0.0, 0.0},
      Colour{0.1, 0.05, 0.0, 0.0}, true},
     // A quick burst of golden sparks on the thumbnail of a found object.
-    {"right.plist", kSparkTexture, 48, 110, 0.35, 0.55, 0.2, 90, 180, 130, 50, 0, -60, 10, 10, 30, 8, 6, 2, 0, 180,
+    {assets::kFoundEffect, assets::kSparkTexture, 48, 110, 0.35, 0.55, 0.2, 90, 180, 130, 50, 0, -60, 10, 10, 30, 8, 6, 2, 0, 180,
      Colour{1.0, 0.92, 0.45, 1.0}, Colour{0.0, 0.08, 0.2, 0.0}, Colour{1.0, 1.0, 1.0, 0.0},
      Colour{0.0, 0.0, 0.0, 0.0}, true},
     // A soft shimmer over an object the hint gives away, lasting a few seconds.
-    {"particle_hint.plist", kGlowTexture, 70, 22, 3.0, 1.3, 0.3, 90, 180, 28, 14, 0, 12, 26, 26, 44, 10, 12, 4, 0, 0,
+    {assets::kHintEffect, assets::kGlowTexture, 70, 22, 3.0, 1.3, 0.3, 90, 180, 28, 14, 0, 12, 26, 26, 44, 10, 12, 4, 0, 0,
      Colour{1.0, 1.0, 0.65, 0.95}, Colour{0.0, 0.0, 0.2, 0.05}, Colour{1.0, 0.75, 0.3, 0.0},
      Colour{0.0, 0.1, 0.1, 0.0}, true},
 };
@@ -123,9 +123,9 @@ void addParticleEffects(AssetMakers& makers) {
   for (const Effect& effect : kEffects) {
     makers[effect.file] = [&effect] { return describe(effect); };
   }
-  addPicture(makers, kFlameTexture, paintFlame);
-  addPicture(makers, kSparkTexture, paintSpark);
-  addPicture(makers, kGlowTexture, paintGlowDot);
+  addPicture(makers, assets::kFlameTexture, paintFlame);
+  addPicture(makers, assets::kSparkTexture, paintSpark);
+  addPicture(makers, assets::kGlowTexture, paintGlowDot);
 }
 
 }  // namespace assetgen

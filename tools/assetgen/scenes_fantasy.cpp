@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "tools/assetgen/level_scenes.h"
+#include "tools/assetgen/scene_painting.h"
 
 namespace assetgen {
 

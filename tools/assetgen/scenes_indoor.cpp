@@ -1,6 +1,6 @@
 // The four homely rooms: living room, kitchen, library and workshop.
 
-#include "tools/assetgen/level_scenes.h"
+#include "tools/assetgen/scene_painting.h"
 
 namespace assetgen {
 

@@ -1,5 +1,6 @@
 #include "tools/assetgen/sound_assets.h"
 
+#include "content/asset_names.h"
 #include "tools/assetgen/mp3_file.h"
 #include "tools/assetgen/music.h"
 #include "tools/assetgen/sound_effects.h"
@@ -8,13 +9,13 @@
 namespace assetgen {
 
 void addSoundAssets(AssetMakers& makers) {
-  makers["Button Tap.wav"] = [] { return encodeWav(buttonTap()); };
-  makers["Correct_tap.wav"] = [] { return encodeWav(correctTap()); };
-  makers["Wrong_tap.wav"] = [] { return encodeWav(wrongTap()); };
-  makers["BGM.mp3"] = [] { return encodeMp3(backgroundTune()); };
-  makers["fire.mp3"] = [] { return encodeMp3(fireWhoosh()); };
-  makers["magical_stars.mp3"] = [] { return encodeMp3(magicalStars()); };
-  makers["Level_Finish.mp3"] = [] { return encodeMp3(levelFinish()); };
+  makers[assets::kButtonTapSound] = [] { return encodeWav(buttonTap()); };
+  makers[assets::kCorrectTapSound] = [] { return encodeWav(correctTap()); };
+  makers[assets::kWrongTapSound] = [] { return encodeWav(wrongTap()); };
+  makers[assets::kBackgroundMusic] = [] { return encodeMp3(backgroundTune()); };
+  makers[assets::kFireSound] = [] { return encodeMp3(fireWhoosh()); };
+  makers[assets::kHintSound] = [] { return encodeMp3(magicalStars()); };
+  makers[assets::kLevelFinishSound] = [] { return encodeMp3(levelFinish()); };
 }
 
 }  // namespace assetgen

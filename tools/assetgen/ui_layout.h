@@ -2,12 +2,9 @@
 // Where the game puts its pictures and its own text, in design points (1024 x 768, origin bottom-left).
 // The painters need these to leave room for what the game draws on top (texts, labels, thumbnails).
 
-namespace assetgen {
+#include "content/design_point.h"
 
-struct DesignPoint {
-  double x;
-  double y;
-};
+namespace assetgen {
 
 inline constexpr double kDesignWidth = 1024;
 inline constexpr double kDesignHeight = 768;

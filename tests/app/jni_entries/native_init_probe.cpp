@@ -12,6 +12,9 @@
 #include "engine/engine.h"
 #include "engine/scene.h"
 
+// The game library's load hook, which this library links.
+extern "C" jint JNI_OnLoad(JavaVM* vm, void* reserved);
+
 namespace {
 int foregroundNotifications = 0;
 
@@ -30,6 +33,13 @@ JNIEXPORT jboolean JNICALL Java_org_hiddenobjects_game_NativeInitProbe_engineHas
   JavaVM* vm = nullptr;
   if (env->GetJavaVM(&vm) != JNI_OK) return JNI_FALSE;
   return game().javaVM() == vm ? JNI_TRUE : JNI_FALSE;
+}
+
+// What the load hook gives the virtual machine; calling it again hands the engine the same machine once more.
+JNIEXPORT jint JNICALL Java_org_hiddenobjects_game_NativeInitProbe_loadHookVersion(JNIEnv* env, jclass) {
+  JavaVM* vm = nullptr;
+  if (env->GetJavaVM(&vm) != JNI_OK) return -1;
+  return JNI_OnLoad(vm, nullptr);
 }
 
 JNIEXPORT jlong JNICALL Java_org_hiddenobjects_game_NativeInitProbe_application(JNIEnv*, jclass) {

@@ -23,6 +23,8 @@ public final class NativeInitCheck {
         GameRenderer.nativeInit(1280, 720);
         check(NativeInitProbe.engineInstalled(), "the first native-init made the engine");
         check(NativeInitProbe.engineHasThisVM(), "JNI_OnLoad handed this VM to the engine");
+        check(NativeInitProbe.loadHookVersion() == 0x10004,
+                "JNI_OnLoad asks for JNI 1.4: 0x" + Integer.toHexString(NativeInitProbe.loadHookVersion()));
         final long application = NativeInitProbe.application();
         check(application != 0, "the first native-init created the application object");
         check("HelloWorld".equals(NativeInitProbe.runningSceneClass()),

@@ -6,6 +6,7 @@ final class NativeInitProbe {
 
     static native boolean engineInstalled();
     static native boolean engineHasThisVM();
+    static native int loadHookVersion();
     static native long application();
     static native long runningScene();
     static native String runningSceneClass();

@@ -1,9 +1,9 @@
-#include "tools/assetgen/level_scenes.h"
+#include "tools/assetgen/scene_painting.h"
 
 #include <algorithm>
 #include <string>
 
-#include "level/level_content.h"
+#include "content/level_content.h"
 #include "tools/assetgen/canvas.h"
 
 namespace assetgen {

@@ -1,4 +1,4 @@
-#include "levelselect/level_scene.h"
+#include "levelselect/level_selection.h"
 
 #include <gtest/gtest.h>
 
@@ -222,6 +222,24 @@ TEST_F(LevelSelection, NextThenPreviousWithinTheWaitRunEachOnItsOwnTime) {
   EXPECT_EQ(at(1), kCentre);
   EXPECT_EQ(at(2), kParkedRight);
   EXPECT_EQ(arrows(), (Arrows{63, 255}));
+}
+
+// The second next steps while level 2 is still sliding in: it must stop where it is parked, not go on into the
+// centre beside level 3.
+TEST_F(LevelSelection, NextThenNextWhileTheFirstSlideRunsParksLevelTwoOnTheLeft) {
+  show<LevelScene>();
+  tapOn(*screen().nextButton);
+  seconds(0.85);  // level 2 has set off: its slide runs until 1.8 s
+  tapOn(*screen().nextButton);
+  seconds(0.8);  // the second step, 1.65 s after the first press
+  EXPECT_EQ(screen().currentPage, 2);
+  EXPECT_EQ(at(2), kParkedLeft);
+  EXPECT_EQ(levelButton(2).numberOfRunningActions(), 0u);
+  settle();
+  EXPECT_EQ(at(2), kParkedLeft);
+  EXPECT_EQ(at(3), kCentre);
+  EXPECT_EQ(at(1), kParkedLeft);
+  EXPECT_EQ(arrows(), (Arrows{191, 191}));
 }
 
 TEST_F(LevelSelection, BackKeyGoesHomeAtOnceAndTheBackButtonThroughAFade) {

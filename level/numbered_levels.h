@@ -1,29 +1,19 @@
 #pragma once
 // The nine levels' scenes. Each LevelSceneN is a thin entry point over HiddenObjectLevel with level N's content;
-// level selection builds them by number with buildLevelScene, and a restart builds the same level again.
+// the game builds them by number with buildLevelScene (level selection through its Level destination), and a
+// restart builds the same level again.
 
 #include <memory>
 
+#include "app/screen.h"
 #include "engine/scene.h"
 #include "level/hidden_object_level.h"
 
+// create() builds level Level's layer (nothing when its set-up fails); scene() a new scene holding only it.
 template <class Self, int Level>
-class NumberedLevelScene : public HiddenObjectLevel {
+class NumberedLevelScene : public Screen<Self, HiddenObjectLevel> {
  public:
-  explicit NumberedLevelScene(engine::Engine& engine) : HiddenObjectLevel(engine, Level) {}
-
-  // The built level layer; nothing when its set-up fails.
-  static std::unique_ptr<Self> create(engine::Engine& engine) {
-    auto layer = std::make_unique<Self>(engine);
-    if (!layer->init()) return nullptr;
-    return layer;
-  }
-  // A new scene holding only the built level (an empty scene when the set-up fails).
-  static std::unique_ptr<engine::Scene> scene(engine::Engine& engine) {
-    auto scene = engine::Scene::create(engine);
-    if (auto layer = create(engine)) scene->addChild(std::move(layer));
-    return scene;
-  }
+  explicit NumberedLevelScene(engine::Engine& engine) : Screen<Self, HiddenObjectLevel>(engine, Level) {}
 };
 
 class LevelScene1 final : public NumberedLevelScene<LevelScene1, 1> { using NumberedLevelScene::NumberedLevelScene; };

@@ -1,4 +1,4 @@
-#include "level/level_scenes.h"
+#include "level/numbered_levels.h"
 
 std::unique_ptr<engine::Scene> buildLevelScene(engine::Engine& engine, int levelNumber) {
   using Builder = std::unique_ptr<engine::Scene> (*)(engine::Engine&);

@@ -1,14 +1,11 @@
-#include "level/level_content.h"
+#include "content/level_content.h"
 
 #include <cassert>
 #include <cstdio>
 
-namespace {
+#include "content/design_point.h"
 
-struct DesignPoint {
-  double x;
-  double y;
-};
+namespace {
 
 // Design positions of the ten objects of each level, in object order.
 constexpr DesignPoint kObjectPositions[kLevelCount][kObjectsPerLevel] = {

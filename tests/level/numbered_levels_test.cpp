@@ -1,10 +1,10 @@
 // The nine entry points: each builds its own level's content, and building one again starts from the same table.
 
-#include "level/level_scenes.h"
+#include "level/numbered_levels.h"
 
 #include <cstdio>
 
-#include "level/level_content.h"
+#include "content/level_content.h"
 #include "level/level_fixture.h"
 
 namespace {

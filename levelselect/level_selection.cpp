@@ -1,15 +1,15 @@
-#include "levelselect/level_scene.h"
+#include "levelselect/level_selection.h"
 
 #include <cstdint>
 #include <string>
 
+#include "app/destination.h"
+#include "content/asset_names.h"
 #include "engine/ease.h"
 #include "engine/engine.h"
 #include "engine/interval_actions.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
-#include "level/level_scenes.h"
-#include "menu/hello_world.h"
 
 namespace {
 // The row, in design coordinates. The parked slots lie a whole window width off either side.
@@ -41,18 +41,6 @@ ArrowOpacities opacitiesAfterPrevious(int page) {
 }
 }  // namespace
 
-std::unique_ptr<LevelScene> LevelScene::create(engine::Engine& engine) {
-  auto layer = std::make_unique<LevelScene>(engine);
-  if (!layer->init()) return nullptr;
-  return layer;
-}
-
-std::unique_ptr<engine::Scene> LevelScene::scene(engine::Engine& engine) {
-  auto scene = engine::Scene::create(engine);
-  if (auto layer = create(engine)) scene->addChild(std::move(layer));
-  return scene;
-}
-
 bool LevelScene::init() {
   if (!ScreenLayer::init()) return false;
   currentPage = 0;
@@ -61,26 +49,18 @@ bool LevelScene::init() {
   measureWindow();
 
   // All at z-order 0: each picture is drawn over the ones created before it.
-  background = addPicture("popup_bg2.png", "background", windowCentre());
-  backButton = addPicture("back.png", "backButton", designPosition(84.630775, 610.492737));
-  title = addPicture("Level-Screen.png", "title", designPosition(521.889832, 613.492065));
-  nextButton = addPicture("next.png", "nextButton", designPosition(873.383179, 345.00824));
-  previousButton = addPicture("pre.png", "previousButton", designPosition(183.528809, 345.00824));
+  background = addSprite({assets::kSelectionBackground, "background", kFillsWindow});
+  backButton = addSprite({assets::kBackButton, "backButton", DesignPoint{84.630775, 610.492737}});
+  title = addSprite({assets::kSelectionTitle, "title", DesignPoint{521.889832, 613.492065}});
+  nextButton = addSprite({assets::kNextButton, "nextButton", DesignPoint{873.383179, 345.00824}});
+  previousButton = addSprite({assets::kPreviousButton, "previousButton", DesignPoint{183.528809, 345.00824}});
   previousButton->setOpacity(kDimmest);
   for (int k = 0; k < kLevels; ++k) {
     const double x = k == 0 ? kCentreX : kParkedLeftX;
-    levelButtons[k] = addPicture("L" + std::to_string(k + 1) + ".png", "levelButtons[" + std::to_string(k) + "]",
-                                 designPosition(x, kRowY));
+    levelButtons[k] = addSprite(
+        {assets::levelButton(k + 1), "levelButtons[" + std::to_string(k) + "]", DesignPoint{x, kRowY}});
   }
   return true;
-}
-
-engine::Sprite* LevelScene::addPicture(const std::string& fileName, const std::string& name, engine::Vec2 position) {
-  auto sprite = engine::Sprite::create(engine(), fileName);
-  sprite->setName(name);
-  sprite->setPosition(position);
-  applyDesignScale(*sprite);
-  return addChild(std::move(sprite), 0);
 }
 
 // From wherever the button stands: parked left, or parked right if the way back put it there.
@@ -125,7 +105,7 @@ void LevelScene::touchesBegan(const engine::TouchSet& touches) {
   if (backButton->boundingBox().contains(touchPoint)) {
     clickedSound();
     pressPop(*backButton, 1.2, 0.2f);
-    engine().director().replaceScene(HelloWorld::scene(engine()), 1.0f);
+    engine().director().replaceScene(buildDestination(engine(), Destination::MainMenu), 1.0f);
   }
   if (nextButton->boundingBox().contains(touchPoint)) {
     engine().log().print("Touch");
@@ -148,10 +128,12 @@ void LevelScene::touchesBegan(const engine::TouchSet& touches) {
 }
 
 void LevelScene::openLevel(int levelNumber) {
-  engine().director().replaceScene(buildLevelScene(engine(), levelNumber), 1.0f);
+  engine().director().replaceScene(buildDestination(engine(), Destination::Level, levelNumber), 1.0f);
 }
 
-void LevelScene::keyBackClicked() { engine().director().replaceScene(HelloWorld::scene(engine())); }
+void LevelScene::keyBackClicked() {
+  engine().director().replaceScene(buildDestination(engine(), Destination::MainMenu));
+}
 
 void LevelScene::inspectState(std::vector<engine::StateField>& out) const {
   out.push_back({.name = "currentPage", .values = {currentPage}});

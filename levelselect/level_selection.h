@@ -7,28 +7,22 @@
 // The sprites below belong to this layer's node tree; the fields only observe them.
 
 #include <array>
-#include <memory>
 #include <string_view>
 #include <vector>
 
-#include "app/screen_layer.h"
+#include "app/screen.h"
 
 namespace engine {
-class Scene;
 class Sprite;
 }  // namespace engine
 
-class LevelScene : public ScreenLayer {
+// create() builds the screen (nothing when its set-up fails); scene() a new scene holding only the built screen.
+class LevelScene : public Screen<LevelScene> {
  public:
   static constexpr int kLevels = 9;
   static constexpr int kLastPage = kLevels - 1;
 
-  explicit LevelScene(engine::Engine& engine) : ScreenLayer(engine) {}
-
-  // The built screen; nothing when its set-up fails.
-  static std::unique_ptr<LevelScene> create(engine::Engine& engine);
-  // A new scene holding only the built screen (an empty scene when the set-up fails).
-  static std::unique_ptr<engine::Scene> scene(engine::Engine& engine);
+  explicit LevelScene(engine::Engine& engine) : Screen(engine) {}
 
   // Places and scales the pictures, level 1 in the centre and the others parked on the left; page 0.
   // False only when the engine layer's set-up fails.
@@ -60,7 +54,6 @@ class LevelScene : public ScreenLayer {
   int currentPage = 0;
 
  private:
-  engine::Sprite* addPicture(const std::string& fileName, const std::string& name, engine::Vec2 position);
   void slideIntoCentre(engine::Sprite& button);
   void park(engine::Sprite& button, double designX);
   void openLevel(int levelNumber);
