@@ -28,15 +28,44 @@ std::optional<double> parseNumber(std::string_view text) {
   return value;
 }
 
-double shortestDecimal(float value) {
+std::string shortestText(float value) {
+  if (std::isnan(value)) return std::signbit(value) ? "-nan" : "nan";
+  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+  if (value == 0) return std::signbit(value) ? "-0" : "0";
   // The first precision whose correctly rounded decimal reads back as the same float is the shortest, and of
-  // the decimals that short it is the nearest one, as to_chars would write.
+  // the decimals that short it is the nearest one, as to_chars chooses.
   char text[48];
   for (int digits = 1; digits <= 9; ++digits) {
-    std::snprintf(text, sizeof text, "%.*g", digits, static_cast<double>(value));
-    if (std::strtof(text, nullptr) == value) return std::strtod(text, nullptr);
+    std::snprintf(text, sizeof text, "%.*e", digits - 1, static_cast<double>(value));
+    if (std::strtof(text, nullptr) == value) break;
   }
-  return static_cast<double>(value);
+  // text is "-d.ddde+XX": its digits and exponent, then spelled both ways.
+  std::string scientific(text);
+  const bool negative = scientific[0] == '-';
+  const std::size_t e = scientific.find('e');
+  std::string digits;
+  for (std::size_t i = negative ? 1 : 0; i < e; ++i)
+    if (scientific[i] != '.') digits += scientific[i];
+  const int exponent = std::atoi(scientific.c_str() + e + 1);
+  const int count = static_cast<int>(digits.size());
+  std::string plain;
+  if (exponent >= count - 1) {
+    // A whole number: of the plain spellings that long, to_chars takes the nearest, its exact digits.
+    std::snprintf(text, sizeof text, "%.0f", std::fabs(static_cast<double>(value)));
+    plain = text;
+  } else if (exponent >= 0) {
+    plain = digits.substr(0, static_cast<std::size_t>(exponent) + 1) + "." +
+            digits.substr(static_cast<std::size_t>(exponent) + 1);
+  } else {
+    plain = "0." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+  }
+  if (negative) plain = "-" + plain;
+  return plain.size() <= scientific.size() ? plain : scientific;
+}
+
+double shortestDecimal(float value) {
+  if (!std::isfinite(value) || value == 0) return static_cast<double>(value);
+  return std::strtod(shortestText(value).c_str(), nullptr);
 }
 
 }  // namespace host

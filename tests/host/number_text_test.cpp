@@ -35,9 +35,14 @@ TEST(NumberText, ReadsWhatFromCharsReadsAndRefusesWhatItRefuses) {
   }
 }
 
-TEST(NumberText, ShortestDecimalIsTheDoubleOfToCharsShortestSpelling) {
+TEST(NumberText, ShortestTextIsToCharsShortestSpellingAndItsDouble) {
   std::mt19937 random(15);
-  std::vector<float> values{0.1f, 1.0f / 3.0f, 575.8784f, -1.8651123f, 1e-7f, 3.4e38f, 0.0f, -0.0f, 1024.0f};
+  std::vector<float> values{0.1f,    1.0f / 3.0f, 575.8784f, -1.8651123f, 1e-7f, 3.4e38f, 0.0f, -0.0f, 1024.0f,
+                            1500.0f, 100000.0f,   1e20f,     123456.0f,   1e-3f, 0.5f,   1e-45f, 16384.0f};
+  std::uniform_real_distribution<float> tiny(-1e-3f, 1e-3f);
+  std::uniform_real_distribution<float> huge(-1e12f, 1e12f);
+  for (int i = 0; i < 5000; ++i) values.push_back(tiny(random));
+  for (int i = 0; i < 5000; ++i) values.push_back(huge(random));
   std::uniform_real_distribution<float> anywhere(-2000.0f, 2000.0f);
   for (int i = 0; i < 20000; ++i) values.push_back(anywhere(random));
   for (float value : values) {
@@ -45,6 +50,7 @@ TEST(NumberText, ShortestDecimalIsTheDoubleOfToCharsShortestSpelling) {
     const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
     ASSERT_EQ(ec, std::errc{});
     *end = '\0';
+    ASSERT_EQ(std::string(text), host::shortestText(value));
     ASSERT_EQ(std::strtod(text, nullptr), host::shortestDecimal(value)) << text;
   }
 }
