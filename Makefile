@@ -6,11 +6,13 @@
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+O0_BUILD   ?= build-o0
 JOBS       ?= $(shell nproc)
 WERROR     ?= OFF
 CMAKE_ARGS ?=
 
-.PHONY: play test deps build build-asan test-main test-asan bench soak fuzz clean web web-deps test-web
+.PHONY: play test deps build build-asan test-main test-asan bench soak fuzz package clean web web-deps test-web
 
 deps:
 	@bash scripts/install-deps.sh
@@ -40,8 +42,13 @@ test-asan: build-asan
 
 test: test-main test-asan test-web
 
+# The Debian package of the program, its assets, desktop entry and icon: $(BUILD)/package/*.deb.
+package: build
+	cd $(BUILD) && cpack --config CPackConfig.cmake
+
+# Every tree the targets here make.
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(WEB_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(O0_BUILD) $(WEB_BUILD)
 
 # The browser build: Debian's emscripten (its optimiser needs Debian's acorn, hence NODE_PATH), libplist from its
 # Debian source, the assets and the native program of the normal tree (its tests compare against it), and npm's
@@ -67,7 +74,6 @@ test-web: web
 	cd $(WEB_BUILD) && ctest --output-on-failure -j 2
 
 # Fuzzing the particle-description reader with libFuzzer (clang), seeded with the generated descriptions.
-FUZZ_BUILD ?= build-fuzz
 FUZZ_RUNS  ?= 10000000
 fuzz: build
 	@bash scripts/install-deps.sh packages-fuzz.txt
@@ -93,7 +99,6 @@ bench: deps $(BUILD)/CMakeCache.txt
 # million events, every asset damaged every way, every level on every window, a thousand level visits; with
 # LeakSanitizer checking each at exit), then one recorded session replayed by the -O2, an -O0 and the sanitizer
 # build of the program, whose traces and logs must be the same to the byte.
-O0_BUILD     ?= build-o0
 SOAK_SESSION ?= tests/reliability/sessions/three_rounds.script
 SOAK_OUT      = $(ASAN_BUILD)/soak
 soak: build-asan

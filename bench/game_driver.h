@@ -1,21 +1,23 @@
 #pragma once
 // Drives the real game in-process, the way a player would: starts it on the main menu, taps the nodes the
-// screens show, presses the back key and steps the director by the fixed step of 1/60 s. Each frame can be
-// timed (update, draw and the host's present) for the frame-time figures.
+// screens show, presses the back key and steps the director by the fixed step of 1/60 s (the tests' hand on
+// the game, testing_support::GameHand). Each frame can be timed (update, draw and the host's present) for the
+// frame-time figures.
 
-#include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/engine.h"
 #include "engine/layer.h"
 #include "engine/scene.h"
+#include "support/game_hand.h"
 
 namespace bench {
 
-inline constexpr double kStep = 1.0 / 60.0;
+inline constexpr double kStep = testing_support::kFrame;
 
-class GameDriver {
+class GameDriver : public testing_support::GameHand {
  public:
   // Called after the director's frame to show it (SdlBackend::present); nothing for the headless backend.
   using Present = std::function<void()>;
@@ -31,38 +33,33 @@ class GameDriver {
   // Runs any scene as the first one (for figures about a single screen).
   void start(std::unique_ptr<engine::Scene> scene);
 
-  void frame();
-  void frames(int count);
-  void seconds(double s) { frames(static_cast<int>(s * 60.0 + 0.5)); }
+  // One frame of the fixed step, shown and timed.
+  void frame() override;
+  void frames(int count) { step(count); }
+  void seconds(double s) { stepSeconds(s); }
   void setFrameObserver(FrameObserver observer) { observer_ = std::move(observer); }
 
-  // A touch at a window point (origin bottom-left) that begins in one frame and ends in the next.
-  void tap(engine::Vec2 windowPoint);
-  // A tap on the centre of a node's box in window points.
-  void tapNode(const engine::Node& node);
+  // The back key, and the frame that delivers it.
   void back();
 
   // The running scene's first layer: the screen the player sees; null when none runs.
-  engine::Layer* screen() const;
+  engine::Layer* screen() const { return testing_support::runningLayer(director()); }
   template <class Screen>
   Screen* screenAs() const {
-    return dynamic_cast<Screen*>(screen());
+    return running<Screen>();
   }
   // Steps until Screen is shown with no fade running; null when that has not happened within `timeout` s.
   template <class Screen>
   Screen* waitFor(double timeout = 5) {
     for (int i = 0; i < static_cast<int>(timeout * 60); ++i) {
-      if (!engine_.director().isInTransition())
+      if (!director().isInTransition())
         if (Screen* s = screenAs<Screen>()) return s;
       frame();
     }
     return nullptr;
   }
-  // The first node of the running scene that shows the picture `fileName` (a sprite or a menu item).
-  const engine::Node* findPicture(const std::string& fileName) const;
 
  private:
-  engine::Engine& engine_;
   Present present_;
   FrameObserver observer_;
 };

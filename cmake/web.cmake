@@ -29,7 +29,7 @@ set_target_properties(PkgConfig::PLIST PROPERTIES INTERFACE_LINK_LIBRARIES web_p
 
 set(HO_ASSETS ${HO_ASSET_DIR})
 add_subdirectory(engine)
-foreach(dir content menu levelselect level app)
+foreach(dir content app menu levelselect level)
   add_subdirectory(${dir})
 endforeach()
 add_subdirectory(host/web)

@@ -32,7 +32,6 @@ class GameApplicationTest : public ScreenFixture {
   }
   void TearDown() override {
     application.reset();  // before the engine it registered with
-    ScreenFixture::TearDown();
   }
 
   std::unique_ptr<GameApplication> application;

@@ -56,7 +56,7 @@ int blackAlpha(const HeadlessGame& game) {
 TEST(Director, ReplacementWaitsForTheNextFrameEvenFromAButtonOfTheOldScene) {
   TestPictures pictures;
   pictures.write("button.png", 100, 50);
-  HeadlessGame game(1024, 768, pictures.folder());
+  HeadlessGame game({.assets = pictures.folder()});
   int destroyed = 0;
   Probe* first = nullptr;
   auto scene = sceneWith(game, "First", &first, &destroyed);
@@ -131,7 +131,7 @@ TEST(Director, PicturesOfAReleasedSceneLeaveTheCache) {
   pictures.write("new.png", 8, 8);
   for (const float fade : {0.0f, 1.0f}) {
     SCOPED_TRACE(fade);
-    HeadlessGame game(1024, 768, pictures.folder());
+    HeadlessGame game({.assets = pictures.folder()});
     Probe* a = nullptr;
     Probe* b = nullptr;
     auto first = sceneWith(game, "A", &a);
@@ -178,7 +178,7 @@ TEST(Director, TouchesAreOnlyDeliveredToLayersThatTakeThem) {
 }
 
 TEST(Director, ConvertsViewPointsToWindowPoints) {
-  HeadlessGame game(1280, 720);
+  HeadlessGame game({.width = 1280, .height = 720});
   EXPECT_EQ(game.director().convertToGL({100, 20}), (engine::Vec2{100, 700}));
   EXPECT_EQ(game.director().winSize(), (engine::Size{1280, 720}));
 }

@@ -37,7 +37,7 @@ struct MenuStage {
   MenuStage() {
     pictures.write("button.png", 100, 50);
     pictures.write("held.png", 100, 50, 0xff0000ffu);
-    game = std::make_unique<HeadlessGame>(1024, 768, pictures.folder());
+    game = std::make_unique<HeadlessGame>(testing_support::GameDefinition{.assets = pictures.folder()});
     auto scene = engine::Scene::create(game->engine);
     layer = scene->addChild(std::make_unique<Counter>(game->engine));
     auto m = engine::Menu::create(game->engine);

@@ -47,7 +47,7 @@ TEST(Node, BoundingBoxInTheParentsSpace) {
 TEST(Node, ChildrenDrawByZOrderThenOrderOfAdding) {
   TestPictures pictures;
   for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) pictures.write(name, 10, 10);
-  HeadlessGame game(1024, 768, pictures.folder());
+  HeadlessGame game({.assets = pictures.folder()});
   auto scene = engine::Scene::create(game.engine);
   auto add = [&](const char* name, int z) {
     auto sprite = engine::Sprite::create(game.engine, name);
@@ -68,7 +68,7 @@ TEST(Node, ChildrenDrawByZOrderThenOrderOfAdding) {
 TEST(Node, HiddenAndZeroScaleNodesAreNotDrawn) {
   TestPictures pictures;
   pictures.write("p.png", 10, 10);
-  HeadlessGame game(1024, 768, pictures.folder());
+  HeadlessGame game({.assets = pictures.folder()});
   auto scene = engine::Scene::create(game.engine);
   auto* shown = scene->addChild(engine::Sprite::create(game.engine, "p.png"));
   auto* hidden = scene->addChild(engine::Sprite::create(game.engine, "p.png"));
@@ -89,7 +89,7 @@ TEST(Node, ConsecutiveQuadsOfOneTextureShareOneDrawCall) {
   TestPictures pictures;
   pictures.write("p.png", 10, 10);
   pictures.write("q.png", 10, 10);
-  HeadlessGame game(1024, 768, pictures.folder());
+  HeadlessGame game({.assets = pictures.folder()});
   auto scene = engine::Scene::create(game.engine);
   for (const char* name : {"p.png", "p.png", "p.png", "q.png", "p.png"}) scene->addChild(engine::Sprite::create(game.engine, name));
   game.director().runWithScene(std::move(scene));
@@ -103,7 +103,7 @@ TEST(Node, ConsecutiveQuadsOfOneTextureShareOneDrawCall) {
 TEST(Node, SpriteTakesThePicturesSizeAndLabelItsText) {
   TestPictures pictures;
   pictures.write("p.png", 37, 21);
-  HeadlessGame game(1024, 768, pictures.folder());
+  HeadlessGame game({.assets = pictures.folder()});
   const auto sprite = engine::Sprite::create(game.engine, "p.png");
   EXPECT_EQ(sprite->contentSize(), (engine::Size{37, 21}));
   auto label = engine::Label::create(game.engine, "00:00", "Arial", 25);

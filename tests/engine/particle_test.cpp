@@ -99,7 +99,7 @@ struct EffectStage {
     pictures.write("spark.png", 8, 8);
     pictures.writeBytes("burst.plist", plist(kValidBody));
     pictures.writeBytes("broken.plist", "not at all");
-    game = std::make_unique<HeadlessGame>(1024, 768, pictures.folder());
+    game = std::make_unique<HeadlessGame>(testing_support::GameDefinition{.assets = pictures.folder()});
     auto s = engine::Scene::create(game->engine);
     scene = s.get();
     game->director().runWithScene(std::move(s));

@@ -20,7 +20,7 @@ TEST(TextureCache, BadPicturesGiveEmptySpritesAndOneLogLineEach) {
     const char* name;
   };
   const Case cases[] = {{"missing.png"}, {"empty.png"}, {"garbage.png"}, {"../good.png"}, {"sub/good.png"}};
-  HeadlessGame game(1024, 768, pictures.folder());
+  HeadlessGame game({.assets = pictures.folder()});
   for (const Case& c : cases) {
     game.engine.log().clearLines();
     for (int i = 0; i < 3; ++i) {
@@ -38,7 +38,7 @@ TEST(TextureCache, BadPicturesGiveEmptySpritesAndOneLogLineEach) {
 TEST(TextureCache, OnePictureIsDecodedOnceAndShared) {
   TestPictures pictures;
   pictures.write("p.png", 8, 8);
-  HeadlessGame game(1024, 768, pictures.folder());
+  HeadlessGame game({.assets = pictures.folder()});
   const auto a = engine::Sprite::create(game.engine, "p.png");
   const auto b = engine::Sprite::create(game.engine, "p.png");
   EXPECT_EQ(a->texture(), b->texture());
@@ -48,7 +48,7 @@ TEST(TextureCache, OnePictureIsDecodedOnceAndShared) {
 TEST(TextureCache, ReloadRecreatesEveryTextureForTheNodesThatHoldThem) {
   TestPictures pictures;
   pictures.write("p.png", 8, 8);
-  HeadlessGame game(1024, 768, pictures.folder());
+  HeadlessGame game({.assets = pictures.folder()});
   const auto sprite = engine::Sprite::create(game.engine, "p.png");
   const auto text = game.engine.textureCache().createText("12", "Arial", 25);
   const auto oldPicture = sprite->texture()->id;
@@ -63,7 +63,7 @@ TEST(TextureCache, UnusedPicturesCanBeDropped) {
   TestPictures pictures;
   pictures.write("p.png", 8, 8);
   pictures.write("q.png", 8, 8);
-  HeadlessGame game(1024, 768, pictures.folder());
+  HeadlessGame game({.assets = pictures.folder()});
   const auto kept = engine::Sprite::create(game.engine, "p.png");
   engine::Sprite::create(game.engine, "q.png");
   EXPECT_EQ(game.engine.textureCache().bytesHeld(), 2u * 8 * 8 * 4);

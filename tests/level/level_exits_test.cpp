@@ -141,7 +141,7 @@ TEST_P(WholeAttempt, PlaysFromLevelSelectionToABoardAndOut) {
   const AttemptCase& c = GetParam();
   start();
   game->director().runWithScene(LevelScene::scene(game->engine));
-  auto* selection = dynamic_cast<LevelScene*>(game->director().runningScene()->children().front().get());
+  auto* selection = runningAs<LevelScene>();
   ASSERT_NE(selection, nullptr);
   tap(centreOf(*selection->levelButtons[0]));
   seconds(1.1);

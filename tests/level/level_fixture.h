@@ -1,6 +1,7 @@
 #pragma once
 // A level played in-process over the headless backend: build a level, tap at real positions, step the clock,
-// read back nodes, sounds and log lines.
+// read back nodes, sounds and log lines. The game, the globals' guard and the screen helpers are the screen
+// tests' (ScreenFixture).
 
 #include <gtest/gtest.h>
 
@@ -18,48 +19,29 @@
 #include "engine/sprite.h"
 #include "level/hidden_object_level.h"
 #include "level/numbered_levels.h"
-#include "support/headless_game.h"
+#include "support/screen_fixture.h"
 
-class LevelFixture : public ::testing::Test {
+class LevelFixture : public ScreenFixture {
  protected:
-  void SetUp() override {
-    registerGameScreens();
-    MUSIC = 1;
-    HINTS = 0;
-  }
-  void TearDown() override {
-    MUSIC = 1;
-    HINTS = 0;
-  }
-
   // Builds level n on a fresh window of the given size and runs it as the first scene.
   void start(int levelNumber = 1, float width = 1024, float height = 768) {
-    game = std::make_unique<testing_support::HeadlessGame>(width, height);
+    open(width, height);
     game->director().runWithScene(buildLevelScene(game->engine, levelNumber));
   }
   // The level layer of the running scene; nothing when another screen runs.
-  HiddenObjectLevel* runningLevel() const {
-    engine::Scene* scene = game->director().runningScene();
-    if (!scene || scene->children().empty()) return nullptr;
-    return dynamic_cast<HiddenObjectLevel*>(scene->children().front().get());
-  }
+  HiddenObjectLevel* runningLevel() const { return runningAs<HiddenObjectLevel>(); }
   HiddenObjectLevel& level() const {
     HiddenObjectLevel* shown = runningLevel();
     EXPECT_NE(shown, nullptr);
     return *shown;
   }
 
-  static engine::Vec2 centreOf(const engine::Node& node) {
-    const engine::Rect box = node.boundingBox();
-    return {(box.minX + box.maxX) * 0.5f, (box.minY + box.maxY) * 0.5f};
-  }
   engine::Vec2 objectCentre(int objectNumber) const {
     return centreOf(*level().objects[static_cast<std::size_t>(objectNumber - 1)]);
   }
   void tap(engine::Vec2 window) { game->tap(window); }
   void tapObject(int objectNumber) { tap(objectCentre(objectNumber)); }
   void tapItem(const engine::MenuItem& item) { tap(item.position()); }
-  void seconds(double s) { game->stepSeconds(s); }
   void frames(int n) { game->step(n); }
   void stepToFrame(std::uint64_t frame) {
     const std::uint64_t now = game->director().frameNumber();
@@ -110,11 +92,6 @@ class LevelFixture : public ::testing::Test {
       seconds(121);
     }
   }
-  std::string runningClass() const {
-    const engine::Scene* scene = game->director().runningScene();
-    return scene ? std::string(scene->className()) : std::string();
-  }
-
   // File names of the effects played since the last clear, in order.
   std::vector<std::string> effectsPlayed() const {
     std::vector<std::string> names;
@@ -127,7 +104,6 @@ class LevelFixture : public ::testing::Test {
     for (const auto& call : game->backend.soundCalls()) kinds.push_back(call.what);
     return kinds;
   }
-  void clearSounds() { game->backend.clearSoundCalls(); }
 
   // The children of the level layer of one node type ("Label", "Sprite", ...), in drawing order.
   std::vector<const engine::Node*> childrenOfType(std::string_view typeName) const {
@@ -136,6 +112,4 @@ class LevelFixture : public ::testing::Test {
       if (child->typeName() == typeName) found.push_back(child.get());
     return found;
   }
-
-  std::unique_ptr<testing_support::HeadlessGame> game;
 };

@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
 #include "content/asset_names.h"
 #include "engine/backend/sdl/sdl_sound.h"
 #include "engine/engine.h"
 #include "reliability/damaged_folder.h"
 #include "reliability/remembering_backend.h"
 #include "reliability/screen_tour.h"
+#include "support/globals_guard.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -76,12 +76,10 @@ TEST(DamagedAssetSoak, EveryPictureAndParticleDescriptionDamagedEveryWay) {
       ASSERT_TRUE(folder.damage(name, way.damage, way.variant));
       pictures.pictures.erase(path);
       {
-        MUSIC = 1;
+        const testing_support::ProgramGlobals globals;
         RememberingBackend backend(pictures);
-        engine::Engine game(backend, engine::EngineConfig{.assetRoot = folder.path()});
-        game.log().setKeepLines(true);
-        game.sharedGLView().setFrameSize(1024, 768);
-        game.director().setOpenGLView(&game.sharedGLView());
+        testing_support::HeadlessGame played({.assets = folder.path(), .backend = &backend});
+        engine::Engine& game = played.engine;
         ScreenTour tour(game);
         playTheScreenThatLoads(name, tour);
         const int reports = linesNaming(game.log().lines(), "\"" + name + "\"");
@@ -99,8 +97,6 @@ TEST(DamagedAssetSoak, EveryPictureAndParticleDescriptionDamagedEveryWay) {
       pictures.pictures.erase(path);
     }
   }
-  MUSIC = 1;
-  HINTS = 0;
   std::printf("%d damaged pictures and particle descriptions played\n", cases);
 }
 

@@ -25,6 +25,7 @@
 #include "level/numbered_levels.h"
 #include "menu/hello_world.h"
 #include "reliability/damaged_folder.h"
+#include "support/globals_guard.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -44,22 +45,16 @@ int linesNaming(const std::vector<std::string>& lines, const std::string& file) 
 
 template <class Screen>
 Screen* runningScreen(testing_support::HeadlessGame& game) {
-  engine::Scene* scene = game.director().runningScene();
-  if (!scene || scene->children().empty()) return nullptr;
-  return dynamic_cast<Screen*>(scene->children().front().get());
+  return game.running<Screen>();
 }
 
 class DamagedAsset : public ::testing::TestWithParam<Damage> {
  protected:
   void SetUp() override {
     registerGameScreens();
-    MUSIC = 1;
     folder = std::make_unique<DamagedFolder>(testing_support::generatedAssets());
   }
-  void TearDown() override {
-    MUSIC = 1;
-    HINTS = 0;
-  }
+  testing_support::ProgramGlobals globals;
   std::unique_ptr<DamagedFolder> folder;
 };
 
@@ -70,7 +65,7 @@ using DamagedFont = DamagedAsset;
 
 TEST_P(DamagedPicture, TheMenuShowsAnEmptyButtonAndPlaysOn) {
   ASSERT_TRUE(folder->damage("PLAY.png", GetParam()));
-  testing_support::HeadlessGame game(1024, 768, folder->path());
+  testing_support::HeadlessGame game({.assets = folder->path()});
   game.director().runWithScene(HelloWorld::scene(game.engine));
   const HelloWorld* menu = runningScreen<HelloWorld>(game);
   ASSERT_NE(menu, nullptr);
@@ -88,7 +83,7 @@ TEST_P(DamagedPicture, TheMenuShowsAnEmptyButtonAndPlaysOn) {
 
 TEST_P(DamagedParticles, TheHintIsGivenWithAnEmptyEffect) {
   ASSERT_TRUE(folder->damage("particle_hint.plist", GetParam()));
-  testing_support::HeadlessGame game(1024, 768, folder->path());
+  testing_support::HeadlessGame game({.assets = folder->path()});
   game.director().runWithScene(buildLevelScene(game.engine, 1));
   HiddenObjectLevel* level = runningScreen<HiddenObjectLevel>(game);
   ASSERT_NE(level, nullptr);
@@ -123,24 +118,21 @@ struct DesktopGame {
       ADD_FAILURE() << error;
       return;
     }
-    engine = std::make_unique<engine::Engine>(*backend, engine::EngineConfig{.assetRoot = assets});
-    engine->sharedGLView().setFrameSize(320, 240);
-    engine->director().setOpenGLView(&engine->sharedGLView());
-  }
-  ~DesktopGame() {
-    engine.reset();
-    backend.reset();
+    played = std::make_unique<testing_support::HeadlessGame>(testing_support::GameDefinition{
+        .width = 320, .height = 240, .assets = assets, .backend = backend.get()});
+    engine = &played->engine;
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) {
-      engine->director().frame(1.0 / 60.0);
+      played->frame();
       backend->present();
     }
   }
 
   std::vector<std::string> messages;
   std::unique_ptr<engine::SdlBackend> backend;
-  std::unique_ptr<engine::Engine> engine;
+  std::unique_ptr<testing_support::HeadlessGame> played;  // goes before the backend it plays on
+  engine::Engine* engine = nullptr;                        // the played game's
 };
 
 struct SoundCase {
@@ -243,7 +235,7 @@ TEST_P(DamagedFont, ALevelPlaysOnAndTheFontIsReportedOnce) {
   MUSIC = 0;
   game.engine->director().runWithScene(buildLevelScene(*game.engine, 1));
   game.frames(5);
-  const auto* level = dynamic_cast<HiddenObjectLevel*>(game.engine->director().runningScene()->children().front().get());
+  const auto* level = game.played->running<HiddenObjectLevel>();
   ASSERT_NE(level, nullptr);
   EXPECT_EQ(level->scoreLabel->text(), "0");
   EXPECT_GT(level->scoreLabel->contentSize().width, 0);

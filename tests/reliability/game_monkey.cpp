@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "app/game_application.h"
-#include "app/globals.h"
 #include "app/native_entries.h"
 #include "engine/application.h"
 #include "engine/menu_item.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "level/hidden_object_level.h"
+#include "support/game_hand.h"
+#include "support/globals_guard.h"
 
 namespace {
 
@@ -41,9 +42,7 @@ void collectTargets(const engine::Node& node, engine::Size window, std::vector<T
 }
 
 const HiddenObjectLevel* runningLevel(const engine::Director& director) {
-  const engine::Scene* scene = director.runningScene();
-  if (!scene || scene->children().empty()) return nullptr;
-  return dynamic_cast<const HiddenObjectLevel*>(scene->children().front().get());
+  return testing_support::runningScreen<HiddenObjectLevel>(director);
 }
 
 std::string pointText(engine::Vec2 p) {
@@ -74,9 +73,6 @@ struct GameMonkey::Game {
   Game(RememberingBackend::Memory& pictures, const std::filesystem::path& assets, float width, float height)
       : backend(pictures), engine(backend, engine::EngineConfig{.assetRoot = assets}) {
     engine.log().setSink([this](const std::string& line) { missLines += line == kMissLine ? 1 : 0; });
-    // A new process: the sound starts on.
-    MUSIC = 1;
-    HINTS = 0;
     installGameEngine(&engine);
     engine.sharedGLView().setFrameSize(width, height);
     application = std::make_unique<GameApplication>(engine);
@@ -88,6 +84,7 @@ struct GameMonkey::Game {
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
 
+  testing_support::ProgramGlobals globals;  // a new process: the sound starts on
   RememberingBackend backend;
   engine::Engine engine;
   std::unique_ptr<GameApplication> application;  // before the engine it registered with goes
@@ -99,11 +96,7 @@ GameMonkey::GameMonkey(std::uint64_t seed, std::filesystem::path assets, float w
   startGame();
 }
 
-GameMonkey::~GameMonkey() {
-  game_.reset();
-  MUSIC = 1;
-  HINTS = 0;
-}
+GameMonkey::~GameMonkey() = default;
 
 void GameMonkey::startGame() {
   if (game_) earlierMisses_ += game_->missLines;

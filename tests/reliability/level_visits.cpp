@@ -1,17 +1,9 @@
 #include "reliability/level_visits.h"
 
-#include "engine/scene.h"
 #include "engine/sprite.h"
 #include "level/hidden_object_level.h"
 #include "level/numbered_levels.h"
 #include "support/headless_game.h"
-
-namespace {
-engine::Vec2 centre(const engine::Node& node) {
-  const engine::Rect box = node.worldBoundingBox();
-  return {(box.minX + box.maxX) * 0.5f, (box.minY + box.maxY) * 0.5f};
-}
-}  // namespace
 
 int visitLevels(testing_support::HeadlessGame& game, int visits) {
   int reached = 0;
@@ -19,15 +11,11 @@ int visitLevels(testing_support::HeadlessGame& game, int visits) {
     // What the level button does, without sliding the carousel to it.
     game.director().replaceScene(buildLevelScene(game.engine, visit % 9 + 1), 1.0f);
     game.step(64);
-    engine::Scene* scene = game.director().runningScene();
-    auto* level = scene && !scene->children().empty()
-                      ? dynamic_cast<HiddenObjectLevel*>(scene->children().front().get())
-                      : nullptr;
-    if (level) {
+    if (auto* level = game.running<HiddenObjectLevel>()) {
       ++reached;
-      game.tap(centre(*level->objects[0]));
+      game.tapNode(*level->objects[0]);
       game.tap({game.director().winSize().width * 0.5f, game.director().winSize().height * 0.95f});
-      game.tap(centre(*level->hintButton));
+      game.tapNode(*level->hintButton);
       game.step(30);
     }
     game.back();

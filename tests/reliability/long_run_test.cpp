@@ -5,11 +5,11 @@
 
 #include <cstdio>
 
-#include "app/globals.h"
 #include "engine/scene.h"
 #include "levelselect/level_selection.h"
 #include "reliability/heap_in_use.h"
 #include "reliability/level_visits.h"
+#include "support/globals_guard.h"
 #include "support/headless_game.h"
 
 namespace {
@@ -17,8 +17,8 @@ namespace {
 constexpr std::size_t kMiB = 1024 * 1024;
 
 TEST(LongRun, AThousandLevelVisitsGrowTheHeapByAtMostOneMebibyte) {
-  MUSIC = 1;
   {
+    const testing_support::ProgramGlobals globals;
     testing_support::HeadlessGame game;
     game.engine.log().setKeepLines(false);
     game.director().runWithScene(LevelScene::scene(game.engine));
@@ -31,8 +31,6 @@ TEST(LongRun, AThousandLevelVisitsGrowTheHeapByAtMostOneMebibyte) {
                 growth, peakResident());
     EXPECT_LE(growth, static_cast<long long>(kMiB));
   }
-  MUSIC = 1;
-  HINTS = 0;
 }
 
 }  // namespace

@@ -7,12 +7,12 @@
 #include "engine/label.h"
 #include "engine/scene.h"
 #include "level/hidden_object_level.h"
+#include "support/game_hand.h"
 
 namespace {
 
 const HiddenObjectLevel* levelOf(const engine::Scene* scene) {
-  if (!scene || scene->children().empty()) return nullptr;
-  return dynamic_cast<const HiddenObjectLevel*>(scene->children().front().get());
+  return testing_support::screenOf<const HiddenObjectLevel>(scene);
 }
 
 std::string rowText(const std::array<int, 10>& row) {

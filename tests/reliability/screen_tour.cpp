@@ -1,5 +1,6 @@
-#include <string>
 #include "reliability/screen_tour.h"
+
+#include <string>
 
 #include "engine/engine.h"
 #include "engine/menu_item.h"
@@ -14,9 +15,7 @@ namespace {
 
 template <class Screen>
 Screen* running(engine::Engine& engine) {
-  engine::Scene* scene = engine.director().runningScene();
-  if (!scene || scene->children().empty()) return nullptr;
-  return dynamic_cast<Screen*>(scene->children().front().get());
+  return testing_support::runningScreen<Screen>(engine.director());
 }
 
 constexpr int kFade = 70;  // frames: a 1 s fade and a little more
@@ -24,7 +23,7 @@ constexpr int kFade = 70;  // frames: a 1 s fade and a little more
 }  // namespace
 
 void ScreenTour::step(int frames) {
-  for (int i = 0; i < frames; ++i) engine_.director().frame(1.0 / 60.0);
+  hand_.step(frames);
   frames_ += static_cast<std::uint64_t>(frames);
   notePopup();
 }
@@ -41,10 +40,9 @@ void ScreenTour::notePopup() {
 }
 
 void ScreenTour::tapAt(engine::Vec2 window) {
-  const engine::Vec2 view{window.x, engine_.director().winSize().height - window.y};
-  engine_.input().pushTouch(engine::TouchPhase::Began, 0, view);
+  hand_.touch(engine::TouchPhase::Began, window);
   step(1);
-  engine_.input().pushTouch(engine::TouchPhase::Ended, 0, view);
+  hand_.touch(engine::TouchPhase::Ended, window);
   step(1);
 }
 
@@ -52,7 +50,7 @@ void ScreenTour::tap(const engine::Node* node) {
   if (!node) return;
   const engine::Rect box = node->worldBoundingBox();
   if (box.width() <= 0 || box.height() <= 0) return;
-  tapAt({(box.minX + box.maxX) * 0.5f, (box.minY + box.maxY) * 0.5f});
+  tapAt(testing_support::windowCentreOf(*node));
 }
 
 void ScreenTour::mainMenu() {

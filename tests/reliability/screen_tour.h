@@ -6,17 +6,12 @@
 #include <cstdint>
 
 #include "app/game_screens.h"
-
-namespace engine {
-class Engine;
-class Node;
-struct Vec2;
-}  // namespace engine
+#include "support/game_hand.h"
 
 class ScreenTour {
  public:
   // The engine's director must have its GL view.
-  explicit ScreenTour(engine::Engine& engine) : engine_(engine) { registerGameScreens(); }
+  explicit ScreenTour(engine::Engine& engine) : engine_(engine), hand_(engine) { registerGameScreens(); }
 
   // The main menu: more games, play, and on into level selection.
   void mainMenu();
@@ -46,6 +41,7 @@ class ScreenTour {
   void notePopup();
 
   engine::Engine& engine_;
+  testing_support::GameHand hand_;
   Reached reached_;
   std::uint64_t frames_ = 0;
 };

@@ -11,7 +11,6 @@
 #include <string>
 
 #include "app/game_screens.h"
-#include "app/globals.h"
 #include "engine/engine.h"
 #include "engine/label.h"
 #include "engine/menu_item.h"
@@ -22,6 +21,7 @@
 #include "level/numbered_levels.h"
 #include "reliability/remembering_backend.h"
 #include "reliability/screen_tour.h"
+#include "support/globals_guard.h"
 #include "support/headless_game.h"
 
 struct Window {
@@ -42,18 +42,15 @@ class WindowSizes : public ::testing::TestWithParam<Window> {
  protected:
   void SetUp() override {
     registerGameScreens();
-    MUSIC = 1;
     backend = std::make_unique<RememberingBackend>(pictures());
-    game = std::make_unique<engine::Engine>(*backend,
-                                            engine::EngineConfig{.assetRoot = testing_support::generatedAssets()});
-    game->sharedGLView().setFrameSize(GetParam().width, GetParam().height);
-    game->director().setOpenGLView(&game->sharedGLView());
+    hand = std::make_unique<testing_support::HeadlessGame>(testing_support::GameDefinition{
+        .width = GetParam().width, .height = GetParam().height, .backend = backend.get()});
+    game = &hand->engine;
   }
   void TearDown() override {
-    game.reset();
+    game = nullptr;
+    hand.reset();
     backend.reset();
-    MUSIC = 1;
-    HINTS = 0;
   }
 
   // The rule, from the window alone: the float scale factors times the design point, in double precision.
@@ -70,9 +67,7 @@ class WindowSizes : public ::testing::TestWithParam<Window> {
   }
   template <class Screen>
   Screen* runningScreen() const {
-    engine::Scene* scene = game->director().runningScene();
-    if (!scene || scene->children().empty()) return nullptr;
-    return dynamic_cast<Screen*>(scene->children().front().get());
+    return hand->running<Screen>();
   }
 
   // Builds level n, checks a few of its nodes against the rule and, when `play`, tours it; on windows larger
@@ -105,6 +100,8 @@ class WindowSizes : public ::testing::TestWithParam<Window> {
     return static_cast<std::size_t>(at - kWindows.begin());
   }
 
+  testing_support::ProgramGlobals globals;
   std::unique_ptr<RememberingBackend> backend;
-  std::unique_ptr<engine::Engine> game;
+  std::unique_ptr<testing_support::HeadlessGame> hand;
+  engine::Engine* game = nullptr;  // the hand's engine
 };

@@ -3,21 +3,19 @@
 // points (origin bottom-left) like the game sees them, and a record of what was drawn and played.
 //
 // It runs over the headless backend, or over the SDL backend (dummy video and audio drivers, software
-// renderer) when HO_TEST_BACKEND=sdl: the engine tests run on both.
+// renderer) when HO_TEST_BACKEND=sdl: the engine tests run on both. A test may bring a backend of its own.
 
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <stdexcept>
 #include <string>
+#include <vector>
 
-#include "engine/backend/headless/null_backend.h"
 #include "engine/backend/recording_backend.h"
 #include "engine/engine.h"
+#include "support/game_hand.h"
 
 namespace testing_support {
-
-inline constexpr double kFrame = 1.0 / 60.0;
 
 // The generated assets (the build sets HO_ASSETS for every test).
 inline std::filesystem::path generatedAssets() {
@@ -28,53 +26,32 @@ inline std::filesystem::path generatedAssets() {
 // The backend the tests' engines draw with: NullBackend, or SdlBackend with HO_TEST_BACKEND=sdl.
 std::unique_ptr<engine::Backend> makeTestBackend();
 
-class HeadlessGame {
- public:
-  explicit HeadlessGame(float width = 1024, float height = 768,
-                        std::filesystem::path assets = generatedAssets())
-      : inner_(makeTestBackend()),
-        backend(*inner_),
-        engine(backend, engine::EngineConfig{.assetRoot = std::move(assets)}) {
-    engine.sharedGLView().setFrameSize(width, height);
-    engine.director().setOpenGLView(&engine.sharedGLView());
-    engine.log().setKeepLines(true);
-  }
+// What a test game is made of; each field has the value most tests want.
+struct GameDefinition {
+  float width = 1024;
+  float height = 768;
+  std::filesystem::path assets = generatedAssets();
+  // The backend to draw and play with, which must outlive the game; null for makeTestBackend()'s.
+  engine::Backend* backend = nullptr;
+};
 
-  engine::Director& director() { return engine.director(); }
+// The engine and its backends, made before the hand that plays them.
+struct HeadlessGameParts {
+  explicit HeadlessGameParts(GameDefinition& definition);
 
-  void step(int frames = 1) {
-    for (int i = 0; i < frames; ++i) engine.director().frame(kFrame);
-  }
-  // Whole frames covering `seconds`, rounded to the nearest frame.
-  void stepSeconds(double seconds) { step(static_cast<int>(seconds * 60.0 + 0.5)); }
-
-  engine::Vec2 toView(engine::Vec2 window) const {
-    return {window.x, engine.director().winSize().height - window.y};
-  }
-  void touch(engine::TouchPhase phase, engine::Vec2 window, int id = 0) {
-    engine.input().pushTouch(phase, id, toView(window));
-  }
-  // A touch that begins, is delivered in the next frame, and ends in the frame after.
-  void tap(engine::Vec2 window, int id = 0) {
-    touch(engine::TouchPhase::Began, window, id);
-    step();
-    touch(engine::TouchPhase::Ended, window, id);
-    step();
-  }
-  void back() { engine.input().pushBackKey(); }
-
-  int countLogLines(const std::string& line) const {
-    int n = 0;
-    for (const auto& l : engine.log().lines()) n += l == line ? 1 : 0;
-    return n;
-  }
-
- private:
-  std::unique_ptr<engine::Backend> inner_;
-
- public:
+  std::unique_ptr<engine::Backend> ownBackend;  // null when the definition brought one
   engine::RecordingBackend backend;
   engine::Engine engine;
+};
+
+class HeadlessGame : public HeadlessGameParts, public GameHand {
+ public:
+  explicit HeadlessGame(GameDefinition definition = {});
+
+  int countLogLines(const std::string& line) const;
+  // The sound calls since the last clear, one line each: "playEffect Button Tap.wav", "playMusic BGM.mp3 loop",
+  // "stopMusic keep", "pauseMusic", ...
+  std::vector<std::string> soundLines() const;
 };
 
 }  // namespace testing_support

@@ -1,0 +1,12 @@
+#include "support/globals_guard.h"
+
+#include "app/globals.h"
+
+namespace testing_support {
+
+void ProgramGlobals::reset() {
+  MUSIC = 1;
+  HINTS = 0;
+}
+
+}  // namespace testing_support
