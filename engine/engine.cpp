@@ -1,7 +1,6 @@
 #include "engine/engine.h"
 
-#include <fstream>
-#include <iterator>
+#include "engine/file_access.h"
 
 namespace engine {
 
@@ -44,13 +43,9 @@ const ParticleDescription* Engine::particleDescription(const std::string& fileNa
   std::string error;
   std::optional<ParticleDescription> description;
   if (const auto path = assetPath(fileName)) {
-    std::ifstream in(*path, std::ios::binary);
-    if (!in) {
-      error = "cannot be opened";
-    } else {
-      const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::vector<std::uint8_t> bytes;
+    if (readRegularFile(*path, kLargestParticleDescription, bytes, error))
       description = parseParticleDescription(bytes, &error);
-    }
   } else {
     error = "not an asset name";
   }

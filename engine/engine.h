@@ -86,6 +86,12 @@ class Engine {
   // Seeds for particle effects: deterministic, one after another.
   std::uint32_t nextSeed() { return ++seed_; }
 
+  // Changes whenever a menu or a layer, or a node with children (which may hold one), is added to a node, so that
+  // the touch dispatcher collects a scene's menus and layers again only then; the leaves a level adds on every
+  // tap (its score labels) leave it as it is. Nodes leave a tree only with their scene.
+  std::uint64_t inputTreeVersion() const { return inputTreeVersion_; }
+  void noteInputTreeChanged() { ++inputTreeVersion_; }
+
  private:
   Backend& backend_;
   EngineConfig config_;
@@ -100,6 +106,7 @@ class Engine {
   Application* application_ = nullptr;
   void* javaVM_ = nullptr;
   std::uint32_t seed_ = 0;
+  std::uint64_t inputTreeVersion_ = 0;
   GraphicsResets graphicsResets_;
   std::unordered_map<std::string, std::optional<ParticleDescription>> particleDescriptions_;
 };

@@ -7,6 +7,8 @@
 
 #include "engine/action.h"
 #include "engine/engine.h"
+#include "engine/layer.h"
+#include "engine/menu.h"
 #include "engine/render_queue.h"
 
 namespace engine {
@@ -22,7 +24,9 @@ void Node::adopt(std::unique_ptr<Node> child, int zOrder) {
   // After every child of the same or lower z: equal z-orders draw in the order they were added.
   auto at = std::upper_bound(children_.begin(), children_.end(), zOrder,
                              [](int z, const std::unique_ptr<Node>& c) { return z < c->zOrder_; });
-  children_.insert(at, std::move(child));
+  const Node& added = **children_.insert(at, std::move(child));
+  if (!added.children_.empty() || dynamic_cast<const Menu*>(&added) || dynamic_cast<const Layer*>(&added))
+    engine_->noteInputTreeChanged();
 }
 
 Affine Node::nodeToParentTransform() const {

@@ -2,6 +2,7 @@
 
 #include <plist/plist.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -44,6 +45,13 @@ std::optional<std::string> stringOf(plist_t node) {
   std::string result(value, static_cast<std::size_t>(length));
   if (result.find('\0') != std::string::npos) return std::nullopt;
   return result;
+}
+
+// Particles alive at once, at the most, times the area of the largest one.
+double drawingCost(const ParticleDescription& d) {
+  const double alive = std::min<double>(d.maxParticles, std::ceil(d.emissionRate * (d.lifespan + d.lifespanVariance)));
+  const double diameter = std::max(d.startSize + d.startSizeVariance, d.endSize + d.endSizeVariance);
+  return alive * diameter * diameter;
 }
 
 class Reader {
@@ -102,7 +110,8 @@ std::optional<ParticleDescription> parseParticleDescription(std::span<const std:
     return std::nullopt;
   };
   if (bytes.empty()) return fail("the file is empty");
-  if (bytes.size() > std::numeric_limits<uint32_t>::max() / 2) return fail("the file is too large");
+  if (bytes.size() > kLargestParticleDescription)
+    return fail("the file is larger than " + std::to_string(kLargestParticleDescription / 1024) + " KB");
   plist_t raw = nullptr;
   plist_from_memory(reinterpret_cast<const char*>(bytes.data()), static_cast<uint32_t>(bytes.size()), &raw);
   PlistPtr root(raw);
@@ -149,6 +158,7 @@ std::optional<ParticleDescription> parseParticleDescription(std::span<const std:
   r.boolean("additive", d.additive);
   if (d.duration < 0 && d.duration != -1) r.fail("\"duration\" must be -1 or at least 0");
   if (r.failed()) return fail(r.error());
+  if (drawingCost(d) > kLargestParticleArea) return fail("the effect is too costly to draw (particles x size)");
   return d;
 }
 

@@ -58,8 +58,18 @@ struct ParticleDescription {
 
 inline constexpr const char* kParticleFormat = "hidden-objects-particles-1";
 
+// The game's descriptions are about 2 KB. Anything far larger is refused before it is parsed: the property-list
+// reader recurses once per level of nesting, and a file of a few megabytes can nest deep enough to overflow it.
+inline constexpr std::size_t kLargestParticleDescription = 16 * 1024;
+
+// What one effect may cost to draw: the particles alive at once times the square of the largest diameter one
+// can have, in points squared. The game's effects stay under 600,000; this is some twenty-five full frames of
+// 1024 x 768 points, so a description that passes cannot slow a frame to a crawl.
+inline constexpr double kLargestParticleArea = 20e6;
+
 // Parses a description from the bytes of a property list (XML or binary).
-// Returns nothing, and sets `error` to one short reason, when the bytes are not a valid description.
+// Returns nothing, and sets `error` to one short reason, when the bytes are not a valid description, are
+// larger than kLargestParticleDescription, or describe an effect that costs more than kLargestParticleArea.
 std::optional<ParticleDescription> parseParticleDescription(std::span<const std::uint8_t> bytes,
                                                             std::string* error = nullptr);
 

@@ -7,7 +7,11 @@
 
 namespace engine {
 
-void TouchDispatcher::reset() { claims_.clear(); }
+// The collected lists stay as they are: reset may come from a handler that dispatch is still iterating over.
+void TouchDispatcher::reset() {
+  claims_.clear();
+  collectedScene_ = nullptr;
+}
 
 void TouchDispatcher::collect(Node& node) {
   if (auto* menu = dynamic_cast<Menu*>(&node)) menus_.push_back(menu);
@@ -15,10 +19,18 @@ void TouchDispatcher::collect(Node& node) {
   for (const auto& child : node.children()) collect(*child);
 }
 
-void TouchDispatcher::dispatch(Node& scene, const InputEvent& event) {
+void TouchDispatcher::collectIfChanged(Node& scene) {
+  const std::uint64_t adopted = scene.engine().inputTreeVersion();
+  if (collectedScene_ == &scene && collectedAt_ == adopted) return;
   menus_.clear();
   layers_.clear();
   collect(scene);
+  collectedScene_ = &scene;
+  collectedAt_ = adopted;
+}
+
+void TouchDispatcher::dispatch(Node& scene, const InputEvent& event) {
+  collectIfChanged(scene);
 
   if (event.kind == InputEvent::Kind::BackKey) {
     for (Layer* layer : layers_)

@@ -4,7 +4,12 @@
 // A touch that begins on an enabled item of a shown, enabled menu belongs to that menu from then on: the item
 // is held while the finger stays on it, and pressed when the touch ends on it. Layers see only the other
 // touches of each event, and are not called when none is left.
+//
+// The menus and layers of a scene are collected once, and again only when a menu, a layer or a subtree has been
+// added since (Engine::inputTreeVersion), so that the cost of an event does not grow with the size of the tree
+// (a level keeps a label for every miss).
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -29,10 +34,13 @@ class TouchDispatcher {
     MenuItem* item;  // the item held now, or null while the finger is off every item
   };
   void collect(Node& node);
+  void collectIfChanged(Node& scene);
 
   std::unordered_map<int, Claim> claims_;
   std::vector<Menu*> menus_;
   std::vector<Layer*> layers_;
+  const Node* collectedScene_ = nullptr;
+  std::uint64_t collectedAt_ = 0;  // Engine::inputTreeVersion() when collected
   TouchSet remaining_;
 };
 

@@ -19,11 +19,8 @@ int runHeadless(const Options& options, const std::filesystem::path& assets, std
   GameSession session(engine, options.width, options.height);
   ScriptPlayer player(session, std::move(script),
                       {.dump = [&engine] { std::puts(dumpScene(engine).dump().c_str()); },
-                       .screenshot =
-                           [](const std::string&, std::string& error) {
-                             error = "a --headless run draws nothing; screenshots need a window";
-                             return false;
-                           }});
+                       .screenshot = {},
+                       .noScreenshots = "a --headless run draws nothing; screenshots need a window"});
   session.start();
   const bool scripted = !options.scriptFile.empty();
   while (!session.ended()) {
@@ -31,8 +28,7 @@ int runHeadless(const Options& options, const std::filesystem::path& assets, std
     session.step();
     if (options.quitAfterSeconds > 0 && engine.director().time() >= options.quitAfterSeconds) break;
   }
-  std::fflush(stdout);
-  return 0;
+  return finishOutput(stdout, "the standard output (trace and dumps)");
 }
 
 }  // namespace host

@@ -1,12 +1,16 @@
 // The desktop program: reads the command line and the script, then plays the game in a window or headless.
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
-#include <fstream>
-#include <iostream>
-#include <iterator>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "engine/file_access.h"
 #include "host/desktop/asset_location.h"
 #include "host/desktop/headless_run.h"
 #include "host/desktop/options.h"
@@ -21,15 +25,23 @@ int usageError(const std::string& why) {
   return 2;
 }
 
-bool readText(const std::string& file, std::string& text) {
-  if (file == "-") {
-    text.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    return true;
+// A script far longer than any session would record (an hour of constant input is a few megabytes).
+constexpr std::uintmax_t kLongestScript = 64u << 20;
+
+// A script from a file, a pipe (`--script <(...)`) or standard input; never a folder or an endless device.
+bool readScript(const std::string& file, std::string& text, std::string& error) {
+  if (file == "-") return engine::readDescriptor(STDIN_FILENO, kLongestScript, text, error);
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    error = std::strerror(errno);
+    return false;
   }
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return false;
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return true;
+  struct stat info {};
+  const bool folder = ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
+  const bool read = !folder && engine::readDescriptor(fd, kLongestScript, text, error);
+  ::close(fd);
+  if (folder) error = "is a folder, not a file";
+  return read;
 }
 
 }  // namespace
@@ -46,9 +58,10 @@ int main(int argc, char** argv) {
 
   std::vector<host::ScriptCommand> script;
   if (!options.scriptFile.empty()) {
-    std::string text;
-    if (!readText(options.scriptFile, text)) {
-      std::fprintf(stderr, "hidden-objects: cannot read the script \"%s\"\n", options.scriptFile.c_str());
+    std::string text, error;
+    if (!readScript(options.scriptFile, text, error)) {
+      std::fprintf(stderr, "hidden-objects: cannot read the script \"%s\": %s\n",
+                   options.scriptFile == "-" ? "standard input" : options.scriptFile.c_str(), error.c_str());
       return 2;
     }
     host::ParsedScript commands = host::parseScript(text);
@@ -63,6 +76,14 @@ int main(int argc, char** argv) {
     }
   }
 
+  if (!options.assets.empty()) {
+    std::error_code failed;
+    if (!std::filesystem::is_directory(options.assets, failed)) {
+      std::fprintf(stderr, "hidden-objects: the asset folder \"%s\" %s\n", options.assets.c_str(),
+                   std::filesystem::exists(options.assets, failed) ? "is not a folder" : "does not exist");
+      return 2;
+    }
+  }
   const std::filesystem::path assets =
       options.assets.empty() ? host::defaultAssetFolder(host::programFolder(), HO_CONFIGURED_ASSETS) : options.assets;
   return options.headless ? host::runHeadless(options, assets, std::move(script))

@@ -3,7 +3,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/backend/sdl/link_opener.h"
 #include "host/desktop/number_text.h"
+#include "host/desktop/script.h"
 
 namespace host {
 
@@ -68,6 +70,10 @@ ParsedOptions parseOptions(std::span<const std::string> args) {
       options.assets = v;
     } else if (name == "--more-games-url") {
       if (!value(v)) return {std::nullopt, "--more-games-url needs an address (http or https)"};
+      // Checked now rather than when the button is pressed, so that a wrong address never starts a game.
+      if (!v.empty() && !engine::isWebUrl(v))
+        return {std::nullopt, "--more-games-url takes an http or https address of plain characters, not \"" +
+                                  host::shownWord(v) + "\""};
       options.moreGamesUrl = v;
     } else if (name == "--quit-after") {
       if (!value(v) || !parseSeconds(v, options.quitAfterSeconds))
@@ -93,6 +99,8 @@ ParsedOptions parseOptions(std::span<const std::string> args) {
   if (options.headless && !options.recordFile.empty())
     return {std::nullopt, "--record records play in a window; a --headless run has no player to record"};
   if (options.headless && options.fullscreen) return {std::nullopt, "--fullscreen needs a window, not --headless"};
+  if (options.headless && !options.screenshotAtExit.empty())
+    return {std::nullopt, "--screenshot needs a window; a --headless run draws nothing"};
   return {options, {}};
 }
 
@@ -126,8 +134,9 @@ Automation:
 Script commands (coordinates are window points, origin bottom-left, inside the --size frame; # starts a comment):
   wait S                 advance the game S seconds (rounded to whole 1/60 s frames)
   tap X Y                a touch begins at (X, Y) and ends there one frame later
-  down X Y, move X Y, up X Y
-                         the parts of a touch, for drags and held presses
+  down X Y [F], move X Y [F], up X Y [F]
+                         the parts of a touch, for drags and held presses; F numbers the
+                         finger (0 unless given), for touches of several fingers at once
   back                   the back key
   background, foreground the application leaves and comes back
   surface                the drawing surface is made again (every texture re-created)
@@ -144,7 +153,13 @@ Example:
   printf 'wait 1\ntap 693 255\nwait 2\ndump\n' | hidden-objects --headless --script - --trace
 
 Keys: Escape, Backspace or the device's back key are the back key.
-Exit status: 0 when the game or the player ends it, 2 for a wrong command line or no display.
+
+Exit status:
+  0  the game or the player ended it, and everything asked for was written
+  1  a file or the output could not be written in full (--record, --screenshot, a script's
+     screenshot, --trace or dumps into a full disk or a closed pipe); the reason is printed
+  2  a wrong command line, a script that cannot be read or has a wrong line, an --assets
+     folder that is not one, or no display
 )";
 }
 

@@ -1,47 +1,81 @@
 #include "host/desktop/recorder.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace host {
 
+namespace {
+// The longest wait a script takes, a million seconds, in frames.
+constexpr std::uint64_t kLongestWaitFrames = 60'000'000;
+}  // namespace
+
 std::string waitLine(std::uint64_t frames) {
-  char text[48];
-  std::snprintf(text, sizeof text, "wait %.6f", static_cast<double>(frames) / 60.0);
-  return text;
+  std::string lines;
+  do {
+    const std::uint64_t part = frames > kLongestWaitFrames ? kLongestWaitFrames : frames;
+    frames -= part;
+    char text[48];
+    std::snprintf(text, sizeof text, "wait %.6f", static_cast<double>(part) / 60.0);
+    lines += lines.empty() ? text : std::string("\n") + text;
+  } while (frames > 0);
+  return lines;
 }
 
 Recorder::Recorder(const std::string& file, const GameSession& session)
     : out_(std::fopen(file.c_str(), "w")), session_(session) {
-  if (out_) std::fputs("# recorded by hidden-objects --record; replay with --headless --script FILE\n", out_);
+  if (!out_) {
+    error_ = std::strerror(errno);
+    return;
+  }
+  write("# recorded by hidden-objects --record; replay with --headless --script FILE\n");
 }
 
-Recorder::~Recorder() {
-  finish();
-  if (out_) std::fclose(out_);
+Recorder::~Recorder() { close(); }
+
+// Each line goes to the file as it happens, so that a session that ends in a crash is there to replay.
+void Recorder::write(const std::string& text) {
+  if (!out_ || !error_.empty()) return;
+  if (std::fputs(text.c_str(), out_) == EOF || std::fflush(out_) != 0) error_ = std::strerror(errno);
+}
+
+void Recorder::waitUntilNow() {
+  const std::uint64_t now = session_.frameNumber();
+  if (now > lastFrame_) write(waitLine(now - lastFrame_) + "\n");
+  lastFrame_ = now;
 }
 
 void Recorder::line(const std::string& text) {
   if (!out_ || finished_) return;
-  const std::uint64_t now = session_.frameNumber();
-  if (now > lastFrame_) std::fputs((waitLine(now - lastFrame_) + "\n").c_str(), out_);
-  lastFrame_ = now;
-  std::fputs((text + "\n").c_str(), out_);
+  waitUntilNow();
+  write(text + "\n");
 }
 
 void Recorder::finish() {
   if (!out_ || finished_) return;
-  const std::uint64_t now = session_.frameNumber();
-  if (now > lastFrame_) std::fputs((waitLine(now - lastFrame_) + "\n").c_str(), out_);
-  lastFrame_ = now;
+  waitUntilNow();
   finished_ = true;
-  std::fflush(out_);
 }
 
-void Recorder::touch(engine::TouchPhase phase, int, engine::Vec2 viewPoint) {
+bool Recorder::close() {
+  finish();
+  if (out_) {
+    if (std::fclose(out_) != 0 && error_.empty()) error_ = std::strerror(errno);
+    out_ = nullptr;
+  }
+  return error_.empty();
+}
+
+void Recorder::touch(engine::TouchPhase phase, int id, engine::Vec2 viewPoint) {
   // Scripts speak window points (origin bottom-left); view points count from the top. Touches recorded from
-  // the window are on a 1/64 point grid, so this and the replay's conversion back are exact.
+  // the window are on a 1/64 point grid, so this and the replay's conversion back are exact. The mouse is
+  // finger 0, which a script need not name.
   const char* kind = phase == engine::TouchPhase::Began ? "down" : phase == engine::TouchPhase::Moved ? "move" : "up";
   char text[96];
-  std::snprintf(text, sizeof text, "%s %.6f %.6f", kind, static_cast<double>(viewPoint.x),
-                static_cast<double>(session_.frameSize().height - viewPoint.y));
+  const int length = std::snprintf(text, sizeof text, "%s %.6f %.6f", kind, static_cast<double>(viewPoint.x),
+                                   static_cast<double>(session_.frameSize().height - viewPoint.y));
+  if (id != 0 && length > 0 && static_cast<std::size_t>(length) < sizeof text)
+    std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length), " %d", id);
   line(text);
 }
 

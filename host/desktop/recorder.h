@@ -1,6 +1,7 @@
 #pragma once
 // Writes a session's inputs as a script: each input on its frame, with waits between, so that a headless run
-// of the script gives the game the same inputs on the same frames, and so the same trace.
+// of the script gives the game the same inputs on the same frames, and so the same trace. Every line is written
+// and flushed as it happens; the first write that fails is kept, to end the program with its reason.
 
 #include <cstdint>
 #include <cstdio>
@@ -12,7 +13,7 @@ namespace host {
 
 class Recorder final : public InputObserver {
  public:
-  // Opens `file` for writing; check isOpen(). The session must outlive the recorder.
+  // Opens `file` for writing; check isOpen() (error() says why not). The session must outlive the recorder.
   Recorder(const std::string& file, const GameSession& session);
   ~Recorder() override;
   Recorder(const Recorder&) = delete;
@@ -21,6 +22,10 @@ class Recorder final : public InputObserver {
   bool isOpen() const { return out_ != nullptr; }
   // Waits out the frames after the last input, so that the replay runs as long as the session did.
   void finish();
+  // Finishes and closes the file. False when any write, flush or the close failed; error() says why.
+  bool close();
+  // The reason (strerror) of the first failure; empty while all is written.
+  const std::string& error() const { return error_; }
 
   void touch(engine::TouchPhase phase, int id, engine::Vec2 viewPoint) override;
   void back() override;
@@ -30,14 +35,18 @@ class Recorder final : public InputObserver {
 
  private:
   void line(const std::string& text);
+  void waitUntilNow();
+  void write(const std::string& text);
 
   std::FILE* out_;  // owned
   const GameSession& session_;
   std::uint64_t lastFrame_ = 0;
   bool finished_ = false;
+  std::string error_;
 };
 
-// "wait S" for a number of frames, with enough decimals for the script to round back to the same frames.
+// "wait S" for a number of frames, with enough decimals for the script to round back to the same frames; a wait
+// longer than a script's longest (a million seconds) is split over lines.
 std::string waitLine(std::uint64_t frames);
 
 }  // namespace host

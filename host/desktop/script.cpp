@@ -1,6 +1,9 @@
 #include "host/desktop/script.h"
 
+#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <limits>
 #include <sstream>
 #include <unordered_map>
 
@@ -15,7 +18,7 @@ using Kind = ScriptCommand::Kind;
 // Longer than anyone would wait, short enough for frame counts to stay exact.
 constexpr double kLongestWait = 1e6;
 
-enum class Arguments { None, Seconds, Point, File };
+enum class Arguments { None, Seconds, Point, File, TouchPoint };
 
 struct Form {
   Kind kind;
@@ -26,9 +29,9 @@ const std::unordered_map<std::string, Form>& forms() {
   static const std::unordered_map<std::string, Form> table{
       {"wait", {Kind::Wait, Arguments::Seconds}},
       {"tap", {Kind::Tap, Arguments::Point}},
-      {"down", {Kind::Down, Arguments::Point}},
-      {"move", {Kind::Move, Arguments::Point}},
-      {"up", {Kind::Up, Arguments::Point}},
+      {"down", {Kind::Down, Arguments::TouchPoint}},
+      {"move", {Kind::Move, Arguments::TouchPoint}},
+      {"up", {Kind::Up, Arguments::TouchPoint}},
       {"back", {Kind::Back, Arguments::None}},
       {"background", {Kind::Background, Arguments::None}},
       {"foreground", {Kind::Foreground, Arguments::None}},
@@ -40,10 +43,25 @@ const std::unordered_map<std::string, Form>& forms() {
   return table;
 }
 
+// Finger numbers as the window counts them: from 0 up.
+std::optional<int> fingerNumber(const std::string& word) {
+  int value = 0;
+  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+  if (ec != std::errc{} || end != word.data() + word.size() || value < 0) return std::nullopt;
+  return value;
+}
+
 std::optional<double> number(const std::string& word) {
   const std::optional<double> value = parseNumber(word);
   if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
+}
+
+// A coordinate must be a float the game can hold.
+std::optional<float> coordinate(const std::string& word) {
+  const auto value = number(word);
+  if (!value || std::fabs(*value) > std::numeric_limits<float>::max()) return std::nullopt;
+  return static_cast<float>(*value);
 }
 
 // One line without its comment; the reason it is wrong in `error`.
@@ -55,41 +73,53 @@ std::optional<ScriptCommand> parseLine(const std::string& text, int line, std::s
   if (blank) return std::nullopt;
   const auto form = forms().find(w[0]);
   if (form == forms().end()) {
-    error = "unknown command \"" + w[0] + "\"";
+    error = "unknown command \"" + shownWord(w[0]) + "\"";
     return std::nullopt;
   }
   ScriptCommand command;
   command.kind = form->second.kind;
   command.line = line;
-  const std::size_t wanted = form->second.arguments == Arguments::Point  ? 2
-                             : form->second.arguments == Arguments::None ? 0
-                                                                         : 1;
-  if (w.size() - 1 != wanted) {
-    static const char* const kUsage[] = {"no arguments", "one number of seconds", "two numbers X Y", "one file name"};
+  const Arguments arguments = form->second.arguments;
+  const std::size_t wanted = arguments == Arguments::Point || arguments == Arguments::TouchPoint ? 2
+                             : arguments == Arguments::None                                    ? 0
+                                                                                               : 1;
+  const bool fingerGiven = arguments == Arguments::TouchPoint && w.size() == 4;
+  if (w.size() - 1 != wanted && !fingerGiven) {
+    static const char* const kUsage[] = {"no arguments", "one number of seconds", "two numbers X Y", "one file name",
+                                         "two numbers X Y (and a finger number)"};
     error = w[0] + " takes " + kUsage[static_cast<int>(form->second.arguments)] + ", not " +
             std::to_string(w.size() - 1) + " argument" + (w.size() == 2 ? "" : "s");
     return std::nullopt;
   }
-  switch (form->second.arguments) {
+  switch (arguments) {
     case Arguments::None:
       break;
     case Arguments::Seconds: {
       const auto seconds = number(w[1]);
       if (!seconds || *seconds < 0 || *seconds > kLongestWait) {
-        error = "wait takes seconds (a number from 0 to a million), not \"" + w[1] + "\"";
+        error = "wait takes seconds (a number from 0 to a million), not \"" + shownWord(w[1]) + "\"";
         return std::nullopt;
       }
       command.frames = std::lround(*seconds * 60.0);
       break;
     }
-    case Arguments::Point: {
-      const auto x = number(w[1]), y = number(w[2]);
+    case Arguments::Point:
+    case Arguments::TouchPoint: {
+      const auto x = coordinate(w[1]), y = coordinate(w[2]);
       if (!x || !y) {
-        error = w[0] + " takes two numbers X Y, not \"" + w[1] + " " + w[2] + "\"";
+        error = w[0] + " takes two numbers X Y, not \"" + shownWord(w[1]) + " " + shownWord(w[2]) + "\"";
         return std::nullopt;
       }
-      command.x = static_cast<float>(*x);
-      command.y = static_cast<float>(*y);
+      command.x = *x;
+      command.y = *y;
+      if (fingerGiven) {
+        const auto finger = fingerNumber(w[3]);
+        if (!finger) {
+          error = w[0] + " takes a finger number (0 or more) after X Y, not \"" + shownWord(w[3]) + "\"";
+          return std::nullopt;
+        }
+        command.finger = *finger;
+      }
       break;
     }
     case Arguments::File:
@@ -100,6 +130,28 @@ std::optional<ScriptCommand> parseLine(const std::string& text, int line, std::s
 }
 
 }  // namespace
+
+std::string shownWord(const std::string& word) {
+  constexpr std::size_t kLongest = 40;
+  std::string shown;
+  std::size_t characters = 0;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    if (characters == kLongest) return shown + "...";
+    const auto byte = static_cast<unsigned char>(word[i]);
+    if (word.compare(i, 3, "\xEF\xBB\xBF") == 0) {
+      shown += "\\uFEFF";
+      i += 2;
+    } else if (byte >= 0x20 && byte < 0x7f) {
+      shown += static_cast<char>(byte);
+    } else {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+      shown += escaped;
+    }
+    ++characters;
+  }
+  return shown;
+}
 
 ParsedScript parseScript(const std::string& text) {
   std::vector<ScriptCommand> commands;

@@ -4,12 +4,13 @@
 //
 //   wait S            advance the game S seconds (whole frames, rounded)
 //   tap X Y           touch began at (X, Y), ended there one frame later
-//   down|move|up X Y  the parts of a touch
+//   down|move|up X Y [F]  the parts of a touch, by finger F (0 unless given)
 //   back | background | foreground | surface | dump | quit
 //   screenshot FILE
 //
 // Coordinates are window points with the origin at the bottom-left, as the game sees them. `#` starts a
-// comment; blank lines are skipped.
+// comment; blank lines are skipped. A wrong line's reason quotes the line's words with control characters,
+// NULs, a byte-order mark and other bytes beyond ASCII escaped, and each cut to a bounded length.
 
 #include <optional>
 #include <string>
@@ -23,6 +24,7 @@ struct ScriptCommand {
   int line = 0;     // in the script, from 1
   long frames = 0;  // Wait: whole 1/60 s frames
   float x = 0, y = 0;
+  int finger = 0;    // Down, Move, Up
   std::string file;  // Screenshot
 };
 
@@ -32,5 +34,9 @@ struct ParsedScript {
 };
 
 ParsedScript parseScript(const std::string& text);
+
+// A word of a script as an error message shows it: printable ASCII as it is, anything else escaped ("\x00",
+// "\uFEFF" for a byte-order mark), and at most 40 characters of it followed by "...".
+std::string shownWord(const std::string& word);
 
 }  // namespace host

@@ -42,13 +42,13 @@ void ScriptPlayer::run(const ScriptCommand& c) {
       tapEnding_ = true;
       break;
     case Kind::Down:
-      session_.touch(TouchPhase::Began, 0, toView(c));
+      session_.touch(TouchPhase::Began, c.finger, toView(c));
       break;
     case Kind::Move:
-      session_.touch(TouchPhase::Moved, 0, toView(c));
+      session_.touch(TouchPhase::Moved, c.finger, toView(c));
       break;
     case Kind::Up:
-      session_.touch(TouchPhase::Ended, 0, toView(c));
+      session_.touch(TouchPhase::Ended, c.finger, toView(c));
       break;
     case Kind::Back:
       session_.back();
@@ -66,8 +66,10 @@ void ScriptPlayer::run(const ScriptCommand& c) {
       if (outputs_.dump) outputs_.dump();
       break;
     case Kind::Screenshot: {
-      std::string error;
-      if (!outputs_.screenshot || !outputs_.screenshot(c.file, error))
+      std::string error = outputs_.noScreenshots;
+      const bool failed = outputs_.screenshot && !outputs_.screenshot(c.file, error);
+      failedWrites_ = failedWrites_ || failed;
+      if (!outputs_.screenshot || failed)
         std::fprintf(stderr, "hidden-objects: line %d: screenshot \"%s\" not written: %s\n", c.line, c.file.c_str(),
                      error.c_str());
       break;

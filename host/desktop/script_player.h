@@ -16,8 +16,10 @@ namespace host {
 struct ScriptOutputs {
   // Prints the scene dump as one line.
   std::function<void()> dump;
-  // Writes the current frame as a PNG; false with the reason when it cannot.
+  // Writes the current frame as a PNG; false with the reason when it cannot (a write failure: the program then
+  // ends with status 1). Empty when the run draws nothing: a screenshot is then skipped with `noScreenshots`.
   std::function<bool(const std::string& file, std::string& error)> screenshot;
+  std::string noScreenshots;
 };
 
 class ScriptPlayer {
@@ -28,6 +30,8 @@ class ScriptPlayer {
   // Runs the commands due before the next step. False when the script has ended (its last command ran, or
   // quit) and no step is to be taken.
   bool beforeStep();
+  // True once a screenshot of the script could not be written.
+  bool failedWrites() const { return failedWrites_; }
 
  private:
   void run(const ScriptCommand& command);
@@ -41,6 +45,7 @@ class ScriptPlayer {
   bool tapEnding_ = false;
   engine::Vec2 tapPoint_;
   bool quit_ = false;
+  bool failedWrites_ = false;
 };
 
 }  // namespace host

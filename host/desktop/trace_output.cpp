@@ -1,6 +1,8 @@
 #include "host/desktop/trace_output.h"
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 
 #include "engine/engine.h"
 
@@ -18,6 +20,15 @@ void printTrace(engine::Engine& engine, std::FILE* out) {
     const std::string line = traceLine(time, event) + "\n";
     std::fputs(line.c_str(), out);
   });
+}
+
+int finishOutput(std::FILE* out, const char* what) {
+  errno = 0;
+  const bool flushed = std::fflush(out) == 0;
+  if (flushed && !std::ferror(out)) return 0;
+  std::fprintf(stderr, "hidden-objects: cannot write %s: %s\n", what,
+               errno != 0 ? std::strerror(errno) : "a write failed");
+  return 1;
 }
 
 }  // namespace host

@@ -17,4 +17,8 @@ std::string traceLine(double seconds, const std::string& event);
 // Sends the engine's trace to `out`, a line per event.
 void printTrace(engine::Engine& engine, std::FILE* out);
 
+// Flushes `out` at the end of a run. 0 when everything printed on it was written; otherwise 1, after saying so
+// with the reason on standard error (a trace into a full disk or a closed pipe must not pass for a whole one).
+int finishOutput(std::FILE* out, const char* what);
+
 }  // namespace host

@@ -35,7 +35,8 @@ int runWindowed(const Options& options, const std::filesystem::path& assets, std
   if (!options.recordFile.empty()) {
     recorder = std::make_unique<Recorder>(options.recordFile, session);
     if (!recorder->isOpen()) {
-      std::fprintf(stderr, "hidden-objects: cannot write the recording \"%s\"\n", options.recordFile.c_str());
+      std::fprintf(stderr, "hidden-objects: cannot write the recording \"%s\": %s\n", options.recordFile.c_str(),
+                   recorder->error().c_str());
       return 1;
     }
     session.addObserver(recorder.get());
@@ -44,7 +45,8 @@ int runWindowed(const Options& options, const std::filesystem::path& assets, std
   ScriptPlayer player(session, std::move(script),
                       {.dump = [&engine] { std::puts(dumpScene(engine).dump().c_str()); },
                        .screenshot = [&backend](const std::string& file,
-                                                std::string& why) { return backend->saveScreenshot(file, why); }});
+                                                std::string& why) { return backend->saveScreenshot(file, why); },
+                       .noScreenshots = {}});
   WindowEvents events(session, *backend);
   session.start();
 
@@ -70,14 +72,20 @@ int runWindowed(const Options& options, const std::filesystem::path& assets, std
     // Without a display's vertical sync (the dummy driver) the loop would spin: wait for the next step instead.
     if (steps == 0) SDL_Delay(static_cast<Uint32>(clock.untilNextStep() * 1000.0));
   }
-  if (recorder) recorder->finish();
-  std::fflush(stdout);
+  // Every output is finished, and each failure said, before the status is chosen.
+  int status = player.failedWrites() ? 1 : 0;
+  if (recorder && !recorder->close()) {
+    std::fprintf(stderr, "hidden-objects: cannot write the recording \"%s\": %s\n", options.recordFile.c_str(),
+                 recorder->error().c_str());
+    status = 1;
+  }
+  if (finishOutput(stdout, "the standard output (trace and dumps)") != 0) status = 1;
   if (!options.screenshotAtExit.empty() && !backend->saveScreenshot(options.screenshotAtExit, error)) {
     std::fprintf(stderr, "hidden-objects: cannot write the screenshot \"%s\": %s\n", options.screenshotAtExit.c_str(),
                  error.c_str());
-    return 1;
+    status = 1;
   }
-  return 0;
+  return status;
 }
 
 }  // namespace host

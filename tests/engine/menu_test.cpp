@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "engine/layer.h"
 #include "engine/menu.h"
 #include "engine/menu_item.h"
@@ -128,6 +131,58 @@ TEST(Menu, NewNormalPictureReplacesOnlyTheNormalOne) {
   s.game->touch(TouchPhase::Began, {300, 300});
   s.game->step();
   EXPECT_EQ(s.item->imageName(), "held.png");
+}
+
+}  // namespace
+
+namespace {
+
+// A layer that runs `onBegan` on the first touch it sees.
+class Builder : public engine::Layer {
+ public:
+  explicit Builder(engine::Engine& e) : Layer(e) { setTouchEnabled(true); }
+  void touchesBegan(const engine::TouchSet& t) override {
+    began += static_cast<int>(t.size());
+    if (onBegan) std::exchange(onBegan, {})();
+  }
+  std::function<void()> onBegan;
+  int began = 0;
+};
+
+// The dispatcher keeps what it collected of the tree between events; a menu that a handler adds, on its own or
+// inside a subtree built apart, takes the very next touch, and the labels a level adds on every miss do not
+// hide it.
+TEST(Menu, AMenuAddedByAHandlerTakesTheNextTouchOfTheSameFrame) {
+  for (const bool insideASubtree : {false, true}) {
+    SCOPED_TRACE(insideASubtree ? "inside a subtree" : "on its own");
+    TestPictures pictures;
+    pictures.write("button.png", 100, 50);
+    HeadlessGame game(testing_support::GameDefinition{.assets = pictures.folder()});
+    auto scene = engine::Scene::create(game.engine);
+    Builder* layer = scene->addChild(std::make_unique<Builder>(game.engine));
+    game.director().runWithScene(std::move(scene));
+    int presses = 0;
+    layer->onBegan = [&] {
+      for (int i = 0; i < 100; ++i) layer->addChild(engine::Sprite::create(game.engine, "button.png"));
+      auto menu = engine::Menu::create(game.engine);
+      auto item = engine::MenuItem::create(game.engine, "button.png", "button.png", [&](engine::MenuItem&) { ++presses; });
+      item->setPosition(300, 300);
+      menu->addItem(std::move(item));
+      if (!insideASubtree) {
+        layer->addChild(std::move(menu), 10);
+        return;
+      }
+      auto holder = std::make_unique<engine::Node>(game.engine);
+      holder->addChild(std::move(menu));
+      layer->addChild(std::move(holder), 10);
+    };
+    game.touch(TouchPhase::Began, {300, 300}, 1);
+    game.touch(TouchPhase::Began, {300, 300}, 2);
+    game.touch(TouchPhase::Ended, {300, 300}, 2);
+    game.step();
+    EXPECT_EQ(layer->began, 1) << "the second finger went to the new menu";
+    EXPECT_EQ(presses, 1);
+  }
 }
 
 }  // namespace

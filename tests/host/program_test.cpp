@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
 #include <string>
 
 #include "engine/backend/image_file.h"
@@ -41,6 +45,12 @@ TEST(Program, WrongCommandLinesExitWithStatus2AndAReason) {
       {{"--size", "big"}, "--size takes WIDTHxHEIGHT"},
       {{"--size"}, "--size needs a value"},
       {{"stray"}, "unexpected argument \"stray\""},
+      // A link the more-games button would refuse is refused at start, as the help says.
+      {{"--more-games-url", "javascript:alert(1)"}, "--more-games-url takes an http or https address"},
+      {{"--more-games-url", "file:///etc/passwd"}, "--more-games-url takes an http or https address"},
+      {{"--more-games-url", "https://example.org/\nrm -rf"}, "not \"https://example.org/\\x0Arm"},
+      {{"--more-games-url", "http://a b"}, "--more-games-url takes an http or https address"},
+      {{"--headless", "--screenshot", "shot.png"}, "--screenshot needs a window"},
   };
   for (const Case& c : cases) {
     const auto run = runProgram(c.args);
@@ -51,11 +61,97 @@ TEST(Program, WrongCommandLinesExitWithStatus2AndAReason) {
   }
 }
 
+// Inputs the program cannot use end it at once with status 2 and a line that names them; none aborts or runs
+// on empty.
+TEST(Program, UnusableInputsExitWithStatus2AndNameThem) {
+  TempFolder folder;
+  const std::string file = folder.write("plain.txt", "not a folder");
+  std::filesystem::create_directory(folder.file("scripts"));
+  struct Case {
+    std::vector<std::string> args;
+    std::string stdinFrom;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {{"--assets", folder.file("none"), "--headless"}, "", "the asset folder \"" + folder.file("none") + "\" does not exist"},
+      {{"--assets", file, "--headless"}, "", "the asset folder \"" + file + "\" is not a folder"},
+      {{"--headless", "--script", folder.file("scripts")}, "", "\"" + folder.file("scripts") + "\": is a folder"},
+      {{"--headless", "--script", folder.file("none.txt")}, "", "No such file or directory"},
+      {{"--headless", "--script", "/dev/zero"}, "", "\"/dev/zero\": is larger than 64 MB"},
+      {{"--headless", "--script", "-"}, folder.file("scripts"), "\"standard input\": Is a directory"},
+  };
+  for (const Case& c : cases) {
+    const auto run = host_testing::runProgramRedirected(c.args, {.stdinFrom = c.stdinFrom, .stdoutTo = {}});
+    EXPECT_EQ(run.status, 2) << c.reason;
+    EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+}
+
+// A file that cannot be written in full (here into a full device) is never a silent success: status 1 and the
+// system's reason, as --help says.
+TEST(Program, WritesThatFailExitWithStatus1AndTheReason) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  TempFolder folder;
+  const std::string script = folder.write("play.txt", "wait 0.2\ntap 5 5\nwait 0.2\n");
+  const std::string shooting = folder.write("shoot.txt", "wait 0.2\nscreenshot /dev/full\nwait 0.2\n");
+  struct Case {
+    std::vector<std::string> args;
+    std::string stdoutTo;
+    const char* what;
+  };
+  const Case cases[] = {
+      {{"--script", script, "--record", "/dev/full"}, "", "cannot write the recording \"/dev/full\""},
+      {{"--quit-after", "0.2", "--screenshot", "/dev/full"}, "", "cannot write the screenshot \"/dev/full\""},
+      {{"--script", shooting}, "", "screenshot \"/dev/full\" not written"},
+      {{"--headless", "--script", script, "--trace"}, "/dev/full", "cannot write the standard output"},
+      {{"--script", script, "--trace"}, "/dev/full", "cannot write the standard output"},
+  };
+  for (const Case& c : cases) {
+    const auto run = host_testing::runProgramRedirected(c.args, {.stdinFrom = {}, .stdoutTo = c.stdoutTo});
+    EXPECT_EQ(run.status, 1) << c.what << ": " << run.err;
+    EXPECT_NE(run.err.find(c.what), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("No space left on device"), std::string::npos) << run.err;
+  }
+}
+
+// A damaged picture is one line on standard error, naming the file: libpng's own messages become that line's
+// reason instead of lines of their own.
+TEST(Program, EachDamagedPictureIsOneLineNamingIt) {
+  const auto assets = testing_support::generatedAssets();
+  if (!std::filesystem::exists(assets / "main_bg.png")) GTEST_SKIP() << "no generated assets";
+  TempFolder folder;
+  const std::string copy = folder.file("assets");
+  std::filesystem::create_directory(copy);
+  for (const auto& entry : std::filesystem::directory_iterator(assets))
+    std::filesystem::create_symlink(entry.path(), std::filesystem::path(copy) / entry.path().filename());
+  const auto damage = [&](const std::string& name, auto change) {
+    std::ifstream in(assets / name, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    change(bytes);
+    std::filesystem::remove(std::filesystem::path(copy) / name);
+    std::ofstream(std::filesystem::path(copy) / name, std::ios::binary) << bytes;
+  };
+  damage("PLAY.png", [](std::string& bytes) { bytes.resize(bytes.size() / 8); });       // cut short
+  damage("main_bg.png", [](std::string& bytes) { bytes[5000] = static_cast<char>(bytes[5000] ^ 0x10); });  // in IDAT
+  const auto run = runProgram({"--assets", copy, "--headless", "--quit-after", "0.5"});
+  EXPECT_EQ(run.status, 0) << run.err;
+  std::istringstream lines(run.err);
+  int count = 0;
+  for (std::string line; std::getline(lines, line); ++count)
+    EXPECT_TRUE(line.starts_with("cannot load picture \"PLAY.png\": ") ||
+                line.starts_with("cannot load picture \"main_bg.png\": "))
+        << line;
+  EXPECT_EQ(count, 2) << run.err;
+}
+
 TEST(Program, HelpGoesToStandardOutput) {
   const auto run = runProgram({"--help"});
   EXPECT_EQ(run.status, 0);
   EXPECT_NE(run.out.find("Usage: hidden-objects"), std::string::npos);
   EXPECT_NE(run.out.find("--more-games-url"), std::string::npos);
+  EXPECT_NE(run.out.find("Exit status:"), std::string::npos);
+  EXPECT_NE(run.out.find("  1  a file or the output could not be written"), std::string::npos);
 }
 
 TEST(Program, NoDisplayIsAClearMessageAndStatus2) {

@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "engine/backend/headless/headless_backend.h"
 #include "engine/backend/image_file.h"
+#include "engine/engine.h"
+#include "host/desktop/game_session.h"
+#include "host/desktop/recorder.h"
 #include "host/run_program.h"
 #include "support/headless_game.h"
 
@@ -47,6 +53,70 @@ TEST(RecordReplay, AWindowSessionReplaysHeadlessToTheSameTrace) {
   ASSERT_EQ(picture->width, 1024);
   for (std::size_t i : {std::size_t{0}, static_cast<std::size_t>(1024 * 767 * 4)})
     for (std::size_t c = 0; c < 3; ++c) EXPECT_EQ(picture->rgba[i + c], background->rgba[i + c]) << i;
+}
+
+// Finger 0 holds the side menu's setting button while finger 1 taps an object: a find in the window, and the
+// same find in the replay, because the recording keeps each touch's finger.
+TEST(RecordReplay, TwoFingersAtOnceReplayAsTheyWerePlayed) {
+  const auto assets = testing_support::generatedAssets();
+  if (!std::filesystem::exists(assets / "popup_bg2.png")) GTEST_SKIP() << "no generated assets";
+  host_testing::TempFolder folder;
+  const std::string recording = folder.file("session.txt");
+  const std::string played = folder.write("played.txt",
+                                          "wait 1\ntap 693 255\nwait 2.5\ntap 512 384\nwait 2.5\n"
+                                          "down 944 49 0\nwait 0.1\ndown 575 155 1\nwait 0.05\nup 575 155 1\n"
+                                          "wait 0.1\nmove 600 400 0\nup 600 400 0\nwait 1\n");
+  const auto window = runProgram({"--script", played, "--record", recording, "--trace"});
+  ASSERT_EQ(window.status, 0) << window.err;
+  EXPECT_NE(window.out.find("effect \"Correct_tap.wav\""), std::string::npos) << window.out;
+  EXPECT_EQ(window.out.find("effect \"Wrong_tap.wav\""), std::string::npos) << window.out;
+
+  std::ifstream in(recording);
+  std::stringstream recorded;
+  recorded << in.rdbuf();
+  EXPECT_NE(recorded.str().find("\ndown 944.000000 49.000000\n"), std::string::npos) << recorded.str();
+  EXPECT_NE(recorded.str().find("\ndown 575.000000 155.000000 1\n"), std::string::npos) << recorded.str();
+  EXPECT_NE(recorded.str().find("\nup 575.000000 155.000000 1\n"), std::string::npos) << recorded.str();
+
+  const auto replay = runProgram({"--headless", "--script", recording, "--trace"});
+  ASSERT_EQ(replay.status, 0) << replay.err;
+  EXPECT_EQ(replay.out, window.out);
+}
+
+std::string fileText(const std::string& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// A session that ends in a crash leaves what it recorded so far: each input is in the file as it happens.
+TEST(Recorder, EachInputIsInTheFileAsItHappens) {
+  engine::HeadlessBackend backend;
+  engine::Engine engine(backend, engine::EngineConfig{.assetRoot = testing_support::generatedAssets()});
+  host::GameSession session(engine, 1024, 768);
+  host_testing::TempFolder folder;
+  host::Recorder recorder(folder.file("session.txt"), session);
+  ASSERT_TRUE(recorder.isOpen()) << recorder.error();
+  recorder.touch(engine::TouchPhase::Began, 0, {10, 700});
+  EXPECT_NE(fileText(folder.file("session.txt")).find("\ndown 10.000000 68.000000\n"), std::string::npos);
+  recorder.touch(engine::TouchPhase::Ended, 3, {10, 700});
+  recorder.back();
+  EXPECT_NE(fileText(folder.file("session.txt")).find("\nup 10.000000 68.000000 3\nback\n"), std::string::npos)
+      << fileText(folder.file("session.txt"));
+  EXPECT_TRUE(recorder.close());
+  EXPECT_TRUE(recorder.error().empty());
+}
+
+TEST(Recorder, AFullDiskIsAFailureWithItsReason) {
+  if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  engine::HeadlessBackend backend;
+  engine::Engine engine(backend, engine::EngineConfig{.assetRoot = testing_support::generatedAssets()});
+  host::GameSession session(engine, 1024, 768);
+  host::Recorder recorder("/dev/full", session);
+  recorder.back();
+  EXPECT_FALSE(recorder.close());
+  EXPECT_EQ(recorder.error(), std::strerror(ENOSPC));
 }
 
 }  // namespace

@@ -16,6 +16,9 @@ extern char** environ;
 namespace host_testing {
 
 namespace {
+ProgramRun spawnProgram(const std::vector<std::string>& args, const std::string& input,
+                        const std::vector<std::string>& env, const Redirects& redirects);
+
 std::string readAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::stringstream s;
@@ -42,8 +45,19 @@ std::string TempFolder::write(const std::string& name, const std::string& text) 
 
 ProgramRun runProgram(const std::vector<std::string>& args, const std::string& input,
                       const std::vector<std::string>& env) {
+  return spawnProgram(args, input, env, {});
+}
+
+ProgramRun runProgramRedirected(const std::vector<std::string>& args, const Redirects& redirects) {
+  return spawnProgram(args, {}, {}, redirects);
+}
+
+namespace {
+ProgramRun spawnProgram(const std::vector<std::string>& args, const std::string& input,
+                        const std::vector<std::string>& env, const Redirects& redirects) {
   TempFolder io;
-  const std::string in = io.write("in", input), out = io.file("out"), err = io.file("err");
+  const std::string in = redirects.stdinFrom.empty() ? io.write("in", input) : redirects.stdinFrom;
+  const std::string out = redirects.stdoutTo.empty() ? io.file("out") : redirects.stdoutTo, err = io.file("err");
 
   std::vector<std::string> argStrings{HO_PROGRAM};
   argStrings.insert(argStrings.end(), args.begin(), args.end());
@@ -76,7 +90,8 @@ ProgramRun runProgram(const std::vector<std::string>& args, const std::string& i
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_addopen(&files, 0, in.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&files, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&files, 1, out.c_str(),
+                                   redirects.stdoutTo.empty() ? O_WRONLY | O_CREAT | O_TRUNC : O_WRONLY, 0644);
   posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   pid_t pid = 0;
   ProgramRun run;
@@ -86,9 +101,10 @@ ProgramRun runProgram(const std::vector<std::string>& args, const std::string& i
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   posix_spawn_file_actions_destroy(&files);
-  run.out = readAll(out);
+  if (redirects.stdoutTo.empty()) run.out = readAll(out);
   run.err = readAll(err);
   return run;
 }
+}  // namespace
 
 }  // namespace host_testing

@@ -17,6 +17,14 @@ struct ProgramRun {
 ProgramRun runProgram(const std::vector<std::string>& args, const std::string& input = {},
                       const std::vector<std::string>& env = {});
 
+// Where the program's standard input comes from and its standard output goes, instead of the usual files:
+// e.g. a folder as standard input, or /dev/full as the output. Empty keeps the usual one.
+struct Redirects {
+  std::string stdinFrom;
+  std::string stdoutTo;
+};
+ProgramRun runProgramRedirected(const std::vector<std::string>& args, const Redirects& redirects);
+
 // A file in a fresh temporary folder that is removed with the object.
 class TempFolder {
  public:

@@ -58,6 +58,22 @@ TEST(Script, AWrongLineIsReportedWithItsNumberAndReason) {
       {"back now\n", "line 1: back takes no arguments, not 1 argument"},
       {"screenshot\n", "line 1: screenshot takes one file name, not 0 arguments"},
       {"TAP 1 2\n", "line 1: unknown command \"TAP\""},
+      // Coordinates the game cannot hold as floats.
+      {"tap 1e39 1e39\n", "line 1: tap takes two numbers X Y, not \"1e39 1e39\""},
+      {"move 1 -4e38\n", "line 1: move takes two numbers X Y"},
+      // Fingers are whole numbers from 0.
+      {"down 1 2 x\n", "line 1: down takes a finger number (0 or more) after X Y, not \"x\""},
+      {"up 1 2 -1\n", "line 1: up takes a finger number"},
+      {"down 1 2 3 4\n", "line 1: down takes two numbers X Y (and a finger number), not 4 arguments"},
+      {"tap 1 2 3\n", "line 1: tap takes two numbers X Y, not 3 arguments"},
+      // What the input holds is shown, never echoed raw: control characters, a byte-order mark, a NUL, bytes
+      // beyond ASCII escaped, and a long word cut.
+      {"\x1b[2Jwait 1\n", "line 1: unknown command \"\\x1B[2Jwait\""},
+      {"\xEF\xBB\xBFwait 1\n", "line 1: unknown command \"\\uFEFFwait\""},
+      {"wait 1\x7f\n", "line 1: wait takes seconds (a number from 0 to a million), not \"1\\x7F\""},
+      {"caf\xC3\xA9\n", "line 1: unknown command \"caf\\xC3\\xA9\""},
+      {"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx\n",
+       "line 1: unknown command \"xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\""},
   };
   for (const Case& c : cases) {
     const auto parsed = parseScript(c.script);
@@ -66,11 +82,38 @@ TEST(Script, AWrongLineIsReportedWithItsNumberAndReason) {
   }
 }
 
+TEST(Script, ANulIsShownAndTheMessageStaysShort) {
+  const auto nul = parseScript(std::string("wa\0it 1\n", 8));
+  ASSERT_FALSE(nul.commands);
+  EXPECT_EQ(nul.error, "line 1: unknown command \"wa\\x00it\"");
+  const auto huge = parseScript("wait " + std::string(1'000'000, '9') + "\n");
+  ASSERT_FALSE(huge.commands);
+  EXPECT_LT(huge.error.size(), 120u) << huge.error.substr(0, 200);
+}
+
+TEST(Script, TouchesMayNameTheirFinger) {
+  const auto parsed = parseScript("down 1 2 3\nmove 4 5 3\nup 4 5 3\ndown 6 7\n");
+  ASSERT_TRUE(parsed.commands) << parsed.error;
+  const auto& c = *parsed.commands;
+  ASSERT_EQ(c.size(), 4u);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(c[i].finger, 3) << i;
+  EXPECT_EQ(c[3].finger, 0) << "finger 0 unless named";
+}
+
 TEST(Script, RecordedWaitsReadBackAsTheSameFrames) {
   for (std::uint64_t frames : {1u, 7u, 59u, 61u, 1001u, 123457u}) {
     const auto parsed = parseScript(host::waitLine(frames));
     ASSERT_TRUE(parsed.commands) << parsed.error;
     EXPECT_EQ(parsed.commands->front().frames, static_cast<long>(frames)) << host::waitLine(frames);
+  }
+  // Longer than a script's longest wait (a million seconds, 60,000,000 frames): split over lines that read back.
+  for (std::uint64_t frames : {60'000'000ull, 60'000'001ull, 125'000'007ull}) {
+    const auto parsed = parseScript(host::waitLine(frames));
+    ASSERT_TRUE(parsed.commands) << parsed.error;
+    long total = 0;
+    for (const auto& command : *parsed.commands) total += command.frames;
+    EXPECT_EQ(total, static_cast<long>(frames)) << host::waitLine(frames);
+    EXPECT_EQ(parsed.commands->size(), (frames + 59'999'999) / 60'000'000);
   }
 }
 

@@ -43,7 +43,7 @@ reads_own_assets() {
   rm "$root/share/hidden-objects/assets/PLAY.png"
   (cd "$work" && "$root/bin/hidden-objects" --headless --script level_one.script > /dev/null 2> "$work/$name.err") ||
     { cat "$work/$name.err" >&2; fail "$name: the program failed without PLAY.png"; }
-  grep -qF "\"PLAY.png\": Couldn't open $root/share/hidden-objects/assets/PLAY.png" "$work/$name.err" ||
+  grep -qF "\"PLAY.png\": cannot open $root/share/hidden-objects/assets/PLAY.png: " "$work/$name.err" ||
     { cat "$work/$name.err" >&2; fail "$name: the program did not look for its assets under $root"; }
 }
 
@@ -57,7 +57,7 @@ reads_own_assets "$work/prefix" prefix
 deb=$(ls "$work"/package/*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 names=$(tr ',' '\n' <<< "$depends" | awk '{print $1}')
-for needed in libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0 fonts-liberation; do
+for needed in libsdl2-2.0-0 libpng16-16 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0 fonts-liberation; do
   grep -qx "$needed" <<< "$names" || fail "the package does not depend on $needed (Depends: $depends)"
 done
 dpkg-deb -x "$deb" "$work/root"

@@ -24,7 +24,9 @@
 #include "level/hidden_object_level.h"
 #include "level/numbered_levels.h"
 #include "menu/hello_world.h"
+#include "engine/backend/sdl/sound_file_check.h"
 #include "reliability/damaged_folder.h"
+#include "reliability/hostile_files.h"
 #include "support/globals_guard.h"
 #include "support/headless_game.h"
 
@@ -42,6 +44,8 @@ int linesNaming(const std::vector<std::string>& lines, const std::string& file) 
   return static_cast<int>(
       std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(file) != std::string::npos; }));
 }
+
+std::vector<std::uint8_t> bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
 
 template <class Screen>
 Screen* runningScreen(testing_support::HeadlessGame& game) {
@@ -241,6 +245,119 @@ TEST_P(DamagedFont, ALevelPlaysOnAndTheFontIsReportedOnce) {
   EXPECT_GT(level->scoreLabel->contentSize().width, 0);
   const int aboutTheFont = linesNaming(game.messages, "\"Arial\"") + linesNaming(game.messages, font.filename().string());
   EXPECT_EQ(aboutTheFont, 1) << ::testing::PrintToString(game.messages);
+}
+
+// Things a hostile tester puts under an asset's name: never an abort, a hang or gigabytes of memory, but one
+// line naming the file and saying what is wrong, and the game plays on as with a damaged file.
+struct HostileCase {
+  Hostile kind;
+  const char* reason;
+};
+
+std::string lineNaming(const std::vector<std::string>& lines, const std::string& file) {
+  for (const std::string& line : lines)
+    if (line.find(file) != std::string::npos) return line;
+  return {};
+}
+
+TEST(HostileAsset, APictureIsAnEmptyButtonAndOneLine) {
+  registerGameScreens();
+  testing_support::ProgramGlobals globals;
+  const HostileCase cases[] = {
+      {Hostile::Folder, "is a folder, not a file"},
+      {Hostile::Pipe, "is a pipe, not a file"},
+      {Hostile::EndlessDevice, "is a device, not a file"},
+      {Hostile::HugePicture, "20000 x 20000 pixels, more than 8192 on a side"},
+  };
+  for (const HostileCase& c : cases) {
+    SCOPED_TRACE(hostileName(c.kind));
+    DamagedFolder folder(testing_support::generatedAssets());
+    makeHostile(c.kind, folder.clear("PLAY.png"));
+    testing_support::HeadlessGame game({.assets = folder.path()});
+    game.director().runWithScene(HelloWorld::scene(game.engine));
+    const HelloWorld* menu = runningScreen<HelloWorld>(game);
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->playButton->texture(), nullptr);
+    game.tap(menu->playButton->position());
+    game.stepSeconds(1.5);
+    EXPECT_EQ(runningScreen<HelloWorld>(game), menu);
+    EXPECT_EQ(linesNaming(game.engine.log().lines(), "\"PLAY.png\""), 1);
+    EXPECT_NE(lineNaming(game.engine.log().lines(), "\"PLAY.png\"").find(c.reason), std::string::npos)
+        << ::testing::PrintToString(game.engine.log().lines());
+  }
+}
+
+TEST(HostileAsset, AParticleDescriptionIsAnEmptyEffectAndOneLine) {
+  registerGameScreens();
+  testing_support::ProgramGlobals globals;
+  const HostileCase cases[] = {
+      {Hostile::Folder, "is a folder, not a file"},
+      {Hostile::Pipe, "is a pipe, not a file"},
+      {Hostile::RandomDevice, "is a device, not a file"},
+      {Hostile::DeepXml, "larger than 16 KB"},
+      {Hostile::DeepBinary, "larger than 16 KB"},
+      {Hostile::CostlyParticles, "too costly to draw"},
+  };
+  for (const HostileCase& c : cases) {
+    SCOPED_TRACE(hostileName(c.kind));
+    DamagedFolder folder(testing_support::generatedAssets());
+    makeHostile(c.kind, folder.clear("particle_hint.plist"));
+    HINTS = 0;
+    testing_support::HeadlessGame game({.assets = folder.path()});
+    game.director().runWithScene(buildLevelScene(game.engine, 1));
+    HiddenObjectLevel* level = runningScreen<HiddenObjectLevel>(game);
+    ASSERT_NE(level, nullptr);
+    for (int i = 0; i < 2; ++i) {
+      game.tap(level->hintButton->position());
+      game.stepSeconds(0.5);
+    }
+    EXPECT_EQ(HINTS, 1);
+    int effects = 0;
+    for (const auto& child : level->children()) {
+      if (child->typeName() != "Particles") continue;
+      ++effects;
+      EXPECT_FALSE(static_cast<const engine::ParticleSystem*>(child.get())->isValid());
+    }
+    EXPECT_EQ(effects, 2);
+    EXPECT_EQ(linesNaming(game.engine.log().lines(), "\"particle_hint.plist\""), 1);
+    EXPECT_NE(lineNaming(game.engine.log().lines(), "\"particle_hint.plist\"").find(c.reason), std::string::npos)
+        << ::testing::PrintToString(game.engine.log().lines());
+    HINTS = 0;
+  }
+}
+
+TEST(HostileAsset, ASoundIsSilenceAndOneLine) {
+  testing_support::ProgramGlobals globals;
+  const HostileCase cases[] = {
+      {Hostile::Folder, "is a folder, not a file"},
+      {Hostile::Pipe, "is a pipe, not a file"},
+      {Hostile::EndlessDevice, "is a device, not a file"},
+      {Hostile::RandomDevice, "is a device, not a file"},
+      {Hostile::WavAtOneHertz, "the sample rate 1 Hz is outside 8 to 192 kHz"},
+  };
+  for (const HostileCase& c : cases) {
+    SCOPED_TRACE(hostileName(c.kind));
+    DamagedFolder folder(testing_support::generatedAssets());
+    makeHostile(c.kind, folder.clear("Button Tap.wav"));
+    DesktopGame game(folder.path());
+    ASSERT_NE(game.engine, nullptr);
+    ASSERT_TRUE(game.backend->hasSoundDevice());
+    playThreeTimes(game, {"Button Tap.wav", false});
+    EXPECT_EQ(linesNaming(game.messages, "/Button Tap.wav\""), 1) << ::testing::PrintToString(game.messages);
+    EXPECT_NE(lineNaming(game.messages, "/Button Tap.wav\"").find(c.reason), std::string::npos)
+        << ::testing::PrintToString(game.messages);
+  }
+}
+
+// Sample rates sound hardware plays pass; the check reads the rate wherever the "fmt " chunk is.
+TEST(HostileAsset, WavSampleRatesAreReadFromTheFormatChunk) {
+  EXPECT_EQ(engine::wavSampleRate(bytesOf(wavFile(8000, 4))), 8000u);
+  EXPECT_EQ(engine::wavSampleRate(bytesOf(wavFile(1, 4))), 1u);
+  std::string withList = wavFile(44100, 4);
+  withList.insert(12, std::string("LIST\x03\0\0\0abc\0", 12));
+  EXPECT_EQ(engine::wavSampleRate(bytesOf(withList)), 44100u);
+  EXPECT_FALSE(engine::wavSampleRate(bytesOf("RIFF\0\0\0\0WAVE")));
+  EXPECT_FALSE(engine::wavSampleRate(bytesOf("ID3 not a wav")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedPicture, ::testing::ValuesIn(kDamages),

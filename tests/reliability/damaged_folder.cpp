@@ -66,7 +66,12 @@ bool DamagedFolder::damage(const std::string& name, Damage damage, std::uint64_t
   return static_cast<bool>(out);
 }
 
+fs::path DamagedFolder::clear(const std::string& name) {
+  fs::remove_all(folder_ / name);
+  return folder_ / name;
+}
+
 void DamagedFolder::restore(const std::string& name) {
-  fs::remove(folder_ / name);
+  fs::remove_all(folder_ / name);
   fs::create_symlink(source_ / name, folder_ / name);
 }

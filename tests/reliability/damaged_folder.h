@@ -26,6 +26,8 @@ class DamagedFolder {
   const std::filesystem::path& path() const { return folder_; }
   // Replaces the link of `name` with a damaged copy (or nothing, for Missing); false when `source` has no such file.
   bool damage(const std::string& name, Damage damage, std::uint64_t variant = 0);
+  // Takes the link of `name` away and gives the path, for a test to put something else there.
+  std::filesystem::path clear(const std::string& name);
   // Puts the link back.
   void restore(const std::string& name);
 

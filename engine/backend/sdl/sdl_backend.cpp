@@ -1,7 +1,6 @@
 #include "engine/backend/sdl/sdl_backend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <memory>
 
@@ -198,14 +197,16 @@ bool SdlBackend::saveScreenshot(const std::string& path, std::string& error) {
     return false;
   }
   // The alpha of the window's pixels means nothing: the picture is opaque.
-  auto* bytes = static_cast<std::uint8_t*>(shot->pixels);
+  const auto* bytes = static_cast<const std::uint8_t*>(shot->pixels);
+  Image picture;
+  picture.width = w;
+  picture.height = h;
+  picture.rgba.resize(static_cast<std::size_t>(w) * h * 4);
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) bytes[y * shot->pitch + x * 4 + 3] = 255;
-  if (IMG_SavePNG(shot.get(), path.c_str()) != 0) {
-    error = IMG_GetError();
-    return false;
-  }
-  return true;
+    for (int x = 0; x < w; ++x)
+      for (int c = 0; c < 4; ++c)
+        picture.rgba[(static_cast<std::size_t>(y) * w + x) * 4 + c] = c == 3 ? 255 : bytes[y * shot->pitch + x * 4 + c];
+  return saveImageFile(picture, path, error);
 }
 
 void SdlBackend::toggleFullscreen() {

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/backend/sdl/mp3_length.h"
+#include "engine/backend/sdl/sound_file_check.h"
 
 namespace engine {
 
@@ -48,6 +49,10 @@ void SdlSound::reportOnce(const std::string& path, const char* what, const std::
 Mix_Music* SdlSound::music(const std::string& path) {
   if (auto found = music_.find(path); found != music_.end()) return found->second;
   if (failed_.contains(path)) return nullptr;
+  if (const std::string why = soundFileProblem(path); !why.empty()) {
+    reportOnce(path, "music", why);
+    return nullptr;
+  }
   if (isCutShortMp3(path)) {
     reportOnce(path, "music", kCutShort);
     return nullptr;
@@ -63,6 +68,10 @@ Mix_Music* SdlSound::music(const std::string& path) {
 Mix_Chunk* SdlSound::effect(const std::string& path) {
   if (auto found = effects_.find(path); found != effects_.end()) return found->second;
   if (failed_.contains(path)) return nullptr;
+  if (const std::string why = soundFileProblem(path); !why.empty()) {
+    reportOnce(path, "effect", why);
+    return nullptr;
+  }
   if (isCutShortMp3(path)) {
     reportOnce(path, "effect", kCutShort);
     return nullptr;

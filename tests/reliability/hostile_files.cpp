@@ -1,0 +1,138 @@
+#include "reliability/hostile_files.h"
+
+#include <sys/stat.h>
+
+#include <fstream>
+#include <stdexcept>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void putBigEndian(std::string& out, std::uint64_t value, int bytes) {
+  for (int i = bytes - 1; i >= 0; --i) out += static_cast<char>((value >> (8 * i)) & 0xff);
+}
+
+void putLittleEndian(std::string& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out += static_cast<char>((value >> (8 * i)) & 0xff);
+}
+
+// The CRC-32 that PNG chunks end with.
+std::uint32_t crc32Of(const std::string& bytes) {
+  std::uint32_t crc = 0xffffffffu;
+  for (unsigned char byte : bytes) {
+    crc ^= byte;
+    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+  }
+  return ~crc;
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+  std::ofstream out(path, std::ios::binary);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) throw std::runtime_error("cannot write " + path.string());
+}
+
+std::string deepXmlPlist(int depth) {
+  std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n";
+  xml.reserve(xml.size() + static_cast<std::size_t>(depth) * 15 + 32);
+  for (int i = 0; i < depth; ++i) xml += "<array>";
+  for (int i = 0; i < depth; ++i) xml += "</array>";
+  return xml + "\n</plist>\n";
+}
+
+std::string costlyParticles() {
+  return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+         "<key>format</key><string>hidden-objects-particles-1</string>"
+         "<key>texture</key><string>particle_glow.png</string>"
+         "<key>maxParticles</key><integer>5000</integer>"
+         "<key>emissionRate</key><real>5000</real>"
+         "<key>lifespan</key><real>3600</real>"
+         "<key>startSize</key><real>4096</real>"
+         "</dict></plist>\n";
+}
+
+}  // namespace
+
+const char* hostileName(Hostile kind) {
+  switch (kind) {
+    case Hostile::Folder: return "folder";
+    case Hostile::Pipe: return "pipe";
+    case Hostile::EndlessDevice: return "dev_zero";
+    case Hostile::RandomDevice: return "dev_urandom";
+    case Hostile::DeepXml: return "deep_xml";
+    case Hostile::DeepBinary: return "deep_binary";
+    case Hostile::HugePicture: return "huge_picture";
+    case Hostile::CostlyParticles: return "costly_particles";
+    case Hostile::WavAtOneHertz: return "wav_at_1_hz";
+  }
+  return "?";
+}
+
+std::string deepBinaryPlist(std::uint32_t depth) {
+  // Objects 0 .. depth-1 are arrays holding the next object; object `depth` is an empty array. References and
+  // offsets take 4 bytes each.
+  std::string out = "bplist00";
+  std::vector<std::uint64_t> offsets;
+  for (std::uint32_t i = 0; i < depth; ++i) {
+    offsets.push_back(out.size());
+    out += static_cast<char>(0xA1);
+    putBigEndian(out, i + 1, 4);
+  }
+  offsets.push_back(out.size());
+  out += static_cast<char>(0xA0);
+  const std::uint64_t table = out.size();
+  for (std::uint64_t offset : offsets) putBigEndian(out, offset, 4);
+  out += std::string(6, '\0');
+  out += static_cast<char>(4);  // offset size
+  out += static_cast<char>(4);  // reference size
+  putBigEndian(out, offsets.size(), 8);
+  putBigEndian(out, 0, 8);  // the top object
+  putBigEndian(out, table, 8);
+  return out;
+}
+
+std::string pngHeader(std::uint32_t width, std::uint32_t height) {
+  std::string chunk = "IHDR";
+  putBigEndian(chunk, width, 4);
+  putBigEndian(chunk, height, 4);
+  chunk += std::string{8, 6, 0, 0, 0};  // 8 bits, RGBA, deflate, no filter method, no interlace
+  std::string out = "\x89PNG\r\n\x1a\n";
+  putBigEndian(out, 13, 4);
+  out += chunk;
+  putBigEndian(out, crc32Of(chunk), 4);
+  return out;
+}
+
+std::string wavFile(std::uint32_t rate, std::uint32_t samples) {
+  std::string out = "RIFF";
+  putLittleEndian(out, 36 + samples * 2, 4);
+  out += "WAVEfmt ";
+  putLittleEndian(out, 16, 4);
+  putLittleEndian(out, 1, 2);  // PCM
+  putLittleEndian(out, 1, 2);  // mono
+  putLittleEndian(out, rate, 4);
+  putLittleEndian(out, rate * 2, 4);
+  putLittleEndian(out, 2, 2);
+  putLittleEndian(out, 16, 2);
+  out += "data";
+  putLittleEndian(out, samples * 2, 4);
+  return out + std::string(samples * 2, '\0');
+}
+
+void makeHostile(Hostile kind, const fs::path& path) {
+  switch (kind) {
+    case Hostile::Folder: fs::create_directory(path); return;
+    case Hostile::Pipe:
+      if (::mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("mkfifo " + path.string());
+      return;
+    case Hostile::EndlessDevice: fs::create_symlink("/dev/zero", path); return;
+    case Hostile::RandomDevice: fs::create_symlink("/dev/urandom", path); return;
+    case Hostile::DeepXml: writeFile(path, deepXmlPlist(200'000)); return;
+    case Hostile::DeepBinary: writeFile(path, deepBinaryPlist(100'000)); return;
+    case Hostile::HugePicture: writeFile(path, pngHeader(20000, 20000)); return;
+    case Hostile::CostlyParticles: writeFile(path, costlyParticles()); return;
+    case Hostile::WavAtOneHertz: writeFile(path, wavFile(1, 1000)); return;
+  }
+}

@@ -1,0 +1,33 @@
+#pragma once
+// Files a hostile tester puts where the game expects an asset: things that are not files, files far larger than
+// any real one, and files that are valid yet would cost the game minutes or gigabytes.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+enum class Hostile {
+  Folder,          // a directory under the asset's name
+  Pipe,            // a FIFO nobody writes to
+  EndlessDevice,   // a link to /dev/zero
+  RandomDevice,    // a link to /dev/urandom
+  DeepXml,         // a particle description nested 200,000 arrays deep (3 MB of XML)
+  DeepBinary,      // a binary property list nested 100,000 arrays deep
+  HugePicture,     // a PNG whose header says 20000 x 20000 pixels
+  CostlyParticles, // a valid description of 5000 particles 4096 points wide that live an hour
+  WavAtOneHertz,   // a valid WAV file sampled at 1 Hz
+};
+
+const char* hostileName(Hostile kind);
+
+// Puts the hostile thing at `path` (which must not exist).
+void makeHostile(Hostile kind, const std::filesystem::path& path);
+
+// A binary property list of nested one-element arrays, `depth` deep, around an empty array.
+std::string deepBinaryPlist(std::uint32_t depth);
+
+// The first bytes of a PNG file: its signature and a well-formed IHDR chunk for `width` x `height`, RGBA.
+std::string pngHeader(std::uint32_t width, std::uint32_t height);
+
+// A mono 16-bit PCM WAV file of `samples` silent samples at `rate` Hz.
+std::string wavFile(std::uint32_t rate, std::uint32_t samples);
