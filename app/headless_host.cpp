@@ -8,7 +8,7 @@
 
 engine::Engine& headlessHostEngine() {
   static engine::HeadlessBackend backend;
-  static engine::Engine engine(backend, engine::EngineConfig{.assetRoot = [] {
+  static engine::Engine engine(backend.roles(), engine::EngineConfig{.assetRoot = [] {
                                  const char* folder = std::getenv("HO_ASSETS");
                                  return std::filesystem::path(folder ? folder : "assets");
                                }()});

@@ -26,7 +26,7 @@ double secondsSince(std::chrono::steady_clock::time_point t) {
 
 // A fresh engine (empty caches) over the session's window, building level n once; seconds taken.
 double buildCold(SdlSession& session, int levelNumber) {
-  engine::Engine fresh(session.recorder, engine::EngineConfig{.assetRoot = assetFolder()});
+  engine::Engine fresh(session.pictures.roles(), engine::EngineConfig{.assetRoot = assetFolder()});
   fresh.sharedGLView().setFrameSize(1024, 768);
   fresh.director().setOpenGLView(&fresh.sharedGLView());
   const auto begin = std::chrono::steady_clock::now();
@@ -54,9 +54,9 @@ void BM_LevelBuildCold(benchmark::State& state) {
       return;
     }
     for (int n = 1; n <= 9; ++n) {
-      session->recorder.clearDecodedPaths();
+      session->pictures.clearDecodedPaths();
       buildCold(*session, n);  // learns the level's files and warms the disk cache
-      const std::vector<std::string> paths = session->recorder.decodedPaths();
+      const std::vector<std::string> paths = session->pictures.decodedPaths();
       pictures += paths.size();
       std::vector<double> levelRatios;
       for (int r = 0; r < kColdRounds; ++r) {

@@ -36,7 +36,7 @@ double secondsSince(std::chrono::steady_clock::time_point t) {
 
 HiddenObjectLevel* openBusyLevel(SdlSession& session, int levelNumber) {
   session.presenting = false;
-  session.recorder.setKeepPixels(true);
+  session.pictures.setKeepPixels(true);
   GameDriver& d = session.driver;
   d.start(LevelScene::scene(session.engine));
   HiddenObjectLevel* level = openLevel(d, levelNumber);
@@ -66,7 +66,7 @@ OverheadSample measureOverheadBlock(SdlSession& session, SdlReplay& replay, int 
   }
   if (callgrindLabel) CALLGRIND_DUMP_STATS_AT((std::string(callgrindLabel) + "-engine").c_str());
 
-  for (const auto& [id, image] : session.recorder.textures()) replay.addTexture(id, image);
+  for (const auto& [id, image] : session.pictures.textures()) replay.addTexture(id, image);
   std::vector<SdlReplay::Frame> prepared;
   for (const auto& queue : recorded) prepared.push_back(replay.prepare(queue, session.engine.director().winSize()));
 

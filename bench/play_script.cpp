@@ -1,5 +1,6 @@
 #include "bench/play_script.h"
 
+#include "engine/frame_time.h"
 #include "engine/sprite.h"
 #include "level/hidden_object_level.h"
 #include "levelselect/level_selection.h"
@@ -71,10 +72,10 @@ bool playThroughEveryLevel(GameDriver& driver) {
 }
 
 void playScripted(GameDriver& driver, HiddenObjectLevel& level, double seconds) {
-  const int total = static_cast<int>(seconds * 60.0 + 0.5);
+  const int total = engine::framesIn(seconds);
   int frame = 0;
   auto wait = [&](double s) {
-    const int n = static_cast<int>(s * 60.0 + 0.5);
+    const int n = engine::framesIn(s);
     for (int i = 0; i < n && frame < total; ++i, ++frame) driver.frame();
   };
   auto tap = [&](engine::Vec2 p) {
@@ -94,7 +95,7 @@ void playScripted(GameDriver& driver, HiddenObjectLevel& level, double seconds) 
       wait(2.0);
     }
   }
-  wait(static_cast<double>(total - frame) / 60.0);
+  wait(static_cast<double>(total - frame) * engine::kFrameStep);
 }
 
 }  // namespace bench

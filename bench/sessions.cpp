@@ -10,7 +10,7 @@ std::filesystem::path assetFolder() {
 }
 
 HeadlessSession::HeadlessSession()
-    : engine(backend, engine::EngineConfig{.assetRoot = assetFolder()}), driver(engine) {}
+    : engine(backend.roles(), engine::EngineConfig{.assetRoot = assetFolder()}), driver(engine) {}
 
 std::unique_ptr<SdlSession> SdlSession::open(std::string& error, bool present) {
   // Messages (a missing font, no sound device) would only scroll the table away.
@@ -21,8 +21,8 @@ std::unique_ptr<SdlSession> SdlSession::open(std::string& error, bool present) {
 
 SdlSession::SdlSession(std::unique_ptr<engine::SdlBackend> window, bool present)
     : sdl(std::move(window)),
-      recorder(*sdl),
-      engine(recorder, engine::EngineConfig{.assetRoot = assetFolder()}),
+      pictures(sdl->roles()),
+      engine(pictures.roles(), engine::EngineConfig{.assetRoot = assetFolder()}),
       driver(engine, present ? GameDriver::Present([this] {
                if (presenting) sdl->present();
              }) : GameDriver::Present()) {}

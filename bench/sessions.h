@@ -8,7 +8,7 @@
 #include <string>
 
 #include "bench/game_driver.h"
-#include "bench/recording_backend.h"
+#include "bench/picture_keeper.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/engine.h"
@@ -34,7 +34,7 @@ struct SdlSession {
   std::unique_ptr<engine::SdlBackend> sdl;
   // Off, frames are built but not drawn: for the set-up of a measurement.
   bool presenting = true;
-  RecordingBackend recorder;
+  PictureKeeper pictures;  // between the window and the engine
   engine::Engine engine;
   GameDriver driver;
 };

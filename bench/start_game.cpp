@@ -9,6 +9,7 @@
 #include "app/native_entries.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/engine.h"
+#include "engine/frame_time.h"
 
 int main(int, char**) {
   const char* assets = std::getenv("HO_ASSETS");
@@ -18,10 +19,10 @@ int main(int, char**) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  engine::Engine engine(*backend, engine::EngineConfig{.assetRoot = assets ? assets : HO_BENCH_ASSETS});
+  engine::Engine engine(backend->roles(), engine::EngineConfig{.assetRoot = assets ? assets : HO_BENCH_ASSETS});
   installGameEngine(&engine);
   nativeInit(1024, 768);
-  engine.director().frame(1.0 / 60.0);
+  engine.director().frame(engine::kFrameStep);
   backend->present();
   std::puts("presented");
   std::fflush(stdout);

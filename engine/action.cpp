@@ -2,16 +2,18 @@
 
 #include <algorithm>
 
+#include "engine/frame_time.h"
+
 namespace engine {
 
-void IntervalAction::step(float dt) {
+void IntervalAction::step(double dt) {
   elapsed_ += dt;
-  if (duration_ <= 0 || elapsed_ >= duration_) {
+  if (duration_ <= 0 || elapsed_ + kTimeSlack >= duration_) {
     done_ = true;
     update(1.0f);
     return;
   }
-  update(std::clamp(elapsed_ / duration_, 0.0f, 1.0f));
+  update(std::clamp(static_cast<float>(elapsed_ / duration_), 0.0f, 1.0f));
 }
 
 }  // namespace engine

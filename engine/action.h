@@ -14,7 +14,7 @@ class Action {
   // Called once, on the first step, with the node the action runs on.
   virtual void start(Node& target) { target_ = &target; }
   // Advances by dt seconds.
-  virtual void step(float dt) = 0;
+  virtual void step(double dt) = 0;
   virtual bool isDone() const = 0;
 
  protected:
@@ -26,19 +26,22 @@ class Action {
 
 // An action that lasts a fixed time; subclasses set the node from the fraction t (0 to 1, or beyond for
 // overshooting easings) in update().
+//
+// Its time is summed in double and counts as over within kTimeSlack of the duration, as scheduled calls
+// count theirs: at steps of 1/60 s a 1 s action ends on its 60th step.
 class IntervalAction : public Action {
  public:
   explicit IntervalAction(float duration) : duration_(duration > 0 ? duration : 0) {}
   float duration() const { return duration_; }
 
-  void step(float dt) override;
+  void step(double dt) override;
   bool isDone() const override { return done_; }
   // Sets the node for the fraction t of the action's time; update(1) is exactly the end.
   virtual void update(float t) = 0;
 
  private:
   float duration_;
-  float elapsed_ = 0;
+  double elapsed_ = 0;
   bool done_ = false;
 };
 

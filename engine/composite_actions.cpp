@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/frame_time.h"
 #include "engine/node.h"
 
 namespace engine {
@@ -37,8 +38,10 @@ void Sequence::startUpTo(std::size_t index) {
 
 void Sequence::update(float t) {
   const float now = t * duration();
-  // Finish every action whose time is over; each starts from where the one before it left the node.
-  while (next_ < actions_.size() && (t >= 1.0f || ends_[next_] <= now)) {
+  // Finish every action whose time is over (within the slack the sequence's own end allows); each starts
+  // from where the one before it left the node.
+  const float reached = now + static_cast<float>(kTimeSlack);
+  while (next_ < actions_.size() && (t >= 1.0f || ends_[next_] <= reached)) {
     startUpTo(next_);
     actions_[next_]->update(1.0f);
     ++next_;

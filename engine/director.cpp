@@ -1,6 +1,7 @@
 #include "engine/director.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/engine.h"
 #include "engine/scene.h"
@@ -11,6 +12,7 @@ Director::Director(Engine& engine) : engine_(engine) {}
 
 // Scenes go before the dispatcher's claims on their menus.
 Director::~Director() {
+  assert(!inFrame_ && "the director is destroyed by code its own frame runs");
   dispatcher_.reset();
   incoming_.reset();
   pending_.reset();
@@ -20,6 +22,11 @@ Director::~Director() {
 void Director::setGLDefaultValues() { ++engine_.graphicsResets().defaultsRestored; }
 
 void Director::runWithScene(std::unique_ptr<Scene> scene) {
+  assert(scene);
+  if (inFrame_) {
+    replaceScene(std::move(scene));
+    return;
+  }
   running_ = std::move(scene);
   dispatcher_.reset();
   announceRunningScene();
@@ -53,6 +60,8 @@ void Director::end() {
 Size Director::winSize() const { return glView_ ? glView_->frameSize() : Size{}; }
 
 Vec2 Director::convertToGL(Vec2 viewPoint) const { return {viewPoint.x, winSize().height - viewPoint.y}; }
+
+Vec2 Director::convertToView(Vec2 windowPoint) const { return {windowPoint.x, winSize().height - windowPoint.y}; }
 
 void Director::announceRunningScene() {
   if (running_ && engine_.trace().enabled())
@@ -112,10 +121,13 @@ void Director::update(double dt) {
   walk_.clear();
   if (running_) collectNodes(*running_, walk_);
   if (incoming_) collectNodes(*incoming_, walk_);
-  const float step = static_cast<float>(dt);
-  for (Node* node : walk_) node->advanceActions(step, frameNumber_);
-  for (Node* node : walk_) node->update(step);
+  [[maybe_unused]] const Scene* running = running_.get();
+  [[maybe_unused]] const Scene* incoming = incoming_.get();
+  for (Node* node : walk_) node->advanceActions(dt, frameNumber_);
+  for (Node* node : walk_) node->update(static_cast<float>(dt));
   for (Node* node : walk_) node->advanceScheduledCalls(dt, frameNumber_);
+  // The walk holds plain pointers into both trees: their scenes must not have changed under it.
+  assert(running_.get() == running && incoming_.get() == incoming);
   if (incoming_) fadeElapsed_ += dt;
 }
 
@@ -138,20 +150,23 @@ void Director::draw() {
   if (shown) shown->visit(queue_, Affine{});
   if (black > 0)
     queue_.addQuad(0, Blend::Normal, Affine{}, frameSize, {0, 0, 0, static_cast<std::uint8_t>(black * 255.0f + 0.5f)});
-  Backend& backend = engine_.backend();
+  DrawingBackend& backend = engine_.backend().drawing;
   backend.beginFrame(frameSize);
   queue_.submit(backend);
   backend.endFrame();
 }
 
 void Director::frame(double dt) {
+  assert(!inFrame_ && "a frame is run from inside a frame");
   if (ended_) return;
   ++frameNumber_;
   applyPendingChange();
   if (ended_) return;
+  inFrame_ = true;
   deliverInput();
   if (!paused_) update(dt);
   draw();
+  inFrame_ = false;
   time_ += dt;
 }
 

@@ -35,10 +35,13 @@ class Director {
   // The GL view the director draws into; none until the host's first surface exists.
   GLView* openGLView() const { return glView_; }
   void setOpenGLView(GLView* view) { glView_ = view; }
-  // Restores the default drawing state (blending, depth off) after the drawing context was re-created.
+  // Called by the host after it re-created its drawing context, where the default drawing state would be
+  // restored. The engine keeps no drawing state of its own, so it only counts the call (graphicsResets()).
   void setGLDefaultValues();
 
-  // Shows the first scene at once.
+  // Shows a scene at once: the first scene, or one set up between frames. Asked for during a frame (from a
+  // handler, an action or a scheduled call) it waits for the start of the next frame, as replaceScene without
+  // a fade does, so the scene whose code is running is never destroyed under it.
   void runWithScene(std::unique_ptr<Scene> scene);
   // Replaces the running scene at the start of the next frame; with fadeSeconds > 0 through a fade to black
   // (half the time) and back from black (the other half).
@@ -62,6 +65,8 @@ class Director {
   Size winSize() const;
   // From view coordinates (origin top-left, y down) to window coordinates (origin bottom-left, y up).
   Vec2 convertToGL(Vec2 viewPoint) const;
+  // The inverse: from window points (origin bottom-left) to view coordinates, as the host reports touches.
+  Vec2 convertToView(Vec2 windowPoint) const;
 
   // One frame of dt seconds.
   void frame(double dt);
@@ -88,6 +93,7 @@ class Director {
   float fadeDuration_ = 0;
   double fadeElapsed_ = 0;
   bool paused_ = false;
+  bool inFrame_ = false;
   bool endRequested_ = false;
   bool ended_ = false;
   double time_ = 0;

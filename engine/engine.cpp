@@ -4,7 +4,7 @@
 
 namespace engine {
 
-Engine::Engine(Backend& backend, EngineConfig config)
+Engine::Engine(const Backend& backend, EngineConfig config)
     : backend_(backend),
       config_(std::move(config)),
       log_(*this),
@@ -26,7 +26,7 @@ std::optional<std::filesystem::path> Engine::assetPath(const std::string& name) 
 
 void Engine::openLink(const std::string& text) {
   trace_.event("link \"%s\"", text.c_str());
-  backend_.openLink(text);
+  backend_.platform.openLink(text);
 }
 
 void Engine::invalidateStateCache() { ++graphicsResets_.stateCacheInvalidated; }

@@ -25,7 +25,8 @@ namespace engine {
 
 class Application;
 
-// How often the host asked for each drawing-state reset (after it re-created its surface).
+// How often the host called each drawing-state reset (after it re-created its surface). The calls are only
+// counted: the engine keeps no drawing state that a new surface could invalidate.
 struct GraphicsResets {
   int stateCacheInvalidated = 0;
   int shadersReloaded = 0;
@@ -40,13 +41,13 @@ struct EngineConfig {
 
 class Engine {
  public:
-  // The backend must outlive the engine.
-  Engine(Backend& backend, EngineConfig config);
+  // The objects behind the backend's roles must outlive the engine.
+  Engine(const Backend& backend, EngineConfig config);
   ~Engine();
   Engine(const Engine&) = delete;
   Engine& operator=(const Engine&) = delete;
 
-  Backend& backend() { return backend_; }
+  const Backend& backend() const { return backend_; }
   Director& director() { return director_; }
   const Director& director() const { return director_; }
   TextureCache& textureCache() { return textures_; }
@@ -73,7 +74,8 @@ class Engine {
   // Opens a link through the host (the text is handed over as it is).
   void openLink(const std::string& text);
 
-  // Drawing-state resets the host asks for after re-creating its surface. They keep nothing of the old context.
+  // The resets the host calls after re-creating its surface. The backend owns all drawing state (and the
+  // texture cache re-creates the textures), so these restore nothing: each counts its call in graphicsResets().
   void invalidateStateCache();
   void reloadDefaultShaders();
   void initPrimitiveDrawing();
@@ -93,7 +95,7 @@ class Engine {
   void noteInputTreeChanged() { ++inputTreeVersion_; }
 
  private:
-  Backend& backend_;
+  Backend backend_;
   EngineConfig config_;
   Log log_;
   Trace trace_;

@@ -52,13 +52,13 @@ int pack(const std::vector<Image>& pictures, int width, std::vector<Placement>& 
 
 }  // namespace
 
-GlyphAtlas::GlyphAtlas(Backend& backend, std::string font, float size)
+GlyphAtlas::GlyphAtlas(const Backend& backend, std::string font, float size)
     : backend_(backend), font_(std::move(font)), size_(size) {
   build();
 }
 
 GlyphAtlas::~GlyphAtlas() {
-  if (texture_) backend_.destroyTexture(texture_);
+  if (texture_) backend_.drawing.destroyTexture(texture_);
 }
 
 bool GlyphAtlas::covers(std::string_view text) {
@@ -68,7 +68,7 @@ bool GlyphAtlas::covers(std::string_view text) {
 void GlyphAtlas::rebuild() {
   const TextureId old = texture_;
   build();
-  if (old) backend_.destroyTexture(old);
+  if (old) backend_.drawing.destroyTexture(old);
 }
 
 void GlyphAtlas::build() {
@@ -78,10 +78,10 @@ void GlyphAtlas::build() {
   bool anyPixels = false;
   for (std::size_t i = 0; i < glyphs_.size(); ++i) {
     const std::string character(1, static_cast<char>(kFirst + i));
-    const Size measured = backend_.measureText(character, font_, size_);
+    const Size measured = backend_.text.measureText(character, font_, size_);
     glyphs_[i] = Glyph{.advance = measured.width};
     lineHeight_ = std::max(lineHeight_, measured.height);
-    pictures[i] = backend_.renderText(character, font_, size_);
+    pictures[i] = backend_.text.renderText(character, font_, size_);
     if (drawsNothing(pictures[i])) continue;
     widest = std::max(widest, pictures[i].width);
     anyPixels = anyPixels || hasPixels(pictures[i]);
@@ -116,7 +116,7 @@ void GlyphAtlas::build() {
       std::memcpy(atlas.rgba.data() + (static_cast<std::size_t>(at[i].y + y) * width_ + at[i].x) * 4,
                   p.rgba.data() + row * y, row);
   }
-  texture_ = width_ > 0 ? backend_.createTexture(atlas) : 0;
+  texture_ = width_ > 0 ? backend_.drawing.createTexture(atlas) : 0;
 }
 
 }  // namespace engine

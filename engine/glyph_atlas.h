@@ -28,7 +28,7 @@ class GlyphAtlas {
   };
 
   // Draws every character and uploads the atlas.
-  GlyphAtlas(Backend& backend, std::string font, float size);
+  GlyphAtlas(const Backend& backend, std::string font, float size);
   // Gives the texture back.
   ~GlyphAtlas();
   GlyphAtlas(const GlyphAtlas&) = delete;
@@ -54,7 +54,7 @@ class GlyphAtlas {
  private:
   void build();
 
-  Backend& backend_;
+  Backend backend_;
   std::string font_;
   float size_;
   std::array<Glyph, kLast - kFirst + 1> glyphs_{};

@@ -24,7 +24,7 @@ void Label::setString(const std::string& text) {
     setFromAtlas();
   } else {
     texture_ = engine().textureCache().createText(text_, font_, size_);
-    setContentSize(engine().backend().measureText(text_, font_, size_));
+    setContentSize(engine().backend().text.measureText(text_, font_, size_));
   }
 }
 

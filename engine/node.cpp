@@ -15,7 +15,8 @@ namespace engine {
 
 Node::Node(Engine& engine) : engine_(&engine) {}
 
-Node::~Node() = default;
+// Destroyed by one of its own actions' steps, the step would go on in freed memory.
+Node::~Node() { assert(!advancingActions_ && "a node is destroyed while its actions are stepped"); }
 
 void Node::adopt(std::unique_ptr<Node> child, int zOrder) {
   assert(child && !child->parent_);
@@ -80,7 +81,7 @@ void Node::stopAllActions() {
 
 std::uint64_t Node::currentFrame() const { return engine_->director().frameNumber(); }
 
-void Node::advanceActions(float dt, std::uint64_t frame) {
+void Node::advanceActions(double dt, std::uint64_t frame) {
   if (actions_.empty()) return;
   advancingActions_ = true;
   const std::size_t count = actions_.size();

@@ -4,7 +4,13 @@
 //
 // The tree owns its nodes: addChild takes ownership and hands back a plain observer. A node's actions and
 // scheduled callbacks belong to it and end when it is destroyed. Everything here runs on the game thread.
+//
+// Nodes live until their scene is released: a node cannot be taken out of its tree, and a scene is released
+// only between frames (see Director). The director's walk over the tree in a frame, the touch dispatcher's
+// claims on menus and a screen's fields all hold plain pointers that rely on this; a node destroyed while its
+// own actions are stepped is an assertion.
 
+#include <concepts>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -12,6 +18,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "engine/misuse.h"
 #include "engine/scheduled_calls.h"
 
 namespace engine {
@@ -89,20 +96,13 @@ class Node {
   void stopAllActions();
   std::size_t numberOfRunningActions() const { return actions_.size(); }
 
-  // Timed callbacks of a method of this node's class (see ScheduledCalls for the rules).
-  template <class T>
-  void schedule(void (T::*method)(), double interval) {
-    calls_.every(MethodKey::of(method), interval, currentFrame());
-  }
-  template <class T>
-  void scheduleOnce(void (T::*method)(), double delay) {
-    calls_.once(MethodKey::of(method), delay, currentFrame());
-  }
-  template <class T>
+  // Cancelling and asking after a timed callback (see schedule below). A method of a class that is not a node
+  // does not compile.
+  template <std::derived_from<Node> T>
   void unschedule(void (T::*method)()) {
     calls_.cancel(MethodKey::of(method));
   }
-  template <class T>
+  template <std::derived_from<Node> T>
   bool isScheduled(void (T::*method)()) const {
     return calls_.contains(MethodKey::of(method));
   }
@@ -113,12 +113,29 @@ class Node {
   virtual void update(float dt) { (void)dt; }
 
   // Frame hooks, called by the director (not by screens).
-  void advanceActions(float dt, std::uint64_t frame);
+  void advanceActions(double dt, std::uint64_t frame);
   void advanceScheduledCalls(double dt, std::uint64_t frame) { calls_.advance(*this, dt, frame); }
   // Draws this node and its subtree into the queue, back to front.
   void visit(RenderQueue& queue, const Affine& parentToWorld) const;
 
  protected:
+  // Timed callbacks of a method of this node's class (see ScheduledCalls for the rules). A node schedules its
+  // own methods from its own code, so these are protected: a request through a pointer to another node (a
+  // plain Node*, where the method's class cannot be checked) does not compile. A method of a class that is not
+  // a node does not compile either; one of a node class this node is not stops the program (the call would run
+  // on an object of the wrong type). A test that drives a node from outside makes them public in its own
+  // class with a using-declaration.
+  template <std::derived_from<Node> T>
+  void schedule(void (T::*method)(), double interval) {
+    requireMethodOfThisNode<T>();
+    calls_.every(MethodKey::of(method), interval, currentFrame());
+  }
+  template <std::derived_from<Node> T>
+  void scheduleOnce(void (T::*method)(), double delay) {
+    requireMethodOfThisNode<T>();
+    calls_.once(MethodKey::of(method), delay, currentFrame());
+  }
+
   // What the node itself draws, in its own space transformed by `toWorld`.
   virtual void draw(RenderQueue& queue, const Affine& toWorld) const {
     (void)queue;
@@ -128,6 +145,11 @@ class Node {
 
  private:
   void adopt(std::unique_ptr<Node> child, int zOrder);
+  // The node's class is known only when it runs (a screen schedules through a Node pointer, its own this).
+  template <class T>
+  void requireMethodOfThisNode() const {
+    ENGINE_REQUIRE(dynamic_cast<const T*>(this) != nullptr, "a node scheduled a method of a class it is not");
+  }
 
   Engine* engine_;
   Node* parent_ = nullptr;

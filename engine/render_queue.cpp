@@ -30,7 +30,7 @@ void RenderQueue::addQuad(TextureId texture, Blend blend, const Affine& toWorld,
   addQuad(texture, blend, corners);
 }
 
-void RenderQueue::submit(Backend& backend) const {
+void RenderQueue::submit(DrawingBackend& backend) const {
   for (const QuadRun& run : runs_)
     backend.drawQuads(run.texture, run.blend,
                       std::span<const Vertex>(vertices_.data() + run.firstVertex, run.vertexCount));

@@ -6,17 +6,10 @@
 #include <span>
 #include <vector>
 
-#include "engine/backend.h"
+#include "engine/drawing_backend.h"
 #include "engine/geometry.h"
 
 namespace engine {
-
-struct QuadRun {
-  TextureId texture;
-  Blend blend;
-  std::uint32_t firstVertex;
-  std::uint32_t vertexCount;
-};
 
 struct Rgba {
   std::uint8_t r = 255, g = 255, b = 255, a = 255;
@@ -35,7 +28,7 @@ class RenderQueue {
   std::span<const Vertex> vertices() const { return vertices_; }
   std::size_t quadCount() const { return vertices_.size() / 4; }
 
-  void submit(Backend& backend) const;
+  void submit(DrawingBackend& backend) const;
 
  private:
   std::vector<Vertex> vertices_;

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-namespace engine {
+#include "engine/frame_time.h"
 
-namespace {
-// Frame times are sums of float-ish steps; a call due "at" 0.3 s must not slip a frame by rounding.
-constexpr double kTimeSlack = 1e-6;
-}  // namespace
+namespace engine {
 
 ScheduledCalls::Call* ScheduledCalls::find(const MethodKey& method) {
   for (Call& c : calls_)

@@ -19,22 +19,22 @@ void SoundEngine::playBackgroundMusic(const std::string& fileName, bool loop) {
     engine_.log().print("cannot play music '%s': not an asset name", fileName.c_str());
     return;
   }
-  engine_.backend().playMusic(path, loop);
+  engine_.backend().sound.playMusic(path, loop);
 }
 
 void SoundEngine::stopBackgroundMusic(bool releaseData) {
   engine_.trace().event(releaseData ? "music stop release" : "music stop keep");
-  engine_.backend().stopMusic(releaseData);
+  engine_.backend().sound.stopMusic(releaseData);
 }
 
 void SoundEngine::pauseBackgroundMusic() {
   engine_.trace().event("music pause");
-  engine_.backend().pauseMusic();
+  engine_.backend().sound.pauseMusic();
 }
 
 void SoundEngine::resumeBackgroundMusic() {
   engine_.trace().event("music resume");
-  engine_.backend().resumeMusic();
+  engine_.backend().sound.resumeMusic();
 }
 
 void SoundEngine::playEffect(const std::string& fileName) {
@@ -44,17 +44,17 @@ void SoundEngine::playEffect(const std::string& fileName) {
     engine_.log().print("cannot play effect '%s': not an asset name", fileName.c_str());
     return;
   }
-  engine_.backend().playEffect(path);
+  engine_.backend().sound.playEffect(path);
 }
 
 void SoundEngine::stopAllEffects() {
   engine_.trace().event("effects stop");
-  engine_.backend().stopAllEffects();
+  engine_.backend().sound.stopAllEffects();
 }
 
 void SoundEngine::resumeAllEffects() {
   engine_.trace().event("effects resume");
-  engine_.backend().resumeAllEffects();
+  engine_.backend().sound.resumeAllEffects();
 }
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 
 namespace {
 // Textures give their backend texture back when the last handle goes.
-std::shared_ptr<Texture> makeShared(Backend& backend, Texture texture) {
+std::shared_ptr<Texture> makeShared(DrawingBackend& backend, Texture texture) {
   return std::shared_ptr<Texture>(new Texture(std::move(texture)), [&backend](Texture* t) {
     if (t->id) backend.destroyTexture(t->id);
     delete t;
@@ -27,14 +27,14 @@ std::shared_ptr<Texture> TextureCache::upload(const std::string& fileName, std::
     error = "not an asset name";
     return nullptr;
   }
-  std::optional<Image> image = engine_.backend().decodeImage(path->string(), error);
+  std::optional<Image> image = engine_.backend().platform.decodeImage(path->string(), error);
   if (!image) return nullptr;
-  const TextureId id = engine_.backend().createTexture(*image);
+  const TextureId id = engine_.backend().drawing.createTexture(*image);
   if (!id) {
     error = "the picture could not be made into a texture";
     return nullptr;
   }
-  return makeShared(engine_.backend(), Texture{fileName, image->width, image->height, id});
+  return makeShared(engine_.backend().drawing, Texture{fileName, image->width, image->height, id});
 }
 
 TextureHandle TextureCache::load(const std::string& fileName) {
@@ -55,9 +55,9 @@ bool TextureCache::contains(const std::string& fileName) const { return pictures
 
 TextureHandle TextureCache::createText(const std::string& text, const std::string& font, float size) {
   std::erase_if(texts_, [](const auto& entry) { return entry.first.expired(); });
-  const Image image = engine_.backend().renderText(text, font, size);
-  const TextureId id = image.width > 0 && image.height > 0 ? engine_.backend().createTexture(image) : 0;
-  auto texture = makeShared(engine_.backend(), Texture{text, image.width, image.height, id});
+  const Image image = engine_.backend().text.renderText(text, font, size);
+  const TextureId id = image.width > 0 && image.height > 0 ? engine_.backend().drawing.createTexture(image) : 0;
+  auto texture = makeShared(engine_.backend().drawing, Texture{text, image.width, image.height, id});
   texts_.push_back({texture, TextSource{text, font, size}});
   return texture;
 }
@@ -69,22 +69,22 @@ GlyphAtlas& TextureCache::glyphAtlas(const std::string& font, float size) {
 }
 
 void TextureCache::reloadAllTextures() {
-  Backend& backend = engine_.backend();
+  const Backend& backend = engine_.backend();
   for (auto& [name, texture] : pictures_) {
     std::string error;
     std::optional<Image> image;
-    if (const auto path = engine_.assetPath(name)) image = backend.decodeImage(path->string(), error);
-    const TextureId fresh = image ? backend.createTexture(*image) : 0;
+    if (const auto path = engine_.assetPath(name)) image = backend.platform.decodeImage(path->string(), error);
+    const TextureId fresh = image ? backend.drawing.createTexture(*image) : 0;
     if (!fresh) engine_.log().print("cannot reload picture \"%s\": %s", name.c_str(), error.c_str());
-    if (texture->id) backend.destroyTexture(texture->id);
+    if (texture->id) backend.drawing.destroyTexture(texture->id);
     texture->id = fresh;
   }
   for (auto& [weak, source] : texts_) {
     std::shared_ptr<Texture> texture = weak.lock();
     if (!texture) continue;
-    const Image image = backend.renderText(source.text, source.font, source.size);
-    const TextureId fresh = image.width > 0 && image.height > 0 ? backend.createTexture(image) : 0;
-    if (texture->id) backend.destroyTexture(texture->id);
+    const Image image = backend.text.renderText(source.text, source.font, source.size);
+    const TextureId fresh = image.width > 0 && image.height > 0 ? backend.drawing.createTexture(image) : 0;
+    if (texture->id) backend.drawing.destroyTexture(texture->id);
     texture->id = fresh;
   }
   for (auto& atlas : atlases_) atlas->rebuild();

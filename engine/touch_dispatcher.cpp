@@ -1,5 +1,7 @@
 #include "engine/touch_dispatcher.h"
 
+#include <cassert>
+
 #include "engine/engine.h"
 #include "engine/layer.h"
 #include "engine/menu.h"
@@ -30,6 +32,8 @@ void TouchDispatcher::collectIfChanged(Node& scene) {
 }
 
 void TouchDispatcher::dispatch(Node& scene, const InputEvent& event) {
+  assert((claims_.empty() || claimsScene_ == &scene) && "touch claims outlived their scene");
+  claimsScene_ = &scene;
   collectIfChanged(scene);
 
   if (event.kind == InputEvent::Kind::BackKey) {

@@ -24,6 +24,9 @@ class Node;
 
 class TouchDispatcher {
  public:
+  // The claims are plain pointers into `scene`'s tree, which lives until the director releases the scene; it
+  // resets the dispatcher whenever the scene changes, and an event for another scene while claims are held is
+  // an assertion.
   void dispatch(Node& scene, const InputEvent& event);
   // Forgets the touches held by menus (their scene is going away).
   void reset();
@@ -37,6 +40,7 @@ class TouchDispatcher {
   void collectIfChanged(Node& scene);
 
   std::unordered_map<int, Claim> claims_;
+  const Node* claimsScene_ = nullptr;  // the scene the claims' menus are in
   std::vector<Menu*> menus_;
   std::vector<Layer*> layers_;
   const Node* collectedScene_ = nullptr;

@@ -3,11 +3,13 @@
 // next display frame. After a stall (a dragged window, a debugger) it catches up at most a few steps and lets
 // the rest go, so the game slows down rather than racing through seconds at once.
 
+#include "engine/frame_time.h"
+
 namespace host {
 
 class FrameClock {
  public:
-  static constexpr double kStep = 1.0 / 60.0;
+  static constexpr double kStep = engine::kFrameStep;
   static constexpr int kMaxCatchUpSteps = 5;
 
   // The number of steps to run for `elapsedSeconds` of real time since the last call (negative counts as 0).

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/frame_time.h"
 #include "engine/input.h"
 
 namespace host {
@@ -25,7 +26,7 @@ class InputObserver {
 
 class GameSession {
  public:
-  static constexpr double kStep = 1.0 / 60.0;
+  static constexpr double kStep = engine::kFrameStep;
 
   // The engine must outlive the session; `frame` is the surface size the game is started with.
   GameSession(engine::Engine& engine, int frameWidth, int frameHeight);

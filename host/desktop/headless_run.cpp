@@ -12,7 +12,7 @@ namespace host {
 
 int runHeadless(const Options& options, const std::filesystem::path& assets, std::vector<ScriptCommand> script) {
   engine::HeadlessBackend backend;
-  engine::Engine engine(backend, engine::EngineConfig{.assetRoot = assets});
+  engine::Engine engine(backend.roles(), engine::EngineConfig{.assetRoot = assets});
   engine.log().setSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
   if (options.trace) printTrace(engine, stdout);
 

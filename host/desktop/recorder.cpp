@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/frame_time.h"
+
 namespace host {
 
 namespace {
@@ -16,7 +18,7 @@ std::string waitLine(std::uint64_t frames) {
     const std::uint64_t part = frames > kLongestWaitFrames ? kLongestWaitFrames : frames;
     frames -= part;
     char text[48];
-    std::snprintf(text, sizeof text, "wait %.6f", static_cast<double>(part) / 60.0);
+    std::snprintf(text, sizeof text, "wait %.6f", static_cast<double>(part) / engine::kFramesPerSecond);
     lines += lines.empty() ? text : std::string("\n") + text;
   } while (frames > 0);
   return lines;
@@ -36,7 +38,7 @@ Recorder::~Recorder() { close(); }
 // Each line goes to the file as it happens, so that a session that ends in a crash is there to replay.
 void Recorder::write(const std::string& text) {
   if (!out_ || !error_.empty()) return;
-  if (std::fputs(text.c_str(), out_) == EOF || std::fflush(out_) != 0) error_ = std::strerror(errno);
+  if (std::fputs(text.c_str(), out_.get()) == EOF || std::fflush(out_.get()) != 0) error_ = std::strerror(errno);
 }
 
 void Recorder::waitUntilNow() {
@@ -60,8 +62,8 @@ void Recorder::finish() {
 bool Recorder::close() {
   finish();
   if (out_) {
-    if (std::fclose(out_) != 0 && error_.empty()) error_ = std::strerror(errno);
-    out_ = nullptr;
+    // Closed here rather than by the owner, to learn whether the last of the buffer reached the disk.
+    if (std::fclose(out_.release()) != 0 && error_.empty()) error_ = std::strerror(errno);
   }
   return error_.empty();
 }

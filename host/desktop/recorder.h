@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <string>
 
+#include "host/desktop/file_owner.h"
 #include "host/desktop/game_session.h"
 
 namespace host {
@@ -38,7 +39,7 @@ class Recorder final : public InputObserver {
   void waitUntilNow();
   void write(const std::string& text);
 
-  std::FILE* out_;  // owned
+  FileOwner out_;
   const GameSession& session_;
   std::uint64_t lastFrame_ = 0;
   bool finished_ = false;

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <unordered_map>
 
+#include "engine/frame_time.h"
 #include "host/desktop/number_text.h"
 
 namespace host {
@@ -100,7 +101,7 @@ std::optional<ScriptCommand> parseLine(const std::string& text, int line, std::s
         error = "wait takes seconds (a number from 0 to a million), not \"" + shownWord(w[1]) + "\"";
         return std::nullopt;
       }
-      command.frames = std::lround(*seconds * 60.0);
+      command.frames = std::lround(*seconds * engine::kFramesPerSecond);
       break;
     }
     case Arguments::Point:

@@ -25,7 +25,7 @@ int runWindowed(const Options& options, const std::filesystem::path& assets, std
     return 2;
   }
   backend->links().setUrl("more", options.moreGamesUrl);
-  engine::Engine engine(*backend, engine::EngineConfig{.assetRoot = assets});
+  engine::Engine engine(backend->roles(), engine::EngineConfig{.assetRoot = assets});
   engine.log().setSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
   if (options.trace) printTrace(engine, stdout);
 

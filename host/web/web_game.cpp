@@ -15,10 +15,6 @@ namespace {
 
 void toStandardError(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 
-std::unique_ptr<engine::Backend> makeBackend(const WebGameOptions& options) {
-  if (options.headless) return std::make_unique<engine::HeadlessBackend>();
-  return std::make_unique<engine::WebBackend>(options.fonts, toStandardError);
-}
 
 }  // namespace
 
@@ -43,9 +39,10 @@ std::unique_ptr<WebGame> WebGame::start(const WebGameOptions& options, std::stri
 
 WebGame::WebGame(const WebGameOptions& options, std::vector<ScriptCommand> script)
     : options_(options),
-      backend_(makeBackend(options)),
-      web_(dynamic_cast<engine::WebBackend*>(backend_.get())),
-      engine_(std::make_unique<engine::Engine>(*backend_, engine::EngineConfig{.assetRoot = options.assets})),
+      headless_(options.headless ? std::make_unique<engine::HeadlessBackend>() : nullptr),
+      web_(options.headless ? nullptr : std::make_unique<engine::WebBackend>(options.fonts, toStandardError)),
+      engine_(std::make_unique<engine::Engine>(web_ ? web_->roles() : headless_->roles(),
+                                               engine::EngineConfig{.assetRoot = options.assets})),
       session_(*engine_, options.width, options.height),
       player_(session_, std::move(script),
               {.dump = [this] { std::puts(dumpScene(*engine_).dump().c_str()); },
@@ -68,8 +65,8 @@ WebGame::WebGame(const WebGameOptions& options, std::vector<ScriptCommand> scrip
     session_.addObserver(inputLines_.get());
   }
   if (web_) {
-    web_->platform().setUrl("more", options.moreUrl);
-    session_.setSurfaceLoss([this] { web_->draw().dropLostTextures(); });
+    web_->platform.setUrl("more", options.moreUrl);
+    session_.setSurfaceLoss([this] { web_->draw.dropLostTextures(); });
   }
 }
 
@@ -104,7 +101,7 @@ int WebGame::fastForward(int steps) {
 void WebGame::present(int pixelWidth, int pixelHeight) {
   pixelWidth_ = pixelWidth;
   pixelHeight_ = pixelHeight;
-  if (web_ && !surfaceLost_) web_->draw().present(pixelWidth, pixelHeight);
+  if (web_ && !surfaceLost_) web_->draw.present(pixelWidth, pixelHeight);
 }
 
 void WebGame::touch(engine::TouchPhase phase, int id, float pixelX, float pixelY) {
@@ -120,6 +117,6 @@ void WebGame::surfaceRestored() {
   session_.recreateSurface();
 }
 
-std::size_t WebGame::liveTextures() const { return web_ ? web_->draw().liveTextures() : 0; }
+std::size_t WebGame::liveTextures() const { return web_ ? web_->draw.liveTextures() : 0; }
 
 }  // namespace host

@@ -61,8 +61,8 @@ class WebGame {
   bool step();
 
   WebGameOptions options_;
-  std::unique_ptr<engine::Backend> backend_;
-  engine::WebBackend* web_ = nullptr;  // backend_ when it is the web one
+  std::unique_ptr<engine::HeadlessBackend> headless_;  // one of the two
+  std::unique_ptr<engine::WebBackend> web_;
   std::unique_ptr<engine::Engine> engine_;
   GameSession session_;
   std::unique_ptr<InputObserver> inputLines_;

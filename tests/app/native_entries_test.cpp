@@ -12,8 +12,8 @@ TEST(NativeEntries, VirtualMachineReachesTheEngineWhicheverComesFirst) {
   int machineA = 0;
   int machineB = 0;
   engine::HeadlessBackend backend;
-  engine::Engine first(backend, {});
-  engine::Engine second(backend, {});
+  engine::Engine first(backend.roles(), {});
+  engine::Engine second(backend.roles(), {});
 
   installGameEngine(nullptr);
   rememberJavaVM(&machineA);

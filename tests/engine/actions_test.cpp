@@ -71,6 +71,45 @@ TEST(Actions, EachEndsExactlyOnItsTarget) {
   EXPECT_EQ(s.node->numberOfRunningActions(), 0u);
 }
 
+// Actions count their time as scheduled calls do: an action of d seconds at steps of 1/60 s ends on frame
+// 60 d, not one frame later because sixty float steps add up to a hair under a second.
+TEST(Actions, EndOnTheFrameTheirTimeIsUp) {
+  for (int tenths = 1; tenths <= 18; ++tenths) {
+    const float duration = static_cast<float>(tenths) / 10.0f;
+    const int frames = 6 * tenths;
+    SCOPED_TRACE(duration);
+    for (const bool inSequence : {false, true}) {
+      SCOPED_TRACE(inSequence ? "the second half of a sequence" : "alone");
+      Stage s;
+      s.node->setPosition(0, 0);
+      if (inSequence) {
+        const float half = duration / 2;
+        s.node->runAction(engine::Sequence::create(engine::MoveTo::create(half, {0, 50}), engine::MoveTo::create(half, {0, 100})));
+      } else {
+        s.node->runAction(engine::MoveTo::create(duration, {0, 100}));
+      }
+      s.game.step(frames - 1);
+      EXPECT_LT(s.node->position().y, 100.0f) << "still moving on frame " << frames - 1;
+      EXPECT_EQ(s.node->numberOfRunningActions(), 1u);
+      s.game.step();
+      EXPECT_EQ(s.node->position().y, 100.0f) << "on target on frame " << frames;
+      EXPECT_EQ(s.node->numberOfRunningActions(), 0u) << "and done";
+    }
+  }
+}
+
+// The parts of a sequence hand over on the frame their own time is up, on the same clock.
+TEST(Actions, SequencePartsEndOnTheFrameTheirTimeIsUp) {
+  Stage s;
+  s.node->setOpacity(255);
+  s.node->runAction(engine::Sequence::create(engine::MoveTo::create(1.0f, {0, 100}), engine::FadeOut::create(0)));
+  s.game.step(59);
+  EXPECT_EQ(s.node->opacity(), 255);
+  s.game.step();
+  EXPECT_EQ(s.node->position().y, 100.0f);
+  EXPECT_EQ(s.node->opacity(), 0) << "the fade follows the move on its 60th frame";
+}
+
 TEST(Actions, EasedMovesStillEndOnTarget) {
   Stage bounce, elastic;
   bounce.node->setPosition(211.57695f, -48.47625f);

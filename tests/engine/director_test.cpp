@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/action.h"
 #include "engine/layer.h"
 #include "engine/menu.h"
 #include "engine/menu_item.h"
@@ -80,6 +81,67 @@ TEST(Director, ReplacementWaitsForTheNextFrameEvenFromAButtonOfTheOldScene) {
   game.step();
   EXPECT_EQ(destroyed, 1);
   EXPECT_EQ(game.director().runningScene()->className(), "Second");
+}
+
+// A layer that runs a new scene from its own code, then goes on using itself: the case that would read freed
+// memory if the scene whose code is running were destroyed at once (the sanitizer tree checks it).
+class Replacer : public Probe {
+ public:
+  enum class From { TouchHandler, ScheduledCall, Action };
+  Replacer(HeadlessGame& game, From from, int* destroyed) : Probe(game.engine, "Old", destroyed), game_(game), from_(from) {}
+  using engine::Node::scheduleOnce;  // the test asks for the call from outside
+  void touchesBegan(const engine::TouchSet& t) override {
+    Probe::touchesBegan(t);
+    if (from_ == From::TouchHandler) replace();
+  }
+  void replace() {
+    Probe* next = nullptr;
+    game_.director().runWithScene(sceneWith(game_, "Next", &next));
+    ++replacements;  // a member of the old scene's layer, right after the call
+    runningAfterwards = std::string(game_.director().runningScene()->className());
+  }
+  int replacements = 0;
+  std::string runningAfterwards;
+
+ private:
+  HeadlessGame& game_;
+  From from_;
+};
+
+class ReplacingAction final : public engine::Action {
+ public:
+  void step(double) override {
+    static_cast<Replacer*>(target())->replace();
+    target()->setTag(3);  // the node the action runs on, after the call
+    done_ = true;
+  }
+  bool isDone() const override { return done_; }
+
+ private:
+  bool done_ = false;
+};
+
+TEST(Director, RunningASceneFromInsideAFrameWaitsForTheNextFrame) {
+  using From = Replacer::From;
+  for (const From from : {From::TouchHandler, From::ScheduledCall, From::Action}) {
+    SCOPED_TRACE(static_cast<int>(from));
+    HeadlessGame game;
+    int destroyed = 0;
+    auto scene = engine::Scene::create(game.engine);
+    Replacer* old = scene->addChild(std::make_unique<Replacer>(game, from, &destroyed));
+    game.director().runWithScene(std::move(scene));
+    game.step();
+    if (from == From::TouchHandler) game.touch(TouchPhase::Began, {10, 10});
+    if (from == From::ScheduledCall) old->scheduleOnce(&Replacer::replace, 0);
+    if (from == From::Action) old->runAction(std::make_unique<ReplacingAction>());
+    game.step();
+    ASSERT_EQ(old->replacements, 1);
+    EXPECT_EQ(old->runningAfterwards, "Old") << "the old scene still runs inside the frame that asked";
+    EXPECT_EQ(destroyed, 0) << "and lives until the frame is over";
+    game.step();
+    EXPECT_EQ(destroyed, 1);
+    EXPECT_EQ(game.director().runningScene()->className(), "Next");
+  }
 }
 
 TEST(Director, FadeGoesToBlackAndBackAndBlocksInput) {
@@ -177,9 +239,12 @@ TEST(Director, TouchesAreOnlyDeliveredToLayersThatTakeThem) {
   EXPECT_EQ(probe->began + probe->ended + probe->backs, 0);
 }
 
-TEST(Director, ConvertsViewPointsToWindowPoints) {
+TEST(Director, ConvertsViewPointsToWindowPointsAndBack) {
   HeadlessGame game({.width = 1280, .height = 720});
   EXPECT_EQ(game.director().convertToGL({100, 20}), (engine::Vec2{100, 700}));
+  EXPECT_EQ(game.director().convertToView({100, 700}), (engine::Vec2{100, 20}));
+  for (const engine::Vec2 p : {engine::Vec2{0, 0}, engine::Vec2{1279.5f, 0.25f}, engine::Vec2{640, 720}})
+    EXPECT_EQ(game.director().convertToGL(game.director().convertToView(p)), p);
   EXPECT_EQ(game.director().winSize(), (engine::Size{1280, 720}));
 }
 

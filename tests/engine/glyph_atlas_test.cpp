@@ -17,16 +17,16 @@ TEST(GlyphAtlas, EveryCharacterHasItsOwnPlaceAndAdvance) {
   HeadlessGame game;
   for (float size : {25.0f, 40.0f}) {
     SCOPED_TRACE(size);
-    const GlyphAtlas atlas(game.backend, "Arial", size);
+    const GlyphAtlas atlas(game.engine.backend(), "Arial", size);
     ASSERT_NE(atlas.texture(), 0u);
-    EXPECT_EQ(atlas.lineHeight(), game.backend.measureText("Ag", "Arial", size).height);
+    EXPECT_EQ(atlas.lineHeight(), game.engine.backend().text.measureText("Ag", "Arial", size).height);
     struct Box {
       float x0, y0, x1, y1;
     };
     std::vector<Box> boxes;
     for (char c = GlyphAtlas::kFirst; c <= GlyphAtlas::kLast; ++c) {
       const GlyphAtlas::Glyph& g = atlas.glyph(c);
-      EXPECT_EQ(g.advance, game.backend.measureText(std::string(1, c), "Arial", size).width) << c;
+      EXPECT_EQ(g.advance, game.engine.backend().text.measureText(std::string(1, c), "Arial", size).width) << c;
       if (c == ' ' || g.width == 0) continue;
       // The place in pixels is the picture's size, inside the texture.
       const Box b{g.u0 * atlas.width(), g.v0 * atlas.height(), g.u1 * atlas.width(), g.v1 * atlas.height()};

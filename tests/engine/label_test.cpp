@@ -16,7 +16,7 @@ namespace {
 using testing_support::HeadlessGame;
 
 // The width the backend gives each character alone, added up: where the atlas puts the pen.
-float summedAdvances(engine::Backend& backend, const std::string& text, const std::string& font, float size) {
+float summedAdvances(engine::TextBackend& backend, const std::string& text, const std::string& font, float size) {
   float width = 0;
   for (char c : text) width += backend.measureText(std::string(1, c), font, size).width;
   return width;
@@ -45,8 +45,8 @@ TEST(Label, AsciiTextIsSizedAndPlacedByItsCharacters) {
     label->setPosition(300, 200);
     previous = label;
     const engine::Size box = label->contentSize();
-    EXPECT_EQ(box.width, summedAdvances(game.backend, c.text, "Arial", c.size));
-    EXPECT_EQ(box.height, game.backend.measureText(c.text, "Arial", c.size).height) << "one line high";
+    EXPECT_EQ(box.width, summedAdvances(game.engine.backend().text, c.text, "Arial", c.size));
+    EXPECT_EQ(box.height, game.engine.backend().text.measureText(c.text, "Arial", c.size).height) << "one line high";
     ASSERT_NE(label->atlas(), nullptr);
     EXPECT_EQ(label->texture(), nullptr) << "no texture of its own";
 
@@ -131,7 +131,7 @@ TEST(Label, NewTextAllocatesNothingOnceItsLongestTextWasSet) {
   EXPECT_EQ(allocations.count(), 0u);
   EXPECT_EQ(game.backend.texturesCreated(), created);
   EXPECT_EQ(label->text(), texts.back());
-  EXPECT_EQ(label->contentSize().width, summedAdvances(game.backend, texts.back(), "Arial", 25));
+  EXPECT_EQ(label->contentSize().width, summedAdvances(game.engine.backend().text, texts.back(), "Arial", 25));
 }
 
 TEST(Label, OtherTextHasATextureOfItsOwn) {
@@ -147,7 +147,7 @@ TEST(Label, OtherTextHasATextureOfItsOwn) {
     EXPECT_EQ(label->atlas(), nullptr);
     ASSERT_NE(label->texture(), nullptr);
     EXPECT_TRUE(label->glyphs().empty());
-    EXPECT_EQ(label->contentSize(), game.backend.measureText(text, "Arial", 25)) << "measured as a whole";
+    EXPECT_EQ(label->contentSize(), game.engine.backend().text.measureText(text, "Arial", 25)) << "measured as a whole";
     game.step();
     ASSERT_EQ(game.backend.lastFrameVertices().size(), 4u) << "one quad of its own texture";
     EXPECT_EQ(game.backend.lastFrameCalls()[0].texture, label->texture()->id);

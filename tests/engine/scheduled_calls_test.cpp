@@ -13,6 +13,9 @@ using testing_support::HeadlessGame;
 class Clock : public engine::Layer {
  public:
   using engine::Layer::Layer;
+  // The tests ask for calls from outside, as the node's own code would.
+  using engine::Node::schedule;
+  using engine::Node::scheduleOnce;
   void tick() {
     ticks.push_back(engine().director().time());
     if (outside) ++*outside;
@@ -125,6 +128,54 @@ TEST(ScheduledCalls, PausedDirectorHoldsCallsAndResumesThemWhereTheyStood) {
   EXPECT_TRUE(f.clock->ticks.empty());
   f.game.step(1);
   EXPECT_EQ(f.clock->ticks.size(), 1u);
+}
+
+// A node class the scheduling node is not, and a class that is no node at all.
+class SomeLayer : public engine::Layer {
+ public:
+  using engine::Layer::Layer;
+  void tick() { ++ticks; }
+  int ticks = 0;
+};
+struct NotANode {
+  void tick() {}
+};
+
+template <class N, class Method>
+concept CanScheduleOnce = requires(N& node, Method method) { node.scheduleOnce(method, 0.0); };
+template <class N, class Method>
+concept CanSchedule = requires(N& node, Method method) { node.schedule(method, 1.0); };
+
+// plainNode->scheduleOnce(&SomeLayer::tick, 0) with an engine::Node* plainNode: the node's class is unknown
+// there, and the request does not compile.
+static_assert(!CanScheduleOnce<engine::Node, decltype(&SomeLayer::tick)>, "through a plain Node, no request compiles");
+static_assert(!CanSchedule<engine::Node, decltype(&SomeLayer::tick)>);
+static_assert(!CanScheduleOnce<SomeLayer, decltype(&SomeLayer::tick)>, "nor from outside a node's own code");
+static_assert(CanScheduleOnce<Clock, decltype(&Clock::tick)>, "a method of the node's own class");
+static_assert(CanScheduleOnce<Clock, void (engine::Node::*)()>, "a method of a base class");
+static_assert(!CanScheduleOnce<Clock, void (NotANode::*)()>, "a class that is not a node does not compile");
+static_assert(!CanSchedule<Clock, void (NotANode::*)()>);
+
+// A node's own code that asks for a method of another node class compiles (the class of `this` is not known
+// to the call), and stops the program before the method could ever run on an object of the wrong type.
+class Confused : public Clock {
+ public:
+  using Clock::Clock;
+  void mistakeOnce() { scheduleOnce(&SomeLayer::tick, 0); }
+  void mistakeEvery() { schedule(&SomeLayer::tick, 1); }
+};
+
+TEST(ScheduledCallsDeathTest, AMethodOfAnotherNodeClassStopsTheProgram) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  HeadlessGame game;
+  auto scene = engine::Scene::create(game.engine);
+  Confused* node = scene->addChild(std::make_unique<Confused>(game.engine));
+  game.director().runWithScene(std::move(scene));
+  EXPECT_DEATH(node->mistakeOnce(), "engine misuse: a node scheduled a method of a class it is not");
+  EXPECT_DEATH(node->mistakeEvery(), "engine misuse: a node scheduled a method of a class it is not");
+  node->scheduleOnce(&Clock::tick, 0);  // a class it is: fine
+  game.step();
+  EXPECT_EQ(node->ticks.size(), 1u);
 }
 
 TEST(ScheduledCalls, CallsEndWithTheirScene) {

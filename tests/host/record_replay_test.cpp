@@ -93,7 +93,7 @@ std::string fileText(const std::string& path) {
 // A session that ends in a crash leaves what it recorded so far: each input is in the file as it happens.
 TEST(Recorder, EachInputIsInTheFileAsItHappens) {
   engine::HeadlessBackend backend;
-  engine::Engine engine(backend, engine::EngineConfig{.assetRoot = testing_support::generatedAssets()});
+  engine::Engine engine(backend.roles(), engine::EngineConfig{.assetRoot = testing_support::generatedAssets()});
   host::GameSession session(engine, 1024, 768);
   host_testing::TempFolder folder;
   host::Recorder recorder(folder.file("session.txt"), session);
@@ -111,7 +111,7 @@ TEST(Recorder, EachInputIsInTheFileAsItHappens) {
 TEST(Recorder, AFullDiskIsAFailureWithItsReason) {
   if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   engine::HeadlessBackend backend;
-  engine::Engine engine(backend, engine::EngineConfig{.assetRoot = testing_support::generatedAssets()});
+  engine::Engine engine(backend.roles(), engine::EngineConfig{.assetRoot = testing_support::generatedAssets()});
   host::GameSession session(engine, 1024, 768);
   host::Recorder recorder("/dev/full", session);
   recorder.back();

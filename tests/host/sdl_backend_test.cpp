@@ -316,12 +316,12 @@ TEST_F(SdlBackendTest, TexturesLostInADeviceResetAreRecreated) {
 // Text comes from the installed fonts: white glyphs of exactly the measured size, which the label tints.
 TEST_F(SdlBackendTest, TextIsMeasuredAndDrawnInWhite) {
   open(64, 64, 64, 64, pictures.folder());
-  const engine::Size size = backend->measureText("Hidden 10", "Arial", 30);
-  const engine::Image image = backend->renderText("Hidden 10", "Arial", 30);
+  const engine::Size size = backend->text().measureText("Hidden 10", "Arial", 30);
+  const engine::Image image = backend->text().renderText("Hidden 10", "Arial", 30);
   ASSERT_GT(image.width, 0);
   EXPECT_EQ(image.width, static_cast<int>(size.width));
   EXPECT_EQ(image.height, static_cast<int>(size.height));
-  EXPECT_GT(size.width, backend->measureText("10", "Arial", 30).width);
+  EXPECT_GT(size.width, backend->text().measureText("10", "Arial", 30).width);
   int solid = 0, clear = 0;
   for (std::size_t i = 0; i < image.rgba.size(); i += 4) {
     if (image.rgba[i + 3] == 255) {
@@ -333,16 +333,16 @@ TEST_F(SdlBackendTest, TextIsMeasuredAndDrawnInWhite) {
   }
   EXPECT_GT(solid, 50);
   EXPECT_GT(clear, solid) << "glyphs on transparency";
-  EXPECT_TRUE(backend->renderText("", "Arial", 30).rgba.empty());
+  EXPECT_TRUE(backend->text().renderText("", "Arial", 30).rgba.empty());
 }
 
 TEST_F(SdlBackendTest, ArialIsSetInItsStandInWithoutComplaint) {
   open(64, 64, 64, 64, pictures.folder());
-  backend->measureText("x", "Arial", 20);
-  backend->measureText("x", "Arial", 20);
+  backend->text().measureText("x", "Arial", 20);
+  backend->text().measureText("x", "Arial", 20);
   EXPECT_TRUE(messages.empty()) << messages.front();
-  backend->measureText("x", "No Such Font Family", 20);
-  backend->measureText("y", "No Such Font Family", 24);
+  backend->text().measureText("x", "No Such Font Family", 20);
+  backend->text().measureText("y", "No Such Font Family", 24);
   ASSERT_EQ(messages.size(), 1u) << "a stand-in is named once per font";
   EXPECT_NE(messages[0].find("\"No Such Font Family\" is not installed"), std::string::npos) << messages[0];
 }

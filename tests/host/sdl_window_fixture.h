@@ -14,6 +14,7 @@
 #include "engine/backend/image_file.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/engine.h"
+#include "engine/frame_time.h"
 
 namespace host_testing {
 
@@ -32,7 +33,7 @@ class SdlWindowTest : public ::testing::Test {
     backend = engine::SdlBackend::create(
         {.width = w, .height = h, .messages = [this](const std::string& m) { messages.push_back(m); }}, error);
     ASSERT_NE(backend, nullptr) << error;
-    game = std::make_unique<engine::Engine>(*backend, engine::EngineConfig{.assetRoot = assets});
+    game = std::make_unique<engine::Engine>(backend->roles(), engine::EngineConfig{.assetRoot = assets});
     game->sharedGLView().setFrameSize(frameW, frameH);
     game->director().setOpenGLView(&game->sharedGLView());
   }
@@ -43,7 +44,7 @@ class SdlWindowTest : public ::testing::Test {
   }
 
   void frames(int n) {
-    for (int i = 0; i < n; ++i) game->director().frame(1.0 / 60.0);
+    for (int i = 0; i < n; ++i) game->director().frame(engine::kFrameStep);
   }
 
   // The window as it would be shown now.

@@ -78,7 +78,7 @@ TEST(DamagedAssetSoak, EveryPictureAndParticleDescriptionDamagedEveryWay) {
       {
         const testing_support::ProgramGlobals globals;
         RememberingBackend backend(pictures);
-        testing_support::HeadlessGame played({.assets = folder.path(), .backend = &backend});
+        testing_support::HeadlessGame played({.assets = folder.path(), .backend = backend.roles()});
         engine::Engine& game = played.engine;
         ScreenTour tour(game);
         playTheScreenThatLoads(name, tour);

@@ -123,7 +123,7 @@ struct DesktopGame {
       return;
     }
     played = std::make_unique<testing_support::HeadlessGame>(testing_support::GameDefinition{
-        .width = 320, .height = 240, .assets = assets, .backend = backend.get()});
+        .width = 320, .height = 240, .assets = assets, .backend = backend->roles()});
     engine = &played->engine;
   }
   void frames(int n) {

@@ -7,6 +7,7 @@
 #include "app/game_application.h"
 #include "app/native_entries.h"
 #include "engine/application.h"
+#include "engine/frame_time.h"
 #include "engine/menu_item.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr double kStep = 1.0 / 60.0;
 constexpr std::size_t kRecentEvents = 24;
 constexpr const char* kMissLine = "faluse no objects found";
 
@@ -71,7 +71,7 @@ std::string MonkeyStats::summary() const {
 // One run of the program: the engine over its backend and the application object the host would make.
 struct GameMonkey::Game {
   Game(RememberingBackend::Memory& pictures, const std::filesystem::path& assets, float width, float height)
-      : backend(pictures), engine(backend, engine::EngineConfig{.assetRoot = assets}) {
+      : backend(pictures), engine(backend.roles(), engine::EngineConfig{.assetRoot = assets}) {
     engine.log().setSink([this](const std::string& line) { missLines += line == kMissLine ? 1 : 0; });
     installGameEngine(&engine);
     engine.sharedGLView().setFrameSize(width, height);
@@ -132,7 +132,7 @@ void GameMonkey::note(std::string what) {
 bool GameMonkey::frames(int count) {
   engine::Director& director = game_->engine.director();
   for (int i = 0; i < count && broken_.empty(); ++i) {
-    director.frame(kStep);
+    director.frame(engine::kFrameStep);
     ++stats_.frames;
     broken_ = rules_.afterFrame(director, game_->missLines);
     countPopup();

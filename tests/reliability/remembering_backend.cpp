@@ -4,7 +4,7 @@ std::optional<engine::Image> RememberingBackend::decodeImage(const std::string& 
   auto known = memory_.pictures.find(path);
   if (known == memory_.pictures.end()) {
     std::string why;
-    std::optional<engine::Image> image = null.decodeImage(path, why);
+    std::optional<engine::Image> image = null_.platform.decodeImage(path, why);
     if (image) image->rgba = {};  // only the size matters without a screen
     known = memory_.pictures.emplace(path, std::move(image)).first;
     memory_.errors.emplace(path, why);

@@ -7,11 +7,11 @@
 #include <optional>
 #include <string>
 
-#include "engine/backend/forwarding_backend.h"
 #include "engine/backend/headless/null_backend.h"
 
-// Sound and links go to the null backend, which keeps nothing: a long run leaves no record of them behind.
-class RememberingBackend final : private engine::NullBackendHolder, public engine::ForwardingBackend {
+// Drawing, text, sound and links are the null backend's, which keeps nothing: a long run leaves no record of
+// them behind. Only the platform's picture decoding is this class's own.
+class RememberingBackend final : public engine::PlatformBackend {
  public:
   // Sizes of decoded pictures by path (pixels dropped), or the error that the decoding gave.
   struct Memory {
@@ -20,10 +20,14 @@ class RememberingBackend final : private engine::NullBackendHolder, public engin
   };
 
   // The memory is shared by every backend given it and must outlive them.
-  explicit RememberingBackend(Memory& memory) : engine::ForwardingBackend(null), memory_(memory) {}
+  explicit RememberingBackend(Memory& memory) : memory_(memory) {}
+
+  engine::Backend roles() { return {null_.drawing, null_.text, null_.sound, *this}; }
 
   std::optional<engine::Image> decodeImage(const std::string& path, std::string& error) override;
+  void openLink(const std::string& text) override { null_.platform.openLink(text); }
 
  private:
+  engine::NullBackend null_;
   Memory& memory_;
 };

@@ -111,7 +111,7 @@ TEST(AssetFolder, NoAssetNameReachesOutsideIt) {
   fs::create_directories(folder);
   outside.write("secret.png", 4, 4);
   engine::HeadlessBackend backend;
-  engine::Engine game(backend, engine::EngineConfig{.assetRoot = folder});
+  engine::Engine game(backend.roles(), engine::EngineConfig{.assetRoot = folder});
   game.log().setKeepLines(true);
 
   const std::string leaving[] = {"../secret.png", "/etc/passwd", (outside.folder() / "secret.png").string(),
@@ -125,8 +125,8 @@ TEST(AssetFolder, NoAssetNameReachesOutsideIt) {
     game.sound().playEffect(name);
     game.sound().playBackgroundMusic(name, false);
   }
-  EXPECT_TRUE(backend.soundCalls().empty()) << "no sound name left the folder";
-  EXPECT_EQ(backend.texturesCreated(), 0u);
+  EXPECT_TRUE(backend.recorder.soundCalls().empty()) << "no sound name left the folder";
+  EXPECT_EQ(backend.recorder.texturesCreated(), 0u);
   // Names that only look odd are still files in the folder.
   for (const std::string name : {"..png", "~secret.png", "a b.png", "-rf"})
     EXPECT_EQ(game.assetPath(name), folder / name) << name;
@@ -137,10 +137,10 @@ TEST(AssetFolder, PicturesComeFromTheFolderTheSettingNames) {
   testing_support::TestPictures chosen;
   chosen.write("PLAY.png", 7, 5);
   engine::HeadlessBackend backend;
-  engine::Engine game(backend, engine::EngineConfig{.assetRoot = chosen.folder()});
+  engine::Engine game(backend.roles(), engine::EngineConfig{.assetRoot = chosen.folder()});
   const auto sprite = engine::Sprite::create(game, "PLAY.png");
   EXPECT_EQ(sprite->contentSize(), (engine::Size{7, 5}));
-  engine::Engine elsewhere(backend, engine::EngineConfig{.assetRoot = chosen.folder() / "nothing-here"});
+  engine::Engine elsewhere(backend.roles(), engine::EngineConfig{.assetRoot = chosen.folder() / "nothing-here"});
   elsewhere.log().setKeepLines(true);
   EXPECT_EQ(engine::Sprite::create(elsewhere, "PLAY.png")->contentSize(), engine::Size{});
   EXPECT_EQ(elsewhere.log().lines().size(), 1u);

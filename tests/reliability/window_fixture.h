@@ -44,7 +44,7 @@ class WindowSizes : public ::testing::TestWithParam<Window> {
     registerGameScreens();
     backend = std::make_unique<RememberingBackend>(pictures());
     hand = std::make_unique<testing_support::HeadlessGame>(testing_support::GameDefinition{
-        .width = GetParam().width, .height = GetParam().height, .backend = backend.get()});
+        .width = GetParam().width, .height = GetParam().height, .backend = backend->roles()});
     game = &hand->engine;
   }
   void TearDown() override {

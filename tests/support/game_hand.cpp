@@ -26,7 +26,7 @@ engine::Layer* screenLayerOf(const engine::Scene* scene) {
 }
 
 engine::Vec2 viewPointOf(const engine::Director& director, engine::Vec2 window) {
-  return {window.x, director.winSize().height - window.y};
+  return director.convertToView(window);
 }
 
 engine::Vec2 windowCentreOf(const engine::Node& node) {

@@ -7,12 +7,13 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/frame_time.h"
 #include "engine/layer.h"
 #include "engine/scene.h"
 
 namespace testing_support {
 
-inline constexpr double kFrame = 1.0 / 60.0;
+inline constexpr double kFrame = engine::kFrameStep;
 
 // A scene's screen: its first child that is a layer; null for no scene.
 engine::Layer* screenLayerOf(const engine::Scene* scene);
@@ -49,7 +50,7 @@ class GameHand {
   virtual void frame() { engine_.director().frame(kFrame); }
   void step(int frames = 1);
   // Whole frames covering `seconds`, rounded to the nearest frame.
-  void stepSeconds(double seconds) { step(static_cast<int>(seconds * 60.0 + 0.5)); }
+  void stepSeconds(double seconds) { step(engine::framesIn(seconds)); }
 
   engine::Vec2 toView(engine::Vec2 window) const { return viewPointOf(director(), window); }
   void touch(engine::TouchPhase phase, engine::Vec2 window, int id = 0);

@@ -3,9 +3,9 @@
 namespace testing_support {
 
 HeadlessGameParts::HeadlessGameParts(GameDefinition& definition)
-    : ownBackend(definition.backend ? nullptr : makeTestBackend()),
-      backend(definition.backend ? *definition.backend : *ownBackend),
-      engine(backend, engine::EngineConfig{.assetRoot = std::move(definition.assets)}) {
+    : ownBackend(definition.backend ? nullptr : std::make_unique<TestBackend>()),
+      backend(definition.backend ? *definition.backend : ownBackend->roles()),
+      engine(backend.roles(), engine::EngineConfig{.assetRoot = std::move(definition.assets)}) {
   engine.sharedGLView().setFrameSize(definition.width, definition.height);
   engine.director().setOpenGLView(&engine.sharedGLView());
   engine.log().setKeepLines(true);

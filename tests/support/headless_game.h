@@ -8,12 +8,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/backend/recording_backend.h"
 #include "engine/engine.h"
 #include "support/game_hand.h"
+
+namespace engine {
+class NullBackend;
+class SdlBackend;
+}  // namespace engine
 
 namespace testing_support {
 
@@ -24,22 +30,33 @@ inline std::filesystem::path generatedAssets() {
 }
 
 // The backend the tests' engines draw with: NullBackend, or SdlBackend with HO_TEST_BACKEND=sdl.
-std::unique_ptr<engine::Backend> makeTestBackend();
+class TestBackend {
+ public:
+  TestBackend();
+  ~TestBackend();
+  TestBackend(const TestBackend&) = delete;
+  TestBackend& operator=(const TestBackend&) = delete;
+  engine::Backend roles();
+
+ private:
+  std::unique_ptr<engine::NullBackend> null_;
+  std::unique_ptr<engine::SdlBackend> sdl_;
+};
 
 // What a test game is made of; each field has the value most tests want.
 struct GameDefinition {
   float width = 1024;
   float height = 768;
   std::filesystem::path assets = generatedAssets();
-  // The backend to draw and play with, which must outlive the game; null for makeTestBackend()'s.
-  engine::Backend* backend = nullptr;
+  // The backend roles to draw and play with, whose objects must outlive the game; none for a TestBackend's.
+  std::optional<engine::Backend> backend = std::nullopt;
 };
 
 // The engine and its backends, made before the hand that plays them.
 struct HeadlessGameParts {
   explicit HeadlessGameParts(GameDefinition& definition);
 
-  std::unique_ptr<engine::Backend> ownBackend;  // null when the definition brought one
+  std::unique_ptr<TestBackend> ownBackend;  // null when the definition brought one
   engine::RecordingBackend backend;
   engine::Engine engine;
 };

@@ -6,13 +6,19 @@
 
 namespace testing_support {
 
-std::unique_ptr<engine::Backend> makeTestBackend() {
+TestBackend::TestBackend() {
   const char* choice = std::getenv("HO_TEST_BACKEND");
-  if (!choice || std::strcmp(choice, "sdl") != 0) return std::make_unique<engine::NullBackend>();
+  if (!choice || std::strcmp(choice, "sdl") != 0) {
+    null_ = std::make_unique<engine::NullBackend>();
+    return;
+  }
   std::string error;
-  auto sdl = engine::SdlBackend::create(engine::SdlWindowConfig{}, error);
-  if (!sdl) throw std::runtime_error("no SDL backend for the tests: " + error);
-  return sdl;
+  sdl_ = engine::SdlBackend::create(engine::SdlWindowConfig{}, error);
+  if (!sdl_) throw std::runtime_error("no SDL backend for the tests: " + error);
 }
+
+TestBackend::~TestBackend() = default;
+
+engine::Backend TestBackend::roles() { return sdl_ ? sdl_->roles() : null_->roles(); }
 
 }  // namespace testing_support

@@ -25,8 +25,8 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlWindowConfig& config, st
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (config.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window = SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        config.width, config.height, flags);
+  SdlOwner<SDL_Window> window(SDL_CreateWindow(config.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                               config.width, config.height, flags));
   if (!window) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
@@ -34,46 +34,48 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlWindowConfig& config, st
   }
   // Any renderer the system offers (SDL_RENDER_DRIVER picks one), synchronised to the display when it can be;
   // the dummy video driver has only the software renderer.
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  SdlOwner<SDL_Renderer> renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_PRESENTVSYNC));
+  if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer) {
     error = std::string("cannot draw into the window: ") + SDL_GetError();
-    SDL_DestroyWindow(window);
+    window.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
-  return std::unique_ptr<SdlBackend>(new SdlBackend(window, renderer, config.messages));
+  return std::unique_ptr<SdlBackend>(new SdlBackend(std::move(window), std::move(renderer), config.messages));
 }
 
-SdlBackend::SdlBackend(SDL_Window* window, SDL_Renderer* renderer, MessageSink messages)
-    : window_(window), renderer_(renderer), messages_(messages), text_(messages), sound_(messages), links_(messages) {}
+SdlBackend::SdlBackend(SdlOwner<SDL_Window> window, SdlOwner<SDL_Renderer> renderer, MessageSink messages)
+    : window_(std::move(window)),
+      renderer_(std::move(renderer)),
+      messages_(messages),
+      text_(messages),
+      sound_(messages),
+      platform_(messages) {}
 
+// The textures go before their renderer, the renderer before its window, and all of them before the video
+// subsystem they were made with; text and sound close their own libraries afterwards.
 SdlBackend::~SdlBackend() {
-  for (auto& [id, entry] : textures_)
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
-  SDL_DestroyRenderer(renderer_);
-  SDL_DestroyWindow(window_);
+  textures_.clear();
+  renderer_.reset();
+  window_.reset();
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-}
-
-std::optional<Image> SdlBackend::decodeImage(const std::string& path, std::string& error) {
-  return loadImageFile(path, error);
 }
 
 TextureId SdlBackend::createTexture(const Image& image) {
   const std::size_t bytes = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
   if (image.width <= 0 || image.height <= 0 || image.rgba.size() < bytes) return 0;
-  SDL_Texture* texture =
-      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height);
+  SdlOwner<SDL_Texture> texture(
+      SDL_CreateTexture(renderer_.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, image.width, image.height));
   if (!texture) {
     messages_(std::string("cannot create a texture: ") + SDL_GetError());
     return 0;
   }
-  SDL_UpdateTexture(texture, nullptr, image.rgba.data(), image.width * 4);
+  SDL_UpdateTexture(texture.get(), nullptr, image.rgba.data(), image.width * 4);
   // Pictures are stretched to windows of every size: filter them rather than repeat pixels.
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   const TextureId id = nextId_++;
-  textures_.emplace(id, Texture{texture, allOpaque(image, bytes)});
+  textures_.emplace(id, Texture{std::move(texture), allOpaque(image, bytes)});
   ++created_;
   return id;
 }
@@ -81,23 +83,11 @@ TextureId SdlBackend::createTexture(const Image& image) {
 void SdlBackend::destroyTexture(TextureId texture) {
   const auto found = textures_.find(texture);
   if (found == textures_.end()) return;
-  if (found->second.texture) SDL_DestroyTexture(found->second.texture);
   textures_.erase(found);
 }
 
 void SdlBackend::dropLostTextures() {
-  for (auto& [id, entry] : textures_) {
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
-    entry.texture = nullptr;
-  }
-}
-
-Size SdlBackend::measureText(const std::string& text, const std::string& font, float size) {
-  return text_.measure(text, font, size);
-}
-
-Image SdlBackend::renderText(const std::string& text, const std::string& font, float size) {
-  return text_.render(text, font, size);
+  for (auto& [id, entry] : textures_) entry.texture.reset();
 }
 
 void SdlBackend::beginFrame(Size framePoints) {
@@ -116,31 +106,31 @@ void SdlBackend::endFrame() { std::swap(building_, finished_); }
 
 Letterbox SdlBackend::letterbox() const {
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
   return Letterbox::fit(finished_.size, w, h);
 }
 
 float SdlBackend::pixelsPerCoordinate() const {
   int pixels = 0, coordinates = 0, unused = 0;
-  SDL_GetRendererOutputSize(renderer_, &pixels, &unused);
-  SDL_GetWindowSize(window_, &coordinates, &unused);
+  SDL_GetRendererOutputSize(renderer_.get(), &pixels, &unused);
+  SDL_GetWindowSize(window_.get(), &coordinates, &unused);
   return coordinates > 0 && pixels > 0 ? static_cast<float>(pixels) / static_cast<float>(coordinates) : 1.0f;
 }
 
 void SdlBackend::render() {
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
+  SDL_RenderClear(renderer_.get());
   drawCalls_ = 0;
   copiedCalls_ = 0;
   const Letterbox box = letterbox();
   if (box.scale <= 0) return;
-  for (const Run& run : finished_.runs) {
+  for (const QuadRun& run : finished_.runs) {
     SDL_Texture* texture = nullptr;
     bool opaque = false;
     if (run.texture != 0) {
       const auto found = textures_.find(run.texture);
       if (found == textures_.end() || !found->second.texture) continue;  // lost in a device reset, not re-created yet
-      texture = found->second.texture;
+      texture = found->second.texture.get();
       opaque = found->second.opaque && run.blend == Blend::Normal;
     }
     const std::size_t quads = run.vertexCount / 4;
@@ -157,7 +147,7 @@ void SdlBackend::render() {
     if (texture)
       SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : blendMode(run.blend));
     else
-      SDL_SetRenderDrawBlendMode(renderer_, blendMode(run.blend));
+      SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(run.blend));
     for (std::size_t q = 0; q < quads; ++q) {
       // Corners go around each quad from its bottom-left. The two triangles share the diagonal from the
       // bottom-right corner to the top-left one: SDL's software renderer copies such an upright pair as one
@@ -170,7 +160,7 @@ void SdlBackend::render() {
       else
         indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
-    SDL_RenderGeometry(renderer_, texture, pixels_.data(), static_cast<int>(pixels_.size()), indices_.data(),
+    SDL_RenderGeometry(renderer_.get(), texture, pixels_.data(), static_cast<int>(pixels_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
     ++drawCalls_;
     if (texture && opaque) ++copiedCalls_;
@@ -179,20 +169,20 @@ void SdlBackend::render() {
 
 void SdlBackend::present() {
   render();
-  SDL_RenderPresent(renderer_);
+  SDL_RenderPresent(renderer_.get());
 }
 
 bool SdlBackend::saveScreenshot(const std::string& path, std::string& error) {
   render();
   int w = 0, h = 0;
-  SDL_GetRendererOutputSize(renderer_, &w, &h);
+  SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> shot(
       SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
   if (!shot) {
     error = SDL_GetError();
     return false;
   }
-  if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
+  if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) != 0) {
     error = SDL_GetError();
     return false;
   }
@@ -210,17 +200,8 @@ bool SdlBackend::saveScreenshot(const std::string& path, std::string& error) {
 }
 
 void SdlBackend::toggleFullscreen() {
-  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
-
-void SdlBackend::playMusic(const std::string& path, bool loop) { sound_.playMusic(path, loop); }
-void SdlBackend::stopMusic(bool releaseData) { sound_.stopMusic(releaseData); }
-void SdlBackend::pauseMusic() { sound_.pauseMusic(); }
-void SdlBackend::resumeMusic() { sound_.resumeMusic(); }
-void SdlBackend::playEffect(const std::string& path) { sound_.playEffect(path); }
-void SdlBackend::stopAllEffects() { sound_.stopAllEffects(); }
-void SdlBackend::resumeAllEffects() { sound_.resumeAllEffects(); }
-void SdlBackend::openLink(const std::string& text) { links_.open(text); }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
-// The desktop backend: a window drawn with SDL_Renderer, text through SDL_ttf, sound through SDL_mixer.
+// The desktop backend: a window drawn with SDL_Renderer (the drawing role, this class), text through SDL_ttf,
+// sound through SDL_mixer and the platform through SDL_image and the configured links (members it owns).
 //
 // The director's frames are kept, not drawn at once: the program may advance the game several fixed steps
 // between two display frames, and present() then draws the last of them once, scaled and letterboxed to the
@@ -15,12 +16,11 @@
 #include "engine/backend/sdl/letterbox.h"
 #include "engine/backend/sdl/link_opener.h"
 #include "engine/backend/sdl/messages.h"
+#include "engine/backend/sdl/sdl_owners.h"
+#include "engine/backend/sdl/sdl_platform.h"
 #include "engine/backend/sdl/sdl_sound.h"
 #include "engine/backend/sdl/sdl_text.h"
 
-struct SDL_Window;
-struct SDL_Renderer;
-struct SDL_Texture;
 struct SDL_Vertex;
 
 namespace engine {
@@ -33,30 +33,24 @@ struct SdlWindowConfig {
   MessageSink messages = writeToStandardError;
 };
 
-class SdlBackend final : public Backend {
+class SdlBackend final : public DrawingBackend {
  public:
   // Opens the window, its renderer and the sound device; nothing, with the reason in `error`, when there is no
   // display. A missing sound device only makes the game silent.
   static std::unique_ptr<SdlBackend> create(const SdlWindowConfig& config, std::string& error);
   ~SdlBackend() override;
 
-  std::optional<Image> decodeImage(const std::string& path, std::string& error) override;
+  // The four roles to give an engine: this window's drawing, and its text, sound and platform.
+  Backend roles() { return {*this, text_, sound_, platform_}; }
+  SdlText& text() { return text_; }
+  SdlSound& sound() { return sound_; }
+  SdlPlatform& platform() { return platform_; }
+
   TextureId createTexture(const Image& image) override;
   void destroyTexture(TextureId texture) override;
-  Size measureText(const std::string& text, const std::string& font, float size) override;
-  Image renderText(const std::string& text, const std::string& font, float size) override;
   void beginFrame(Size framePoints) override;
   void drawQuads(TextureId texture, Blend blend, std::span<const Vertex> vertices) override;
   void endFrame() override;
-  void playMusic(const std::string& path, bool loop) override;
-  void stopMusic(bool releaseData) override;
-  void pauseMusic() override;
-  void resumeMusic() override;
-  void playEffect(const std::string& path) override;
-  void stopAllEffects() override;
-  void resumeAllEffects() override;
-  // Opens the address the program configured for the text (see links()).
-  void openLink(const std::string& text) override;
 
   // Draws the last finished frame into the window and shows it.
   void present();
@@ -72,9 +66,10 @@ class SdlBackend final : public Backend {
   Letterbox letterbox() const;
   // Window pixels per screen coordinate (above 1 on high-density displays); mouse events come in coordinates.
   float pixelsPerCoordinate() const;
-  SDL_Window* window() const { return window_; }
+  SDL_Window* window() const { return window_.get(); }
 
-  LinkOpener& links() { return links_; }
+  // The addresses links open (the platform's).
+  LinkOpener& links() { return platform_.links(); }
   bool hasSoundDevice() const { return sound_.hasDevice(); }
   // Textures alive now (lost ones included) and ever created.
   std::size_t liveTextures() const { return textures_.size(); }
@@ -85,34 +80,28 @@ class SdlBackend final : public Backend {
   std::size_t lastCopiedCalls() const { return copiedCalls_; }
 
  private:
-  struct Run {
-    TextureId texture;
-    Blend blend;
-    std::uint32_t firstVertex;
-    std::uint32_t vertexCount;
-  };
   struct Texture {
-    SDL_Texture* texture;  // owned; null once lost
+    SdlOwner<SDL_Texture> texture;  // null once lost
     // Every pixel fully opaque: drawn untinted at full opacity it may be copied rather than blended, which
     // gives the same pixels for a fraction of the software renderer's work.
     bool opaque;
   };
   struct Frame {
     Size size;
-    std::vector<Run> runs;
+    std::vector<QuadRun> runs;
     std::vector<Vertex> vertices;
   };
 
-  SdlBackend(SDL_Window* window, SDL_Renderer* renderer, MessageSink messages);
+  SdlBackend(SdlOwner<SDL_Window> window, SdlOwner<SDL_Renderer> renderer, MessageSink messages);
   void render();
 
-  SDL_Window* window_;      // owned
-  SDL_Renderer* renderer_;  // owned
+  SdlOwner<SDL_Window> window_;
+  SdlOwner<SDL_Renderer> renderer_;  // after the window: destroyed before it
   MessageSink messages_;
   SdlText text_;
   SdlSound sound_;
-  LinkOpener links_;
-  std::unordered_map<TextureId, Texture> textures_;
+  SdlPlatform platform_;
+  std::unordered_map<TextureId, Texture> textures_;  // after the renderer: destroyed before it
   TextureId nextId_ = 1;
   std::uint64_t created_ = 0;
   Frame building_, finished_;

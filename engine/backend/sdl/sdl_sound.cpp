@@ -35,8 +35,8 @@ SdlSound::~SdlSound() {
   if (!open_) return;
   Mix_HaltMusic();
   Mix_HaltChannel(-1);
-  for (auto& [path, m] : music_) Mix_FreeMusic(m);
-  for (auto& [path, c] : effects_) Mix_FreeChunk(c);
+  music_.clear();
+  effects_.clear();
   Mix_CloseAudio();
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -47,7 +47,7 @@ void SdlSound::reportOnce(const std::string& path, const char* what, const std::
 }
 
 Mix_Music* SdlSound::music(const std::string& path) {
-  if (auto found = music_.find(path); found != music_.end()) return found->second;
+  if (auto found = music_.find(path); found != music_.end()) return found->second.get();
   if (failed_.contains(path)) return nullptr;
   if (const std::string why = soundFileProblem(path); !why.empty()) {
     reportOnce(path, "music", why);
@@ -62,11 +62,11 @@ Mix_Music* SdlSound::music(const std::string& path) {
     reportOnce(path, "music", Mix_GetError());
     return nullptr;
   }
-  return music_.emplace(path, loaded).first->second;
+  return music_.emplace(path, loaded).first->second.get();
 }
 
 Mix_Chunk* SdlSound::effect(const std::string& path) {
-  if (auto found = effects_.find(path); found != effects_.end()) return found->second;
+  if (auto found = effects_.find(path); found != effects_.end()) return found->second.get();
   if (failed_.contains(path)) return nullptr;
   if (const std::string why = soundFileProblem(path); !why.empty()) {
     reportOnce(path, "effect", why);
@@ -81,7 +81,7 @@ Mix_Chunk* SdlSound::effect(const std::string& path) {
     reportOnce(path, "effect", Mix_GetError());
     return nullptr;
   }
-  return effects_.emplace(path, loaded).first->second;
+  return effects_.emplace(path, loaded).first->second.get();
 }
 
 void SdlSound::playMusic(const std::string& path, bool loop) {
@@ -97,10 +97,7 @@ void SdlSound::stopMusic(bool releaseData) {
   if (!open_) return;
   Mix_HaltMusic();
   if (!releaseData || playing_.empty()) return;
-  if (auto found = music_.find(playing_); found != music_.end()) {
-    Mix_FreeMusic(found->second);
-    music_.erase(found);
-  }
+  music_.erase(playing_);
   playing_.clear();
 }
 

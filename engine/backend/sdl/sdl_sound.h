@@ -7,30 +7,29 @@
 #include <string>
 
 #include "engine/backend/sdl/messages.h"
-
-struct _Mix_Music;
-struct Mix_Chunk;
+#include "engine/backend/sdl/sdl_owners.h"
+#include "engine/sound_backend.h"
 
 namespace engine {
 
-class SdlSound {
+class SdlSound final : public SoundBackend {
  public:
   // Opens the audio device; when there is none the sound stays silent (said once on `messages`).
   explicit SdlSound(MessageSink messages);
-  ~SdlSound();
+  ~SdlSound() override;
   SdlSound(const SdlSound&) = delete;
   SdlSound& operator=(const SdlSound&) = delete;
 
   bool hasDevice() const { return open_; }
 
-  void playMusic(const std::string& path, bool loop);
+  void playMusic(const std::string& path, bool loop) override;
   // Keeps the music loaded unless releaseData.
-  void stopMusic(bool releaseData);
-  void pauseMusic();
-  void resumeMusic();
-  void playEffect(const std::string& path);
-  void stopAllEffects();
-  void resumeAllEffects();
+  void stopMusic(bool releaseData) override;
+  void pauseMusic() override;
+  void resumeMusic() override;
+  void playEffect(const std::string& path) override;
+  void stopAllEffects() override;
+  void resumeAllEffects() override;
 
  private:
   _Mix_Music* music(const std::string& path);
@@ -39,9 +38,9 @@ class SdlSound {
 
   MessageSink messages_;
   bool open_ = false;
-  std::map<std::string, _Mix_Music*> music_;   // owned
-  std::map<std::string, Mix_Chunk*> effects_;  // owned
-  std::string playing_;                        // the music file last played
+  std::map<std::string, SdlOwner<_Mix_Music>> music_;
+  std::map<std::string, SdlOwner<Mix_Chunk>> effects_;
+  std::string playing_;  // the music file last played
   std::set<std::string> failed_;
 };
 

@@ -27,14 +27,14 @@ SdlText::SdlText(MessageSink messages) : messages_(std::move(messages)) {
 }
 
 SdlText::~SdlText() {
-  for (auto& [key, font] : fonts_) TTF_CloseFont(font);
+  fonts_.clear();
   if (ready_) TTF_Quit();
 }
 
 TTF_Font* SdlText::open(const std::string& font, float size) {
   if (!ready_) return nullptr;
   const auto key = std::make_pair(font, pixelSize(size));
-  if (auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+  if (auto found = fonts_.find(key); found != fonts_.end()) return found->second.get();
   if (failed_.contains(key)) return nullptr;
 
   auto file = files_.find(font);
@@ -52,18 +52,18 @@ TTF_Font* SdlText::open(const std::string& font, float size) {
     failed_.insert(key);
     return nullptr;
   }
-  fonts_.emplace(key, opened);
+  fonts_.emplace(key, SdlOwner<TTF_Font>(opened));
   return opened;
 }
 
-Size SdlText::measure(const std::string& text, const std::string& font, float size) {
+Size SdlText::measureText(const std::string& text, const std::string& font, float size) {
   TTF_Font* f = open(font, size);
   int w = 0, h = 0;
   if (!f || TTF_SizeUTF8(f, text.c_str(), &w, &h) != 0) return fixedMetric(text, size);
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-Image SdlText::render(const std::string& text, const std::string& font, float size) {
+Image SdlText::renderText(const std::string& text, const std::string& font, float size) {
   TTF_Font* f = open(font, size);
   if (!f || text.empty()) return {};
   std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> glyphs(

@@ -8,25 +8,25 @@
 
 #include "engine/backend/sdl/font_lookup.h"
 #include "engine/backend/sdl/messages.h"
+#include "engine/backend/sdl/sdl_owners.h"
 #include "engine/geometry.h"
 #include "engine/image.h"
-
-struct _TTF_Font;
+#include "engine/text_backend.h"
 
 namespace engine {
 
-class SdlText {
+class SdlText final : public TextBackend {
  public:
   // Starts SDL_ttf; without it every text measures by a fixed metric and draws nothing (said once on `messages`).
   explicit SdlText(MessageSink messages);
-  ~SdlText();
+  ~SdlText() override;
   SdlText(const SdlText&) = delete;
   SdlText& operator=(const SdlText&) = delete;
 
   // The size in points of one line of text.
-  Size measure(const std::string& text, const std::string& font, float size);
+  Size measureText(const std::string& text, const std::string& font, float size) override;
   // White glyphs on transparency, straight alpha; empty when the text or the font has nothing to draw.
-  Image render(const std::string& text, const std::string& font, float size);
+  Image renderText(const std::string& text, const std::string& font, float size) override;
 
  private:
   _TTF_Font* open(const std::string& font, float size);
@@ -34,7 +34,7 @@ class SdlText {
   MessageSink messages_;
   FontLookup lookup_;
   bool ready_ = false;
-  std::map<std::pair<std::string, int>, _TTF_Font*> fonts_;  // owned; closed in the destructor
+  std::map<std::pair<std::string, int>, SdlOwner<_TTF_Font>> fonts_;  // closed before TTF_Quit
   std::map<std::string, std::string> files_;                 // font name -> file ("" when none)
   std::set<std::pair<std::string, int>> failed_;
 };

@@ -8,18 +8,18 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/backend.h"
+#include "engine/drawing_backend.h"
 #include "engine/backend/sdl/letterbox.h"
 
 namespace engine {
 
-class WebDraw {
+class WebDraw final : public DrawingBackend {
  public:
-  TextureId createTexture(const Image& image);
-  void destroyTexture(TextureId texture);
-  void beginFrame(Size framePoints);
-  void drawQuads(TextureId texture, Blend blend, std::span<const Vertex> vertices);
-  void endFrame();
+  TextureId createTexture(const Image& image) override;
+  void destroyTexture(TextureId texture) override;
+  void beginFrame(Size framePoints) override;
+  void drawQuads(TextureId texture, Blend blend, std::span<const Vertex> vertices) override;
+  void endFrame() override;
 
   // Draws the last finished frame into a canvas of `pixelWidth` x `pixelHeight`; nothing before the first frame
   // or while the context is lost.

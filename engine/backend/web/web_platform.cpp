@@ -1,5 +1,6 @@
 #include "engine/backend/web/web_platform.h"
 
+#include "engine/backend/image_file.h"
 #include "engine/backend/web/web_page.h"
 #include "engine/backend/web_url.h"
 
@@ -10,6 +11,10 @@ void WebPlatform::setUrl(const std::string& text, const std::string& url) {
     urls_.erase(text);
   else
     urls_[text] = url;
+}
+
+std::optional<Image> WebPlatform::decodeImage(const std::string& path, std::string& error) {
+  return loadImageFile(path, error);
 }
 
 void WebPlatform::openLink(const std::string& text) {

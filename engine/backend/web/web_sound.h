@@ -13,6 +13,7 @@
 #include <string>
 
 #include "engine/backend/web/web_messages.h"
+#include "engine/sound_backend.h"
 
 namespace engine {
 
@@ -20,18 +21,18 @@ namespace engine {
 // any other kind is left to the browser).
 std::string soundFileProblem(const std::string& path);
 
-class WebSound {
+class WebSound final : public SoundBackend {
  public:
   explicit WebSound(WebMessages messages) : messages_(std::move(messages)) {}
 
-  void playMusic(const std::string& path, bool loop);
+  void playMusic(const std::string& path, bool loop) override;
   // Keeps the music decoded unless releaseData.
-  void stopMusic(bool releaseData);
-  void pauseMusic();
-  void resumeMusic();
-  void playEffect(const std::string& path);
-  void stopAllEffects();
-  void resumeAllEffects();
+  void stopMusic(bool releaseData) override;
+  void pauseMusic() override;
+  void resumeMusic() override;
+  void playEffect(const std::string& path) override;
+  void stopAllEffects() override;
+  void resumeAllEffects() override;
 
  private:
   bool playable(const std::string& path, const char* what);

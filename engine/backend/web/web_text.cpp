@@ -103,7 +103,7 @@ WebText::Font* WebText::open(const std::string& font) {
   return slot = files_.emplace(file, std::move(opened)).first->second.get();
 }
 
-Size WebText::measure(const std::string& text, const std::string& font, float size) {
+Size WebText::measureText(const std::string& text, const std::string& font, float size) {
   Font* f = open(font);
   if (!f) return fixedMetric(text, size);
   const float scale = stbtt_ScaleForMappingEmToPixels(&f->info, size);
@@ -121,10 +121,10 @@ Size WebText::measure(const std::string& text, const std::string& font, float si
   return {std::ceil(width), std::ceil(static_cast<float>(ascent - descent) * scale)};
 }
 
-Image WebText::render(const std::string& text, const std::string& font, float size) {
+Image WebText::renderText(const std::string& text, const std::string& font, float size) {
   Font* f = open(font);
   if (!f || text.empty()) return {};
-  const Size box = measure(text, font, size);
+  const Size box = measureText(text, font, size);
   const int width = static_cast<int>(box.width), height = static_cast<int>(box.height);
   if (width <= 0 || height <= 0) return {};
   const float scale = stbtt_ScaleForMappingEmToPixels(&f->info, size);

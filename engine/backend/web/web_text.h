@@ -10,12 +10,11 @@
 #include <vector>
 
 #include "engine/backend/web/web_messages.h"
-#include "engine/geometry.h"
-#include "engine/image.h"
+#include "engine/text_backend.h"
 
 namespace engine {
 
-class WebText {
+class WebText final : public TextBackend {
  public:
   // `fontFolder` holds the page's TTF files.
   WebText(std::string fontFolder, WebMessages messages);
@@ -24,9 +23,9 @@ class WebText {
   WebText& operator=(const WebText&) = delete;
 
   // The size the text takes: its advance widths, and the font's ascent to descent, in whole pixels up.
-  Size measure(const std::string& text, const std::string& font, float size);
+  Size measureText(const std::string& text, const std::string& font, float size) override;
   // White glyphs with coverage as alpha, baseline at the ascent; empty when the font cannot be read.
-  Image render(const std::string& text, const std::string& font, float size);
+  Image renderText(const std::string& text, const std::string& font, float size) override;
 
  private:
   struct Font;

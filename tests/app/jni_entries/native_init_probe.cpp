@@ -57,10 +57,10 @@ JNIEXPORT jstring JNICALL Java_org_hiddenobjects_game_NativeInitProbe_runningSce
 
 // The main menu starts the music each time it is built (the sound is on at start), and nothing else does.
 JNIEXPORT jint JNICALL Java_org_hiddenobjects_game_NativeInitProbe_menuMusicStarts(JNIEnv*, jclass) {
-  const auto* backend = dynamic_cast<const engine::HeadlessBackend*>(&game().backend());
-  if (!backend) return -1;
+  const auto* sound = dynamic_cast<const engine::SoundRecorder*>(&game().backend().sound);
+  if (!sound) return -1;
   jint starts = 0;
-  for (const auto& call : backend->soundCalls())
+  for (const auto& call : sound->calls())
     if (call.what == "playMusic" && std::filesystem::path(call.path).filename() == "BGM.mp3") ++starts;
   return starts;
 }
@@ -84,8 +84,8 @@ JNIEXPORT jintArray JNICALL Java_org_hiddenobjects_game_NativeInitProbe_graphics
 }
 
 JNIEXPORT jlong JNICALL Java_org_hiddenobjects_game_NativeInitProbe_texturesCreated(JNIEnv*, jclass) {
-  const auto* backend = dynamic_cast<const engine::HeadlessBackend*>(&game().backend());
-  return backend ? static_cast<jlong>(backend->texturesCreated()) : -1;
+  const auto* drawing = dynamic_cast<const engine::DrawingRecorder*>(&game().backend().drawing);
+  return drawing ? static_cast<jlong>(drawing->texturesCreated()) : -1;
 }
 
 JNIEXPORT jlong JNICALL Java_org_hiddenobjects_game_NativeInitProbe_picturesCached(JNIEnv*, jclass) {
