@@ -1,6 +1,7 @@
 # The two commands of the README:
 #   make play   set up, build and open the game
-#   make test   set up, build and run every test (a normal build and a sanitizer build)
+#   make test   set up, build and run every test (a normal build, a sanitizer build and the browser build)
+#   make web    build the game for browsers into build-web/site, a folder any static web server can serve
 # Both install missing Debian packages first (scripts/install-deps.sh, list in packages.txt).
 
 BUILD      ?= build
@@ -11,7 +12,7 @@ JOBS       ?= $(shell nproc)
 WERROR     ?= OFF
 CMAKE_ARGS ?=
 
-.PHONY: play test deps build build-asan test-main test-asan bench soak fuzz package clean
+.PHONY: play test deps build build-asan test-main test-asan bench soak fuzz package clean web web-deps test-web
 
 deps:
 	@bash scripts/install-deps.sh
@@ -39,7 +40,7 @@ test-main: build
 test-asan: build-asan
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -LE soak
 
-test: test-main test-asan
+test: test-main test-asan test-web
 
 # The Debian package of the program, its assets, desktop entry and icon: $(BUILD)/package/*.deb.
 package: build
@@ -47,7 +48,30 @@ package: build
 
 # Every tree the targets here make.
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(O0_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(O0_BUILD) $(WEB_BUILD)
+
+# The browser build: Debian's emscripten (its optimiser needs Debian's acorn, hence NODE_PATH), libplist from its
+# Debian source, the assets and the native program of the normal tree (its tests compare against it), and npm's
+# playwright-core to drive Chromium.
+WEB_BUILD ?= build-web
+export NODE_PATH := /usr/share/nodejs
+web-deps: deps
+	@command -v npm >/dev/null || bash scripts/install-deps.sh packages-npm.txt
+	bash scripts/fetch-debian-source.sh $(WEB_BUILD)/deps/libplist libplist
+	@[ tests/web/node_modules/.package-lock.json -nt tests/web/package-lock.json ] || \
+	  (cd tests/web && npm ci --no-audit --no-fund)
+
+$(WEB_BUILD)/CMakeCache.txt: | web-deps
+	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DHO_WERROR=$(WERROR) \
+	  -DHO_ASSET_DIR=$(abspath $(BUILD))/assets -DHO_NATIVE_BUILD=$(abspath $(BUILD)) \
+	  -DHO_PLIST_SOURCE=$(abspath $(WEB_BUILD))/deps/libplist/source
+
+web: build web-deps $(WEB_BUILD)/CMakeCache.txt
+	cmake --build $(WEB_BUILD) -j $(JOBS)
+	@echo "The game for browsers is in $(WEB_BUILD)/site: cd $(WEB_BUILD)/site && python3 -m http.server --bind 127.0.0.1 8000"
+
+test-web: web
+	cd $(WEB_BUILD) && ctest --output-on-failure -j 2
 
 # Fuzzing with libFuzzer (clang), FUZZ_RUNS executions each: the particle-description reader (seeded with the
 # generated descriptions; inputs up to 20 KB, past its 16 KB limit), the script reader (seeded with the tests'
@@ -70,12 +94,14 @@ fuzz: build
 	  $(FUZZ_BUILD)/corpus/pictures
 
 # The benchmarks: builds only what they need in the normal tree and prints the table of figures with their goals
-# (software renderer, offscreen video driver, fixed step). BENCH_ARGS go to the program, e.g. --no-callgrind or
-# --benchmark_filter=Headless.
+# (software renderer, offscreen video driver, fixed step), then the browser build's size, first frame and frame
+# times in headless Chromium. BENCH_ARGS go to the program, e.g. --no-callgrind or --benchmark_filter=Headless.
 BENCH_ARGS ?=
 bench: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS) --target ho_bench
 	$(BUILD)/bin/ho_bench $(BENCH_ARGS)
+	$(MAKE) --no-print-directory web
+	node bench/web_bench.js $(WEB_BUILD)/site
 
 # The long runs, under AddressSanitizer and UndefinedBehaviorSanitizer: the tests labelled "soak" (the monkey's
 # million events, every asset damaged every way, every level on every window, a thousand level visits; with

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/backend/sdl/link_opener.h"
+#include "host/desktop/number_text.h"
 #include "host/desktop/script.h"
 
 namespace host {
@@ -25,8 +26,10 @@ bool parseSize(const std::string& text, int& w, int& h) {
 }
 
 bool parseSeconds(const std::string& text, double& out) {
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-  return ec == std::errc{} && end == text.data() + text.size() && std::isfinite(out) && out > 0;
+  const std::optional<double> value = parseNumber(text);
+  if (!value) return false;
+  out = *value;
+  return std::isfinite(out) && out > 0;
 }
 
 }  // namespace

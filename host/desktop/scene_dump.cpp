@@ -1,6 +1,5 @@
 #include "host/desktop/scene_dump.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -13,18 +12,14 @@
 #include "engine/menu_item.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
+#include "host/desktop/number_text.h"
 
 namespace host {
 
 namespace {
 
 // A float as the double its shortest decimal spells: 0.1f dumps as 0.1, not 0.10000000149011612.
-double shortest(float value) {
-  char text[32];
-  const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-  *end = '\0';
-  return ec == std::errc{} ? std::strtod(text, nullptr) : static_cast<double>(value);
-}
+double shortest(float value) { return shortestDecimal(value); }
 
 nlohmann::ordered_json dumpNode(const engine::Node& node) {
   nlohmann::ordered_json out;

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/frame_time.h"
+#include "host/desktop/number_text.h"
 
 namespace host {
 
@@ -52,9 +53,8 @@ std::optional<int> fingerNumber(const std::string& word) {
 }
 
 std::optional<double> number(const std::string& word) {
-  double value = 0;
-  const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-  if (ec != std::errc{} || end != word.data() + word.size() || !std::isfinite(value)) return std::nullopt;
+  const std::optional<double> value = parseNumber(word);
+  if (!value || !std::isfinite(*value)) return std::nullopt;
   return value;
 }
 

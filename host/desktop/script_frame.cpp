@@ -1,6 +1,6 @@
 #include "host/desktop/script_frame.h"
 
-#include <charconv>
+#include "host/desktop/number_text.h"
 
 namespace host {
 
@@ -19,11 +19,7 @@ const char* touchName(Kind kind) {
 }
 
 // The shortest decimal that reads back as the same float, as the line most likely spelled it.
-std::string spelled(float value) {
-  char text[32];
-  const auto [end, ec] = std::to_chars(text, text + sizeof text, value);
-  return ec == std::errc{} ? std::string(text, end) : std::to_string(value);
-}
+std::string spelled(float value) { return shortestText(value); }
 
 }  // namespace
 

@@ -7,12 +7,9 @@
 #include <string>
 
 #include "engine/backend/sdl/messages.h"
+#include "engine/backend/web_url.h"
 
 namespace engine {
-
-// True for an http:// or https:// address with a host, made only of the characters an address holds
-// unescaped, '$' and '`' excepted: no spaces, control characters, quotes, pipes or anything beyond ASCII.
-bool isWebUrl(const std::string& url);
 
 class LinkOpener {
  public:

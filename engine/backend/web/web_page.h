@@ -1,0 +1,20 @@
+#pragma once
+// The functions web_backend.js gives the C++ side (the page's WebGL, Web Audio and window).
+
+#include <cstdint>
+
+extern "C" {
+int hoGlTexture(std::uint32_t id, int width, int height, const std::uint8_t* rgba);
+void hoGlDeleteTexture(std::uint32_t id);
+void hoGlForgetTextures();
+int hoGlDraw(float frameWidth, float frameHeight, float scale, float offsetX, float offsetY, int pixelWidth,
+             int pixelHeight, const void* vertices, int vertexCount, const void* runs, int runCount);
+void hoAudioPlayMusic(const char* path, int loop);
+void hoAudioStopMusic(int releaseData);
+void hoAudioPauseMusic();
+void hoAudioResumeMusic();
+void hoAudioPlayEffect(const char* path);
+void hoAudioStopEffects();
+void hoAudioResumeEffects();
+void hoOpenTab(const char* url);
+}

@@ -1,0 +1,72 @@
+#include "engine/backend/web/web_sound.h"
+
+#include <cctype>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+
+#include "engine/backend/sdl/mp3_length.h"
+#include "engine/backend/web/web_page.h"
+
+namespace engine {
+
+namespace {
+
+std::uint32_t littleEndian32(const unsigned char* p) {
+  return std::uint32_t{p[0]} | (std::uint32_t{p[1]} << 8) | (std::uint32_t{p[2]} << 16) | (std::uint32_t{p[3]} << 24);
+}
+
+bool endsWith(const std::string& text, const char* ending) {
+  const std::string e(ending);
+  if (text.size() < e.size()) return false;
+  for (std::size_t i = 0; i < e.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(text[text.size() - e.size() + i])) != e[i]) return false;
+  return true;
+}
+
+}  // namespace
+
+std::string soundFileProblem(const std::string& path) {
+  std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
+  if (!file) return "the file cannot be opened";
+  unsigned char head[12] = {};
+  const std::size_t got = std::fread(head, 1, sizeof head, file.get());
+  if (got == 0) return "the file is empty";
+  std::fseek(file.get(), 0, SEEK_END);
+  const long size = std::ftell(file.get());
+  if (endsWith(path, ".wav")) {
+    if (got < 12 || std::string(reinterpret_cast<char*>(head), 4) != "RIFF" ||
+        std::string(reinterpret_cast<char*>(head) + 8, 4) != "WAVE")
+      return "not a WAV file";
+    // The RIFF size counts every byte after the first eight.
+    if (static_cast<std::uint64_t>(littleEndian32(head + 4)) + 8 > static_cast<std::uint64_t>(size))
+      return "the file is shorter than its header says (cut short)";
+  } else if (endsWith(path, ".mp3")) {
+    const bool tagged = got >= 3 && head[0] == 'I' && head[1] == 'D' && head[2] == '3';
+    const bool frame = got >= 2 && head[0] == 0xFF && (head[1] & 0xE0) == 0xE0;
+    if (!tagged && !frame) return "not an MP3 file";
+    if (isCutShortMp3(path)) return "the file is shorter than its header says (cut short)";
+  }
+  return {};
+}
+
+bool WebSound::playable(const std::string& path, const char* what) {
+  if (auto found = checked_.find(path); found != checked_.end()) return found->second;
+  const std::string problem = soundFileProblem(path);
+  if (!problem.empty()) messages_(std::string("cannot load ") + what + " \"" + path + "\": " + problem);
+  return checked_[path] = problem.empty();
+}
+
+void WebSound::playMusic(const std::string& path, bool loop) {
+  if (playable(path, "music")) hoAudioPlayMusic(path.c_str(), loop ? 1 : 0);
+}
+void WebSound::stopMusic(bool releaseData) { hoAudioStopMusic(releaseData ? 1 : 0); }
+void WebSound::pauseMusic() { hoAudioPauseMusic(); }
+void WebSound::resumeMusic() { hoAudioResumeMusic(); }
+void WebSound::playEffect(const std::string& path) {
+  if (playable(path, "effect")) hoAudioPlayEffect(path.c_str());
+}
+void WebSound::stopAllEffects() { hoAudioStopEffects(); }
+void WebSound::resumeAllEffects() { hoAudioResumeEffects(); }
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+// Music and effects through Web Audio. The page decodes every sound file once, when the assets have loaded,
+// so that an effect starts on the frame it is played; one still decoding when it is played starts as soon as
+// it is ready. Where the browser lets sound start only after a gesture, the page resumes its audio on the
+// first tap or key.
+//
+// The browser's decoders play damaged files as far as they go (a WAV or MP3 cut in half, one whose signature
+// is wrong), so each file is checked here first, as SDL_mixer's loaders do on the desktop: a file that is
+// missing, empty, not the kind its name says, or shorter than its header promises is said once on the messages
+// and stays silent.
+
+#include <map>
+#include <string>
+
+#include "engine/backend/web/web_messages.h"
+#include "engine/sound_backend.h"
+
+namespace engine {
+
+// Why a sound file cannot be played, or empty when it looks whole. Judged by its name's ending (.wav or .mp3;
+// any other kind is left to the browser).
+std::string soundFileProblem(const std::string& path);
+
+class WebSound final : public SoundBackend {
+ public:
+  explicit WebSound(WebMessages messages) : messages_(std::move(messages)) {}
+
+  void playMusic(const std::string& path, bool loop) override;
+  // Keeps the music decoded unless releaseData.
+  void stopMusic(bool releaseData) override;
+  void pauseMusic() override;
+  void resumeMusic() override;
+  void playEffect(const std::string& path) override;
+  void stopAllEffects() override;
+  void resumeAllEffects() override;
+
+ private:
+  bool playable(const std::string& path, const char* what);
+
+  WebMessages messages_;
+  std::map<std::string, bool> checked_;  // path -> whole
+};
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+# Writes the list of asset files the page loads before the game starts: one "size name" a line (names may hold spaces).
+file(GLOB names RELATIVE ${FOLDER} ${FOLDER}/*)
+list(SORT names)
+set(text "")
+foreach(name ${names})
+  if(NOT IS_DIRECTORY ${FOLDER}/${name})
+    file(SIZE ${FOLDER}/${name} size)
+    string(APPEND text "${size} ${name}\n")
+  endif()
+endforeach()
+file(WRITE ${OUT} "${text}")

@@ -1,0 +1,66 @@
+// The functions the page calls (page.js through the module's ccall); one game at a time.
+
+#include <emscripten/emscripten.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "host/web/web_game.h"
+
+namespace {
+std::unique_ptr<host::WebGame> game;
+}
+
+extern "C" {
+
+// Starts the game; 0 when it runs, 2 when the script does not parse (the reason on standard error).
+EMSCRIPTEN_KEEPALIVE int ho_start(int width, int height, int headless, int trace, int inputs, const char* script,
+                                  const char* moreUrl) {
+  host::WebGameOptions options;
+  options.width = width;
+  options.height = height;
+  options.headless = headless != 0;
+  options.trace = trace != 0;
+  options.inputs = inputs != 0;
+  options.script = script ? script : "";
+  options.moreUrl = moreUrl ? moreUrl : "";
+  std::string error;
+  game = host::WebGame::start(options, error);
+  if (!game) {
+    std::fprintf(stderr, "hidden-objects: %s\n", error.c_str());
+    return 2;
+  }
+  return 0;
+}
+
+EMSCRIPTEN_KEEPALIVE int ho_advance(double elapsedSeconds) { return game ? game->advance(elapsedSeconds) : 0; }
+EMSCRIPTEN_KEEPALIVE int ho_fast_forward(int steps) { return game ? game->fastForward(steps) : 0; }
+EMSCRIPTEN_KEEPALIVE int ho_finished() { return !game || game->finished() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE double ho_game_time() { return game ? game->gameTime() : 0; }
+EMSCRIPTEN_KEEPALIVE double ho_frame_number() { return game ? static_cast<double>(game->frameNumber()) : 0; }
+EMSCRIPTEN_KEEPALIVE int ho_live_textures() { return game ? static_cast<int>(game->liveTextures()) : 0; }
+EMSCRIPTEN_KEEPALIVE void ho_present(int pixelWidth, int pixelHeight) {
+  if (game) game->present(pixelWidth, pixelHeight);
+}
+
+// phase: 0 began, 1 moved, 2 ended, 3 cancelled; the point in canvas pixels from the top-left.
+EMSCRIPTEN_KEEPALIVE void ho_touch(int phase, int id, float pixelX, float pixelY) {
+  if (game && phase >= 0 && phase <= 3) game->touch(static_cast<engine::TouchPhase>(phase), id, pixelX, pixelY);
+}
+EMSCRIPTEN_KEEPALIVE void ho_back() {
+  if (game) game->back();
+}
+EMSCRIPTEN_KEEPALIVE void ho_background() {
+  if (game) game->background();
+}
+EMSCRIPTEN_KEEPALIVE void ho_foreground() {
+  if (game) game->foreground();
+}
+EMSCRIPTEN_KEEPALIVE void ho_surface_lost() {
+  if (game) game->surfaceLost();
+}
+EMSCRIPTEN_KEEPALIVE void ho_surface_restored() {
+  if (game) game->surfaceRestored();
+}
+EMSCRIPTEN_KEEPALIVE void ho_flush() { std::fflush(stdout); std::fflush(stderr); }
+}

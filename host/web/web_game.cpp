@@ -1,0 +1,122 @@
+#include "host/web/web_game.h"
+
+#include <cstdio>
+
+#include "host/desktop/scene_dump.h"
+#include "host/desktop/script.h"
+#include "host/desktop/script_frame.h"
+#include "host/desktop/trace_output.h"
+#include "host/web/input_lines.h"
+#include "host/web/web_host_page.h"
+
+namespace host {
+
+namespace {
+
+void toStandardError(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+
+
+}  // namespace
+
+std::unique_ptr<WebGame> WebGame::start(const WebGameOptions& options, std::string& error) {
+  std::vector<ScriptCommand> script;
+  if (!options.script.empty()) {
+    ParsedScript parsed = parseScript(options.script);
+    if (!parsed.commands) {
+      error = "the script: " + parsed.error;
+      return nullptr;
+    }
+    script = std::move(*parsed.commands);
+    if (std::string outside = pointOutsideFrame(script, options.width, options.height); !outside.empty()) {
+      error = "the script: " + outside;
+      return nullptr;
+    }
+  }
+  std::unique_ptr<WebGame> game(new WebGame(options, std::move(script)));
+  game->session_.start();
+  return game;
+}
+
+WebGame::WebGame(const WebGameOptions& options, std::vector<ScriptCommand> script)
+    : options_(options),
+      headless_(options.headless ? std::make_unique<engine::HeadlessBackend>() : nullptr),
+      web_(options.headless ? nullptr : std::make_unique<engine::WebBackend>(options.fonts, toStandardError)),
+      engine_(std::make_unique<engine::Engine>(web_ ? web_->roles() : headless_->roles(),
+                                               engine::EngineConfig{.assetRoot = options.assets})),
+      session_(*engine_, options.width, options.height),
+      player_(session_, std::move(script),
+              {.dump = [this] { std::puts(dumpScene(*engine_).dump().c_str()); },
+               .screenshot =
+                   [this](const std::string& file, std::string& why) {
+                     if (!web_) {
+                       why = "a headless run draws nothing; screenshots need a canvas";
+                       return false;
+                     }
+                     present(pixelWidth_, pixelHeight_);
+                     if (hoCaptureCanvas(file.c_str())) return true;
+                     why = "the page has no canvas to capture";
+                     return false;
+                   }}),
+      scripted_(!options.script.empty()) {
+  engine_->log().setSink(toStandardError);
+  if (options.trace) printTrace(*engine_, stdout);
+  if (options.inputs) {
+    inputLines_ = std::make_unique<InputLines>();
+    session_.addObserver(inputLines_.get());
+  }
+  if (web_) {
+    web_->platform.setUrl("more", options.moreUrl);
+    session_.setSurfaceLoss([this] { web_->draw.dropLostTextures(); });
+  }
+}
+
+WebGame::~WebGame() { std::fflush(stdout); }
+
+double WebGame::gameTime() { return engine_->director().time(); }
+
+bool WebGame::step() {
+  if (finished_) return false;
+  if (session_.ended() || (scripted_ && !player_.beforeStep())) {
+    finished_ = true;
+    std::fflush(stdout);
+    return false;
+  }
+  session_.step();
+  return true;
+}
+
+int WebGame::advance(double elapsedSeconds) {
+  const int due = clock_.stepsFor(elapsedSeconds);
+  int ran = 0;
+  while (ran < due && step()) ++ran;
+  return ran;
+}
+
+int WebGame::fastForward(int steps) {
+  int ran = 0;
+  while (ran < steps && step()) ++ran;
+  return ran;
+}
+
+void WebGame::present(int pixelWidth, int pixelHeight) {
+  pixelWidth_ = pixelWidth;
+  pixelHeight_ = pixelHeight;
+  if (web_ && !surfaceLost_) web_->draw.present(pixelWidth, pixelHeight);
+}
+
+void WebGame::touch(engine::TouchPhase phase, int id, float pixelX, float pixelY) {
+  // Before the first frame is drawn the canvas size is not known yet: the frame stands in for it.
+  const int w = pixelWidth_ > 0 ? pixelWidth_ : options_.width;
+  const int h = pixelHeight_ > 0 ? pixelHeight_ : options_.height;
+  const engine::Letterbox box = engine::Letterbox::fit(session_.frameSize(), w, h);
+  session_.touch(phase, id, box.toView({pixelX, pixelY}));
+}
+
+void WebGame::surfaceRestored() {
+  surfaceLost_ = false;
+  session_.recreateSurface();
+}
+
+std::size_t WebGame::liveTextures() const { return web_ ? web_->draw.liveTextures() : 0; }
+
+}  // namespace host

@@ -1,0 +1,77 @@
+#pragma once
+// The game as the page runs it: the desktop's game session, script player and trace over the web backend
+// (or the headless one, for runs that draw nothing, as under node). The page calls in through web_entries.cpp:
+// once per animation frame with the real time passed, and with each input as it comes.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/backend/headless/headless_backend.h"
+#include "engine/backend/web/web_backend.h"
+#include "engine/engine.h"
+#include "host/desktop/frame_clock.h"
+#include "host/desktop/game_session.h"
+#include "host/desktop/script_player.h"
+
+namespace host {
+
+struct WebGameOptions {
+  int width = 1024;  // the game's frame in points; the canvas may have any size
+  int height = 768;
+  bool headless = false;  // no drawing or sound at all (node, trace runs)
+  bool trace = false;     // the trace on standard output, as --trace prints it
+  bool inputs = false;    // each input the session passes on, as a line on standard output
+  std::string script;     // the text of a script to play, empty for none
+  std::string moreUrl;    // the address the menu's "more" link opens
+  std::string assets = "/assets";
+  std::string fonts = "/fonts";
+};
+
+class WebGame {
+ public:
+  // Nothing, with the reason in `error`, when the script does not parse.
+  static std::unique_ptr<WebGame> start(const WebGameOptions& options, std::string& error);
+  ~WebGame();
+
+  // Runs the fixed steps `elapsedSeconds` of real time call for (a few at most after a stall); the steps run.
+  int advance(double elapsedSeconds);
+  // Runs up to `steps` steps at once, as fast as they go (tests and scripted runs); the steps run.
+  int fastForward(int steps);
+  // The game has ended, or the script played to its end: no more steps are taken.
+  bool finished() const { return finished_; }
+  double gameTime();
+  std::uint64_t frameNumber() const { return session_.frameNumber(); }
+
+  // Draws the last finished frame into the canvas, which is `pixelWidth` x `pixelHeight` now.
+  void present(int pixelWidth, int pixelHeight);
+  // A touch at a canvas pixel (from the top-left); points on the bars go to the frame's edge, as on the desktop.
+  void touch(engine::TouchPhase phase, int id, float pixelX, float pixelY);
+  void back() { session_.back(); }
+  void background() { session_.enterBackground(); }
+  void foreground() { session_.enterForeground(); }
+  // The WebGL context was lost (nothing is drawn until it is back) and restored (every texture re-created).
+  void surfaceLost() { surfaceLost_ = true; }
+  void surfaceRestored();
+
+  std::size_t liveTextures() const;
+
+ private:
+  WebGame(const WebGameOptions& options, std::vector<ScriptCommand> script);
+  bool step();
+
+  WebGameOptions options_;
+  std::unique_ptr<engine::HeadlessBackend> headless_;  // one of the two
+  std::unique_ptr<engine::WebBackend> web_;
+  std::unique_ptr<engine::Engine> engine_;
+  GameSession session_;
+  std::unique_ptr<InputObserver> inputLines_;
+  ScriptPlayer player_;
+  FrameClock clock_;
+  bool scripted_;
+  bool finished_ = false;
+  bool surfaceLost_ = false;
+  int pixelWidth_ = 0, pixelHeight_ = 0;
+};
+
+}  // namespace host

@@ -1,0 +1,6 @@
+// The page's side of the host (linked into game.js with --js-library).
+mergeInto(LibraryManager.library, {
+  hoCaptureCanvas: function (name) {
+    return Module['hoCapture'] ? (Module['hoCapture'](UTF8ToString(name)) ? 1 : 0) : 0;
+  },
+});
