@@ -26,5 +26,4 @@ void setDestinationBuilder(Destination destination, DestinationBuilder builder);
 
 // A new scene of the destination from its builder. Asking for a destination whose builder was never set is a
 // programming error (asserted; nothing is built when assertions are off).
-std::unique_ptr<engine::Scene> buildDestination(engine::Engine& engine, Destination destination,
-                                                int levelNumber = 0);
+std::unique_ptr<engine::Scene> buildDestination(engine::Engine& engine, Destination destination, int levelNumber = 0);

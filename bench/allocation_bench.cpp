@@ -102,8 +102,8 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
   char note[512];
   std::snprintf(note, sizeof note, "worst %s (max %llu in a frame); frames that allocate: %s", worst->screen.c_str(),
                 static_cast<unsigned long long>(worst->worstFrame), allocating.empty() ? "none" : allocating.c_str());
-  figures().set("3", {"heap allocations per steady frame, worst screen", worst->perFrame, "", "0",
-                      worst->perFrame == 0, note});
+  figures().set(
+      "3", {"heap allocations per steady frame, worst screen", worst->perFrame, "", "0", worst->perFrame == 0, note});
 
   const ScreenAllocations* worstC = &screens.front();
   std::string mallocing;

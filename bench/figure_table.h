@@ -8,12 +8,12 @@
 namespace bench {
 
 struct Figure {
-  std::string what;   // what was measured, e.g. "engine frame / bare SDL replay (median)"
+  std::string what;  // what was measured, e.g. "engine frame / bare SDL replay (median)"
   double value = 0;
-  std::string unit;   // "", "ms", "MiB", "x real time", ...
-  std::string goal;   // the goal as printed, e.g. "<= 1.10"
+  std::string unit;  // "", "ms", "MiB", "x real time", ...
+  std::string goal;  // the goal as printed, e.g. "<= 1.10"
   bool met = false;
-  std::string note;   // how it was measured, or what holds it back
+  std::string note;  // how it was measured, or what holds it back
 };
 
 inline bool atMost(double value, double limit) { return value <= limit; }

@@ -121,8 +121,8 @@ void BM_PlayThroughFrameTimes(benchmark::State& state) {
                 "median of %d runs (%s ms), the launch's first frame left to row 5 (%.1f ms); the slowest: %.1f ms, %s",
                 kRuns, listRuns(worsts, "%.1f").c_str(), runs.empty() ? 0.0 : runs.front().front().ms, slowestMs,
                 slowest.c_str());
-  figures().set("7b", {"frame time worst, play-through of all levels", worst, "ms", "<= 16.7", atMost(worst, 16.7),
-                       note});
+  figures().set("7b",
+                {"frame time worst, play-through of all levels", worst, "ms", "<= 16.7", atMost(worst, 16.7), note});
 }
 BENCHMARK(BM_PlayThroughFrameTimes)->Iterations(1)->Unit(benchmark::kMillisecond);
 

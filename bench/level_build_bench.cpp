@@ -75,8 +75,8 @@ void BM_LevelBuildCold(benchmark::State& state) {
   char note[160];
   std::snprintf(note, sizeof note, "%zu pictures a level; cold build %.2f ms on average; worst level %.3f",
                 pictures / 9, 1000 * coldSeconds / (9 * kColdRounds), maximum(perLevel));
-  figures().set("4a", {"level build cold / SDL_image decode alone (median)", ratio, "", "<= 1.3", atMost(ratio, 1.3),
-                       note});
+  figures().set("4a",
+                {"level build cold / SDL_image decode alone (median)", ratio, "", "<= 1.3", atMost(ratio, 1.3), note});
 }
 BENCHMARK(BM_LevelBuildCold)->Iterations(1)->Unit(benchmark::kMillisecond);
 

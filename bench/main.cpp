@@ -45,7 +45,8 @@ int main(int argc, char** argv) {
     bench::figures().set("1b", {"engine frame / bare SDL replay, instructions", r.ratio, "", "<= 1.10",
                                 r.measured && bench::atMost(r.ratio, 1.10), r.measured ? note : r.reason});
   }
-  std::cout << "\nFigures (software renderer, " << std::getenv("SDL_VIDEODRIVER") << " video driver, fixed step 1/60 s)\n";
+  std::cout << "\nFigures (software renderer, " << std::getenv("SDL_VIDEODRIVER")
+            << " video driver, fixed step 1/60 s)\n";
   bench::figures().print(std::cout);
   return 0;
 }

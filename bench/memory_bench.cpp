@@ -52,7 +52,8 @@ double sceneTextureBytes(engine::Engine& engine) {
     if (const auto* label = dynamic_cast<const engine::Label*>(&node); label && !label->text().empty())
       bytes += 4.0 * label->contentSize().width * label->contentSize().height;
     if (const auto* effect = dynamic_cast<const engine::ParticleSystem*>(&node); effect && effect->isValid())
-      if (const auto* d = engine.particleDescription(effect->fileName())) picture(engine.textureCache().load(d->texture));
+      if (const auto* d = engine.particleDescription(effect->fileName()))
+        picture(engine.textureCache().load(d->texture));
     for (const auto& child : node.children()) self(self, *child);
   };
   if (const engine::Scene* scene = engine.director().runningScene()) visit(visit, *scene);
@@ -133,9 +134,10 @@ void BM_MemoryOverVisits(benchmark::State& state) {
   std::snprintf(note, sizeof note,
                 "heap in use (mallinfo2) %.1f then %.1f MiB, of which kept pictures %.1f then %.1f; resident %.1f then "
                 "%.1f MiB; peak %.1f then %.1f MiB",
-                heapAfterNine / kMiB, heapAfterMore / kMiB, keptAfterNine / kMiB, keptAfterMore / kMiB, rssAfterNine / kMiB, rssAfterMore / kMiB,
-                peakAfterNine / kMiB, peakAfterMore / kMiB);
-  figures().set("8a", {"heap growth over 100 more level visits, kept pictures apart", growth, "MiB", "<= 1", atMost(growth, 1), note});
+                heapAfterNine / kMiB, heapAfterMore / kMiB, keptAfterNine / kMiB, keptAfterMore / kMiB,
+                rssAfterNine / kMiB, rssAfterMore / kMiB, peakAfterNine / kMiB, peakAfterMore / kMiB);
+  figures().set("8a", {"heap growth over 100 more level visits, kept pictures apart", growth, "MiB", "<= 1",
+                       atMost(growth, 1), note});
   figures().set("8b", {"peak resident size after all nine levels", peakAfterNine / kMiB, "MiB", "(reported)", true,
                        std::string("SDL software renderer, ") + std::getenv("SDL_VIDEODRIVER") + " video driver"});
   figures().set("8c", {"texture bytes held / used by the running screen", worstHeldRatio, "", "<= 1.25",

@@ -95,7 +95,8 @@ int runOverheadUnderCallgrind() {
 
 InstructionRatio measureInstructionRatio(const char* self) {
   InstructionRatio result;
-  const std::filesystem::path dir = std::filesystem::temp_directory_path() / ("ho-callgrind-" + std::to_string(getpid()));
+  const std::filesystem::path dir =
+      std::filesystem::temp_directory_path() / ("ho-callgrind-" + std::to_string(getpid()));
   std::filesystem::create_directories(dir);
   const std::string outFile = "--callgrind-out-file=" + (dir / "cg.out").string();
   const char* argv[] = {"valgrind", "--tool=callgrind", "--quiet", outFile.c_str(), self, "--callgrind-child", nullptr};
@@ -178,8 +179,8 @@ void BM_EngineOverhead(benchmark::State& state) {
   std::snprintf(note, sizeof note, "9 levels x %d blocks of %d frames; worst level %.3f; %.3f ms vs %.3f ms a frame",
                 kBlocksPerLevel, kBlockFrames, maximum(perLevel), 1000 * engineSeconds / frames,
                 1000 * replaySeconds / frames);
-  figures().set("1a", {"engine frame / bare SDL replay, wall (median)", ratio, "", "<= 1.10", atMost(ratio, 1.10),
-                       note});
+  figures().set("1a",
+                {"engine frame / bare SDL replay, wall (median)", ratio, "", "<= 1.10", atMost(ratio, 1.10), note});
 }
 BENCHMARK(BM_EngineOverhead)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -18,8 +18,9 @@ struct OverheadSample {
   double replaySeconds = 0;
   int frames = 0;
 };
-// One block, replayed through `replay` (made on the session's renderer): `frames` engine frames, then the replay of the same frames. With `callgrindLabel` set (under
-// valgrind), each half is also dumped as callgrind statistics named "<label>-engine" and "<label>-replay".
+// One block, replayed through `replay` (made on the session's renderer): `frames` engine frames, then the replay of the
+// same frames. With `callgrindLabel` set (under valgrind), each half is also dumped as callgrind statistics named
+// "<label>-engine" and "<label>-replay".
 OverheadSample measureOverheadBlock(SdlSession& session, SdlReplay& replay, int frames,
                                     const char* callgrindLabel = nullptr);
 
@@ -28,9 +29,9 @@ int runOverheadUnderCallgrind();
 
 struct InstructionRatio {
   bool measured = false;
-  double ratio = 0;     // engine instructions / replay instructions, over all levels
+  double ratio = 0;  // engine instructions / replay instructions, over all levels
   double worstLevel = 0;
-  std::string reason;   // why it was not measured
+  std::string reason;  // why it was not measured
 };
 // Runs this program under valgrind's callgrind in its child mode and reads the dumps.
 InstructionRatio measureInstructionRatio(const char* self);

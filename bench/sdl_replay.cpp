@@ -44,7 +44,7 @@ SdlReplay::Frame SdlReplay::prepare(const engine::RenderQueue& queue, engine::Si
       const engine::Vec2 p = box.toPixel({v.x, v.y});
       call.vertices.push_back(SDL_Vertex{{p.x, p.y}, {v.r, v.g, v.b, v.a}, {v.u, v.v}});
     }
-    call.blendMode = copy                                      ? SDL_BLENDMODE_NONE
+    call.blendMode = copy                                   ? SDL_BLENDMODE_NONE
                      : run.blend == engine::Blend::Additive ? SDL_BLENDMODE_ADD
                                                             : SDL_BLENDMODE_BLEND;
     const bool upright = call.texture || run.blend == engine::Blend::Normal;

@@ -35,7 +35,8 @@ class SdlReplay {
   bool hasTexture(engine::TextureId id) const { return textures_.contains(id); }
 
   // The SDL calls for one recorded frame, split into triangles as the SDL backend splits them (an upright
-  // textured quad's diagonal lets SDL's software renderer copy it as a rectangle), of `framePoints` drawn into the renderer's whole output.
+  // textured quad's diagonal lets SDL's software renderer copy it as a rectangle), of `framePoints` drawn into the
+  // renderer's whole output.
   Frame prepare(const engine::RenderQueue& queue, engine::Size framePoints) const;
   // Clears, draws the frame and presents it.
   void replay(const Frame& frame);
@@ -43,7 +44,7 @@ class SdlReplay {
  private:
   SDL_Renderer* renderer_;
   std::unordered_map<engine::TextureId, SDL_Texture*> textures_;  // owned
-  std::unordered_set<engine::TextureId> opaque_;  // every pixel fully opaque, as the backend decides it
+  std::unordered_set<engine::TextureId> opaque_;                  // every pixel fully opaque, as the backend decides it
 };
 
 }  // namespace bench

@@ -25,7 +25,8 @@ SdlSession::SdlSession(std::unique_ptr<engine::SdlBackend> window, bool present)
       engine(pictures.roles(), engine::EngineConfig{.assetRoot = assetFolder()}),
       driver(engine, present ? GameDriver::Present([this] {
                if (presenting) sdl->present();
-             }) : GameDriver::Present()) {
+             })
+                             : GameDriver::Present()) {
   engine.textureCache().setLoading(kGameLoading);
 }
 

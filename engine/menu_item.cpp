@@ -12,8 +12,7 @@ std::unique_ptr<MenuItem> MenuItem::create(Engine& engine, const std::string& no
                                     std::move(onPress));
 }
 
-MenuItem::MenuItem(Engine& engine, std::unique_ptr<Sprite> normal, std::unique_ptr<Sprite> selected,
-                   Callback onPress)
+MenuItem::MenuItem(Engine& engine, std::unique_ptr<Sprite> normal, std::unique_ptr<Sprite> selected, Callback onPress)
     : Node(engine), selected_(std::move(selected)), onPress_(std::move(onPress)) {
   setNormalImage(std::move(normal));
 }

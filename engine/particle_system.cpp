@@ -16,9 +16,9 @@ std::unique_ptr<ParticleSystem> ParticleSystem::create(Engine& engine, const std
     texture = engine.textureCache().load(description->texture);
     if (!texture) description = nullptr;  // the cache has said which picture is missing
   }
-  return std::make_unique<ParticleSystem>(
-      engine, fileName, description ? std::optional<ParticleDescription>(*description) : std::nullopt,
-      std::move(texture), engine.nextSeed());
+  return std::make_unique<ParticleSystem>(engine, fileName,
+                                          description ? std::optional<ParticleDescription>(*description) : std::nullopt,
+                                          std::move(texture), engine.nextSeed());
 }
 
 ParticleSystem::ParticleSystem(Engine& engine, std::string fileName, std::optional<ParticleDescription> description,

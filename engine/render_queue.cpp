@@ -14,8 +14,8 @@ void RenderQueue::addQuad(TextureId texture, Blend blend, const Vertex (&corners
   runs_.back().vertexCount += 4;
 }
 
-void RenderQueue::addQuad(TextureId texture, Blend blend, const Affine& toWorld, Size size, Rgba c, float u0,
-                          float v0, float u1, float v1) {
+void RenderQueue::addQuad(TextureId texture, Blend blend, const Affine& toWorld, Size size, Rgba c, float u0, float v0,
+                          float u1, float v1) {
   if (size.width <= 0 || size.height <= 0 || c.a == 0) return;
   // Corners go around the quad: bottom-left, bottom-right, top-right, top-left (v runs downwards in a picture).
   const Vec2 p0 = toWorld.apply({0, 0});

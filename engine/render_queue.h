@@ -19,8 +19,8 @@ class RenderQueue {
  public:
   void clear();
   // A rectangle of `size` in a node's space, transformed to the window; uv from (u0, v0) to (u1, v1).
-  void addQuad(TextureId texture, Blend blend, const Affine& toWorld, Size size, Rgba color, float u0 = 0,
-               float v0 = 0, float u1 = 1, float v1 = 1);
+  void addQuad(TextureId texture, Blend blend, const Affine& toWorld, Size size, Rgba color, float u0 = 0, float v0 = 0,
+               float u1 = 1, float v1 = 1);
   // A quad given by its four window corners.
   void addQuad(TextureId texture, Blend blend, const Vertex (&corners)[4]);
 

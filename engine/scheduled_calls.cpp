@@ -44,7 +44,8 @@ void ScheduledCalls::cancelAll() {
 bool ScheduledCalls::contains(const MethodKey& method) const { return find(method) != nullptr; }
 
 std::size_t ScheduledCalls::size() const {
-  return static_cast<std::size_t>(std::count_if(calls_.begin(), calls_.end(), [](const Call& c) { return !c.cancelled; }));
+  return static_cast<std::size_t>(
+      std::count_if(calls_.begin(), calls_.end(), [](const Call& c) { return !c.cancelled; }));
 }
 
 void ScheduledCalls::advance(Node& target, double dt, std::uint64_t frame) {

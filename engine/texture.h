@@ -12,7 +12,7 @@ struct Texture {
   std::string source;  // the file name, or the text of a label
   int width = 0;       // in pixels, which are points on a 1024 x 768 window
   int height = 0;
-  TextureId id = 0;    // changes when the cache re-creates the texture after a device reset
+  TextureId id = 0;  // changes when the cache re-creates the texture after a device reset
 };
 
 using TextureHandle = std::shared_ptr<const Texture>;

@@ -6,13 +6,13 @@
 //
 // By default a picture is decoded and uploaded when it is loaded. With decode threads (setLoading), loading a
 // PNG reads only its header, for the size, and the pixels are decoded on the workers and uploaded on the game
-// thread when a node first draws the picture (idForDrawing), or earlier, one a frame, once decoded, so that a screen built in a press handler costs that
-// frame almost nothing, and a screen that fades in finds its pictures uploaded at the half-way point. When a
-// texture is made depends on when its decode finished, but nothing the game sees does: sizes come from headers,
-// and a picture whose decode failed is reported when it is first drawn. A picture whose header
-// reads but whose pixels do not keeps its size, draws nothing, and is reported when it is first drawn.
-// Pictures no scene uses any more can be kept, most recently released first, within a byte budget, so that a
-// screen shown again without a fade (the back key) finds its pictures ready.
+// thread when a node first draws the picture (idForDrawing), or earlier, one a frame, once decoded, so that a screen
+// built in a press handler costs that frame almost nothing, and a screen that fades in finds its pictures uploaded at
+// the half-way point. When a texture is made depends on when its decode finished, but nothing the game sees does: sizes
+// come from headers, and a picture whose decode failed is reported when it is first drawn. A picture whose header reads
+// but whose pixels do not keeps its size, draws nothing, and is reported when it is first drawn. Pictures no scene uses
+// any more can be kept, most recently released first, within a byte budget, so that a screen shown again without a fade
+// (the back key) finds its pictures ready.
 
 #include <cstddef>
 #include <cstdint>
@@ -31,8 +31,8 @@ class Engine;
 class GlyphAtlas;
 
 struct TextureLoading {
-  int decodeThreads = 0;           // 0: decode and upload at load, on the game thread
-  std::size_t keptBytes = 0;       // pictures released by every scene kept up to this many bytes of pixels
+  int decodeThreads = 0;      // 0: decode and upload at load, on the game thread
+  std::size_t keptBytes = 0;  // pictures released by every scene kept up to this many bytes of pixels
 };
 
 class TextureCache {
@@ -100,8 +100,8 @@ class TextureCache {
     std::weak_ptr<Texture> texture;
   };
   std::unordered_map<const Texture*, Decoding> decoding_;  // pictures loaded but not drawn yet
-  std::vector<Kept> kept_;  // released pictures, oldest first
-  std::vector<std::weak_ptr<Texture>> uploadOrder_;  // pictures loaded with decode threads, in load order
+  std::vector<Kept> kept_;                                 // released pictures, oldest first
+  std::vector<std::weak_ptr<Texture>> uploadOrder_;        // pictures loaded with decode threads, in load order
   std::uint64_t lastAheadFrame_ = 0;
 };
 

@@ -99,10 +99,18 @@ void TouchDispatcher::dispatch(Node& scene, const InputEvent& event) {
   for (Layer* layer : layers_) {
     if (!layer->isTouchEnabled()) continue;
     switch (event.phase) {
-      case TouchPhase::Began: layer->touchesBegan(remaining_); break;
-      case TouchPhase::Moved: layer->touchesMoved(remaining_); break;
-      case TouchPhase::Ended: layer->touchesEnded(remaining_); break;
-      case TouchPhase::Cancelled: layer->touchesCancelled(remaining_); break;
+      case TouchPhase::Began:
+        layer->touchesBegan(remaining_);
+        break;
+      case TouchPhase::Moved:
+        layer->touchesMoved(remaining_);
+        break;
+      case TouchPhase::Ended:
+        layer->touchesEnded(remaining_);
+        break;
+      case TouchPhase::Cancelled:
+        layer->touchesCancelled(remaining_);
+        break;
     }
   }
 }

@@ -110,8 +110,8 @@ void HiddenObjectLevel::miss() {
 // The label rises 50 points plus the vertical scale (51 on a 1024 x 768 window), then vanishes and stays.
 void HiddenObjectLevel::floatLabel(engine::Label& label) {
   const float risenY = (scaleY + 50.0f) + touchPoint.y;
-  label.runAction(engine::Sequence::create(engine::MoveTo::create(0.5f, {touchPoint.x, risenY}),
-                                           engine::FadeOut::create(0)));
+  label.runAction(
+      engine::Sequence::create(engine::MoveTo::create(0.5f, {touchPoint.x, risenY}), engine::FadeOut::create(0)));
 }
 
 void HiddenObjectLevel::showScore() { scoreLabel->setString(std::to_string(levelScore)); }

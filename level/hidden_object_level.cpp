@@ -65,8 +65,7 @@ bool HiddenObjectLevel::init() {
 }
 
 engine::MenuItem* HiddenObjectLevel::addSideMenuItem(engine::Menu& menu, const SpriteDefinition& definition, int tag) {
-  engine::MenuItem* item =
-      addButton(menu, definition, [this](engine::MenuItem& pressed) { settings_Action(pressed); });
+  engine::MenuItem* item = addButton(menu, definition, [this](engine::MenuItem& pressed) { settings_Action(pressed); });
   item->setTag(tag);
   return item;
 }

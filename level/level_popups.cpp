@@ -11,14 +11,13 @@
 // Only the fields this popup has are overwritten; the others keep what an earlier board or popup left there.
 // The design constants of the boards are whole numbers, for which single- and double-precision products agree.
 void HiddenObjectLevel::openPopup(const PopupLayout& layout, int zLift) {
-  popupBackground =
-      addSprite({assets::kPopupBackdrop, "popupBackground", kFillsWindow, layout.backdropZ + zLift});
+  popupBackground = addSprite({assets::kPopupBackdrop, "popupBackground", kFillsWindow, layout.backdropZ + zLift});
   if (layout.title) {
-    popupTitle = addSprite({layout.title->file, "popupTitle", DesignPoint{layout.title->x, layout.title->y},
-                            layout.title->z + zLift});
+    popupTitle = addSprite(
+        {layout.title->file, "popupTitle", DesignPoint{layout.title->x, layout.title->y}, layout.title->z + zLift});
   }
-  popupBoard = addSprite(
-      {layout.board.file, "popupBoard", DesignPoint{layout.board.x, layout.board.y}, layout.board.z + zLift});
+  popupBoard =
+      addSprite({layout.board.file, "popupBoard", DesignPoint{layout.board.x, layout.board.y}, layout.board.z + zLift});
   if (layout.score) {
     auto score = engine::Label::create(engine(), std::to_string(levelScore), "Arial", 40);
     score->setColor({0, 0, 0});

@@ -57,8 +57,8 @@ bool LevelScene::init() {
   previousButton->setOpacity(kDimmest);
   for (int k = 0; k < kLevels; ++k) {
     const double x = k == 0 ? kCentreX : kParkedLeftX;
-    levelButtons[k] = addSprite(
-        {assets::levelButton(k + 1), "levelButtons[" + std::to_string(k) + "]", DesignPoint{x, kRowY}});
+    levelButtons[k] =
+        addSprite({assets::levelButton(k + 1), "levelButtons[" + std::to_string(k) + "]", DesignPoint{x, kRowY}});
   }
   // The back key shows the main menu at once, without a fade.
   engine().textureCache().preload(assets::kMenuPictures);
@@ -67,8 +67,8 @@ bool LevelScene::init() {
 
 // From wherever the button stands: parked left, or parked right if the way back put it there.
 void LevelScene::slideIntoCentre(engine::Sprite& button) {
-  button.runAction(engine::EaseElasticInOut::create(engine::MoveTo::create(1.0f, designPosition(kCentreX, kRowY)),
-                                                    0.3f));
+  button.runAction(
+      engine::EaseElasticInOut::create(engine::MoveTo::create(1.0f, designPosition(kCentreX, kRowY)), 0.3f));
 }
 
 // A button that is still sliding in (a step taken before the last one's slide ended) would otherwise carry on

@@ -23,8 +23,8 @@ void DrawingRecorder::beginFrame(Size framePoints) {
 }
 
 void DrawingRecorder::drawQuads(TextureId texture, Blend blend, std::span<const Vertex> vertices) {
-  calls_.push_back({texture, blend, static_cast<std::uint32_t>(vertices_.size()),
-                    static_cast<std::uint32_t>(vertices.size())});
+  calls_.push_back(
+      {texture, blend, static_cast<std::uint32_t>(vertices_.size()), static_cast<std::uint32_t>(vertices.size())});
   vertices_.insert(vertices_.end(), vertices.begin(), vertices.end());
   inner_.drawQuads(texture, blend, vertices);
 }

@@ -51,7 +51,8 @@ bool readRgba(png_structp png, png_infop info, Image& image, std::vector<png_byt
   if (png_get_rowbytes(png, info) != static_cast<std::size_t>(image.width) * 4) png_error(png, "unexpected row size");
   image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
   rows.resize(static_cast<std::size_t>(image.height));
-  for (int y = 0; y < image.height; ++y) rows[static_cast<std::size_t>(y)] = image.rgba.data() + std::size_t{4} * image.width * y;
+  for (int y = 0; y < image.height; ++y)
+    rows[static_cast<std::size_t>(y)] = image.rgba.data() + std::size_t{4} * image.width * y;
   png_read_image(png, rows.data());
   png_read_end(png, nullptr);
   return true;

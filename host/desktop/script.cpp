@@ -28,18 +28,12 @@ struct Form {
 
 const std::unordered_map<std::string, Form>& forms() {
   static const std::unordered_map<std::string, Form> table{
-      {"wait", {Kind::Wait, Arguments::Seconds}},
-      {"tap", {Kind::Tap, Arguments::Point}},
-      {"down", {Kind::Down, Arguments::TouchPoint}},
-      {"move", {Kind::Move, Arguments::TouchPoint}},
-      {"up", {Kind::Up, Arguments::TouchPoint}},
-      {"back", {Kind::Back, Arguments::None}},
-      {"background", {Kind::Background, Arguments::None}},
-      {"foreground", {Kind::Foreground, Arguments::None}},
-      {"surface", {Kind::Surface, Arguments::None}},
-      {"dump", {Kind::Dump, Arguments::None}},
-      {"screenshot", {Kind::Screenshot, Arguments::File}},
-      {"quit", {Kind::Quit, Arguments::None}},
+      {"wait", {Kind::Wait, Arguments::Seconds}},          {"tap", {Kind::Tap, Arguments::Point}},
+      {"down", {Kind::Down, Arguments::TouchPoint}},       {"move", {Kind::Move, Arguments::TouchPoint}},
+      {"up", {Kind::Up, Arguments::TouchPoint}},           {"back", {Kind::Back, Arguments::None}},
+      {"background", {Kind::Background, Arguments::None}}, {"foreground", {Kind::Foreground, Arguments::None}},
+      {"surface", {Kind::Surface, Arguments::None}},       {"dump", {Kind::Dump, Arguments::None}},
+      {"screenshot", {Kind::Screenshot, Arguments::File}}, {"quit", {Kind::Quit, Arguments::None}},
   };
   return table;
 }
@@ -82,8 +76,8 @@ std::optional<ScriptCommand> parseLine(const std::string& text, int line, std::s
   command.line = line;
   const Arguments arguments = form->second.arguments;
   const std::size_t wanted = arguments == Arguments::Point || arguments == Arguments::TouchPoint ? 2
-                             : arguments == Arguments::None                                    ? 0
-                                                                                               : 1;
+                             : arguments == Arguments::None                                      ? 0
+                                                                                                 : 1;
   const bool fingerGiven = arguments == Arguments::TouchPoint && w.size() == 4;
   if (w.size() - 1 != wanted && !fingerGiven) {
     static const char* const kUsage[] = {"no arguments", "one number of seconds", "two numbers X Y", "one file name",

@@ -10,11 +10,16 @@ using Kind = ScriptCommand::Kind;
 
 const char* touchName(Kind kind) {
   switch (kind) {
-    case Kind::Tap: return "tap";
-    case Kind::Down: return "down";
-    case Kind::Move: return "move";
-    case Kind::Up: return "up";
-    default: return nullptr;
+    case Kind::Tap:
+      return "tap";
+    case Kind::Down:
+      return "down";
+    case Kind::Move:
+      return "move";
+    case Kind::Up:
+      return "up";
+    default:
+      return nullptr;
   }
 }
 
@@ -30,9 +35,8 @@ std::string pointOutsideFrame(const std::vector<ScriptCommand>& commands, int wi
     if (command.x >= 0 && command.y >= 0 && command.x <= static_cast<float>(width) &&
         command.y <= static_cast<float>(height))
       continue;
-    return "line " + std::to_string(command.line) + ": " + touch + " " + spelled(command.x) + " " +
-           spelled(command.y) + " lies outside the " + std::to_string(width) + "x" + std::to_string(height) +
-           " frame";
+    return "line " + std::to_string(command.line) + ": " + touch + " " + spelled(command.x) + " " + spelled(command.y) +
+           " lies outside the " + std::to_string(width) + "x" + std::to_string(height) + " frame";
   }
   return {};
 }

@@ -62,5 +62,8 @@ EMSCRIPTEN_KEEPALIVE void ho_surface_lost() {
 EMSCRIPTEN_KEEPALIVE void ho_surface_restored() {
   if (game) game->surfaceRestored();
 }
-EMSCRIPTEN_KEEPALIVE void ho_flush() { std::fflush(stdout); std::fflush(stderr); }
+EMSCRIPTEN_KEEPALIVE void ho_flush() {
+  std::fflush(stdout);
+  std::fflush(stderr);
+}
 }

@@ -15,7 +15,6 @@ namespace {
 
 void toStandardError(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
 
-
 }  // namespace
 
 std::unique_ptr<WebGame> WebGame::start(const WebGameOptions& options, std::string& error) {

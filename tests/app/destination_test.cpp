@@ -22,8 +22,8 @@ TEST_F(Destinations, EachLeadsToTheScreenTheGameRegisteredForIt) {
     std::string screen;
   };
   const Case cases[] = {
-      {Destination::MainMenu, 0, "HelloWorld"},      {Destination::LevelSelection, 0, "LevelScene"},
-      {Destination::Level, 1, "LevelScene1"},        {Destination::Level, 5, "LevelScene5"},
+      {Destination::MainMenu, 0, "HelloWorld"}, {Destination::LevelSelection, 0, "LevelScene"},
+      {Destination::Level, 1, "LevelScene1"},   {Destination::Level, 5, "LevelScene5"},
       {Destination::Level, 9, "LevelScene9"},
   };
   open();

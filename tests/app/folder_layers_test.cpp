@@ -59,10 +59,8 @@ TEST(FolderLayers, EachFolderIncludesOnlyFromTheFoldersBelowIt) {
       ++files;
       for (const std::string& header : projectIncludes(entry.path())) {
         const std::string from = topFolder(header, rule.folder);
-        const bool allowed =
-            (from == rule.folder || rule.below.count(from)) && !rule.forbidden.count(header);
-        EXPECT_TRUE(allowed) << std::filesystem::relative(entry.path(), kSource).string() << " includes "
-                             << header;
+        const bool allowed = (from == rule.folder || rule.below.count(from)) && !rule.forbidden.count(header);
+        EXPECT_TRUE(allowed) << std::filesystem::relative(entry.path(), kSource).string() << " includes " << header;
       }
     }
     EXPECT_GT(files, 0) << "no sources found under " << rule.folder;

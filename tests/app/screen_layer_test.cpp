@@ -122,9 +122,7 @@ TEST_F(ScreenLayerTest, ButtonSoundPlaysOnlyWhenTheSoundIsOn) {
     std::vector<std::string> expected;
   };
   const Case cases[] = {
-      {1, {"playEffect Button Tap.wav"}},
-      {0, {}},
-      {2, {}},  // only 1 means on
+      {1, {"playEffect Button Tap.wav"}}, {0, {}}, {2, {}},  // only 1 means on
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("MUSIC " + std::to_string(c.music));
@@ -167,8 +165,10 @@ TEST_F(ScreenLayerTest, MakesPicturesAndButtonsFromTheirDefinitions) {
   };
   const Case cases[] = {
       {{"main_bg.png", "backdrop", kFillsWindow, 3}, screen.windowCentre(), screen.scaleX, screen.scaleY},
-      {{"PLAY.png", "play", DesignPoint{693.745422, 255.108292}, 2}, screen.designPosition(693.745422, 255.108292),
-       screen.scaleX, screen.scaleY},
+      {{"PLAY.png", "play", DesignPoint{693.745422, 255.108292}, 2},
+       screen.designPosition(693.745422, 255.108292),
+       screen.scaleX,
+       screen.scaleY},
       {{"yes_btn.png", "yes", DesignPoint{320, 192.283722}, 0, false}, screen.designPosition(320, 192.283722), 1, 1},
   };
   for (const Case& c : cases) {

@@ -84,7 +84,8 @@ TEST(Actions, EndOnTheFrameTheirTimeIsUp) {
       s.node->setPosition(0, 0);
       if (inSequence) {
         const float half = duration / 2;
-        s.node->runAction(engine::Sequence::create(engine::MoveTo::create(half, {0, 50}), engine::MoveTo::create(half, {0, 100})));
+        s.node->runAction(
+            engine::Sequence::create(engine::MoveTo::create(half, {0, 50}), engine::MoveTo::create(half, {0, 100})));
       } else {
         s.node->runAction(engine::MoveTo::create(duration, {0, 100}));
       }

@@ -21,7 +21,8 @@ using testing_support::TestPictures;
 // A layer that counts what reaches it and says when it is destroyed.
 class Probe : public engine::Layer {
  public:
-  Probe(engine::Engine& e, std::string name, int* destroyed = nullptr) : Layer(e), label_(std::move(name)), destroyed_(destroyed) {
+  Probe(engine::Engine& e, std::string name, int* destroyed = nullptr)
+      : Layer(e), label_(std::move(name)), destroyed_(destroyed) {
     setTouchEnabled(true);
     setKeypadEnabled(true);
   }
@@ -88,7 +89,8 @@ TEST(Director, ReplacementWaitsForTheNextFrameEvenFromAButtonOfTheOldScene) {
 class Replacer : public Probe {
  public:
   enum class From { TouchHandler, ScheduledCall, Action };
-  Replacer(HeadlessGame& game, From from, int* destroyed) : Probe(game.engine, "Old", destroyed), game_(game), from_(from) {}
+  Replacer(HeadlessGame& game, From from, int* destroyed)
+      : Probe(game.engine, "Old", destroyed), game_(game), from_(from) {}
   using engine::Node::scheduleOnce;  // the test asks for the call from outside
   void touchesBegan(const engine::TouchSet& t) override {
     Probe::touchesBegan(t);

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "tools/allocation_counter/allocation_counter.h"
 #include "engine/label.h"
 #include "engine/scene.h"
 #include "support/headless_game.h"
+#include "tools/allocation_counter/allocation_counter.h"
 
 namespace {
 
@@ -123,7 +123,8 @@ TEST(Label, NewTextAllocatesNothingOnceItsLongestTextWasSet) {
   auto* label = scene->addChild(engine::Label::create(game.engine, "Score: 0000000000", "Arial", 25));
   // Made before counting; longer than a string keeps without the heap, so the text's room is tested too.
   std::vector<std::string> texts;
-  for (int i = 0; i < 60; ++i) texts.push_back(i % 2 ? "Score: " + std::to_string(1000000000 + i) : "01:" + std::to_string(10 + i % 50));
+  for (int i = 0; i < 60; ++i)
+    texts.push_back(i % 2 ? "Score: " + std::to_string(1000000000 + i) : "01:" + std::to_string(10 + i % 50));
   game.step();
   const std::uint64_t created = game.backend.texturesCreated();
   const allocation_counter::AllocationWindow allocations;

@@ -165,7 +165,8 @@ TEST(Menu, AMenuAddedByAHandlerTakesTheNextTouchOfTheSameFrame) {
     layer->onBegan = [&] {
       for (int i = 0; i < 100; ++i) layer->addChild(engine::Sprite::create(game.engine, "button.png"));
       auto menu = engine::Menu::create(game.engine);
-      auto item = engine::MenuItem::create(game.engine, "button.png", "button.png", [&](engine::MenuItem&) { ++presses; });
+      auto item =
+          engine::MenuItem::create(game.engine, "button.png", "button.png", [&](engine::MenuItem&) { ++presses; });
       item->setPosition(300, 300);
       menu->addItem(std::move(item));
       if (!insideASubtree) {

@@ -22,10 +22,8 @@ TEST(Node, BoundingBoxInTheParentsSpace) {
   };
   // A 100 x 40 node centred on (500, 300).
   const Case cases[] = {
-      {"plain", 1, 1, 0, {450, 280, 550, 320}},
-      {"scaled per axis", 2, 0.5f, 0, {400, 290, 600, 310}},
-      {"quarter turn", 1, 1, 90, {480, 250, 520, 350}},
-      {"half turn", 1, 1, 180, {450, 280, 550, 320}},
+      {"plain", 1, 1, 0, {450, 280, 550, 320}},         {"scaled per axis", 2, 0.5f, 0, {400, 290, 600, 310}},
+      {"quarter turn", 1, 1, 90, {480, 250, 520, 350}}, {"half turn", 1, 1, 180, {450, 280, 550, 320}},
       {"scale 0", 0, 0, 0, {500, 300, 500, 300}},
   };
   HeadlessGame game;
@@ -91,7 +89,8 @@ TEST(Node, ConsecutiveQuadsOfOneTextureShareOneDrawCall) {
   pictures.write("q.png", 10, 10);
   HeadlessGame game({.assets = pictures.folder()});
   auto scene = engine::Scene::create(game.engine);
-  for (const char* name : {"p.png", "p.png", "p.png", "q.png", "p.png"}) scene->addChild(engine::Sprite::create(game.engine, name));
+  for (const char* name : {"p.png", "p.png", "p.png", "q.png", "p.png"})
+    scene->addChild(engine::Sprite::create(game.engine, name));
   game.director().runWithScene(std::move(scene));
   game.step();
   const auto& calls = game.backend.lastFrameCalls();

@@ -142,9 +142,13 @@ struct NotANode {
 };
 
 template <class N, class Method>
-concept CanScheduleOnce = requires(N& node, Method method) { node.scheduleOnce(method, 0.0); };
+concept CanScheduleOnce = requires(N& node, Method method) {
+  node.scheduleOnce(method, 0.0);
+};
 template <class N, class Method>
-concept CanSchedule = requires(N& node, Method method) { node.schedule(method, 1.0); };
+concept CanSchedule = requires(N& node, Method method) {
+  node.schedule(method, 1.0);
+};
 
 // plainNode->scheduleOnce(&SomeLayer::tick, 0) with an engine::Node* plainNode: the node's class is unknown
 // there, and the request does not compile.

@@ -266,19 +266,21 @@ TEST_F(Automation, TheLeaveLevelPopupOverEachBoardIsDrawnAboveItAndItsYesLeaves)
     if (k == 4) toCompletion += "wait 3\n";
   }
   toCompletion += "wait 5\n";
-  const std::vector<std::string> popup{"popupBackground popup_bg.png", "popupBoard board.png",
-                                       "popupMenu yes_btn.png", "popupTitle home_label.png"};
+  const std::vector<std::string> popup{"popupBackground popup_bg.png", "popupBoard board.png", "popupMenu yes_btn.png",
+                                       "popupTitle home_label.png"};
   struct Case {
     const char* board;
     std::string script;
     std::vector<std::string> boardOrder;
   };
   const Case cases[] = {
-      {"completion", toCompletion + kLeaveLevel,
+      {"completion",
+       toCompletion + kLeaveLevel,
        {"sideMenu level_btn.png", "popupBackground popup_bg.png", "popupBoard level_complete_board.png",
         "boardScoreLabel Label", "popupMenu level_complete_home_btn.png"}},
       // The column is unfolded before the time runs out: the game-over board disables the setting button.
-      {"game over", std::string(kToLevelOne) + "tap 944 50\nwait 0.75\nwait 122\n" + kLeaveLevel,
+      {"game over",
+       std::string(kToLevelOne) + "tap 944 50\nwait 0.75\nwait 122\n" + kLeaveLevel,
        {"sideMenu level_btn.png", "popupBackground popup_bg.png", "popupBoard game_over_board.png",
         "popupMenu game_over_home_btn.png", "boardScoreLabel Label"}},
   };

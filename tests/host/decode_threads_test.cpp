@@ -26,8 +26,8 @@ TEST(DecodeThreads, TraceDumpsAndLogAreTheSameWhateverDecodesThePictures) {
                               {"three rounds", source / "tests/reliability/sessions/three_rounds.script"}};
   for (const Session& session : sessions) {
     SCOPED_TRACE(session.name);
-    const auto atLoad = runProgram({"--headless", "--script", session.script.string(), "--trace"}, {},
-                                   {"HO_DECODE_THREADS=0"});
+    const auto atLoad =
+        runProgram({"--headless", "--script", session.script.string(), "--trace"}, {}, {"HO_DECODE_THREADS=0"});
     ASSERT_EQ(atLoad.status, 0) << atLoad.err;
     ASSERT_NE(atLoad.out.find("scene "), std::string::npos) << "the run traced its scenes";
     for (const char* threads : {"1", "4"}) {

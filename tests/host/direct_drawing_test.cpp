@@ -54,8 +54,8 @@ Comparison compare(const engine::Image& fast, const engine::Image& reference, in
     for (int x = 0; x < fast.width; ++x) {
       const std::size_t i = (static_cast<std::size_t>(y) * fast.width + x) * 4;
       if (!std::equal(&fast.rgba[i], &fast.rgba[i] + 3, &reference.rgba[i])) ++result.samePlaceDifferent;
-      const int d = std::max(differenceBeyondRounding(fast, reference, x, y),
-                             differenceBeyondRounding(reference, fast, x, y));
+      const int d =
+          std::max(differenceBeyondRounding(fast, reference, x, y), differenceBeyondRounding(reference, fast, x, y));
       result.worst = std::max(result.worst, d);
       if (d > tolerance) ++result.beyondRounding;
     }

@@ -23,9 +23,9 @@ std::optional<double> standardParse(const std::string& text) {
 
 TEST(NumberText, ReadsWhatFromCharsReadsAndRefusesWhatItRefuses) {
   const std::vector<std::string> words{
-      "0",    "1",      "-2.5", "2.",     ".5",   "1e3",    "1E-3", "575.8784", "-0",  "00012", "1e400", "1e-400", "-1e400", "4.9e-324",
-      "inf",  "-inf",   "nan",  "",       "-",    "+1",     " 1",   "1 ",       "0x10", "1,5",  "1e",
-      "1.2.3", "abc",   "--1",  "1e+",    "-.5",  "e5",     ".",    "1f",       "INF",  "0X1",  "\t2"};
+      "0",      "1",        "-2.5", "2.",   ".5",  "1e3", "1E-3", "575.8784", "-0", "00012", "1e400", "1e-400",
+      "-1e400", "4.9e-324", "inf",  "-inf", "nan", "",    "-",    "+1",       " 1", "1 ",    "0x10",  "1,5",
+      "1e",     "1.2.3",    "abc",  "--1",  "1e+", "-.5", "e5",   ".",        "1f", "INF",   "0X1",   "\t2"};
   for (const std::string& word : words) {
     const auto expected = standardParse(word);
     const auto actual = host::parseNumber(word);
@@ -37,8 +37,8 @@ TEST(NumberText, ReadsWhatFromCharsReadsAndRefusesWhatItRefuses) {
 
 TEST(NumberText, ShortestTextIsToCharsShortestSpellingAndItsDouble) {
   std::mt19937 random(15);
-  std::vector<float> values{0.1f,    1.0f / 3.0f, 575.8784f, -1.8651123f, 1e-7f, 3.4e38f, 0.0f, -0.0f, 1024.0f,
-                            1500.0f, 100000.0f,   1e20f,     123456.0f,   1e-3f, 0.5f,   1e-45f, 16384.0f};
+  std::vector<float> values{0.1f,    1.0f / 3.0f, 575.8784f, -1.8651123f, 1e-7f, 3.4e38f, 0.0f,   -0.0f,   1024.0f,
+                            1500.0f, 100000.0f,   1e20f,     123456.0f,   1e-3f, 0.5f,    1e-45f, 16384.0f};
   std::uniform_real_distribution<float> tiny(-1e-3f, 1e-3f);
   std::uniform_real_distribution<float> huge(-1e12f, 1e12f);
   for (int i = 0; i < 5000; ++i) values.push_back(tiny(random));

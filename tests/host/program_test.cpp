@@ -73,7 +73,9 @@ TEST(Program, UnusableInputsExitWithStatus2AndNameThem) {
     std::string reason;
   };
   const Case cases[] = {
-      {{"--assets", folder.file("none"), "--headless"}, "", "the asset folder \"" + folder.file("none") + "\" does not exist"},
+      {{"--assets", folder.file("none"), "--headless"},
+       "",
+       "the asset folder \"" + folder.file("none") + "\" does not exist"},
       {{"--assets", file, "--headless"}, "", "the asset folder \"" + file + "\" is not a folder"},
       {{"--headless", "--script", folder.file("scripts")}, "", "\"" + folder.file("scripts") + "\": is a folder"},
       {{"--headless", "--script", folder.file("none.txt")}, "", "No such file or directory"},
@@ -132,7 +134,7 @@ TEST(Program, EachDamagedPictureIsOneLineNamingIt) {
     std::filesystem::remove(std::filesystem::path(copy) / name);
     std::ofstream(std::filesystem::path(copy) / name, std::ios::binary) << bytes;
   };
-  damage("PLAY.png", [](std::string& bytes) { bytes.resize(bytes.size() / 8); });       // cut short
+  damage("PLAY.png", [](std::string& bytes) { bytes.resize(bytes.size() / 8); });                          // cut short
   damage("main_bg.png", [](std::string& bytes) { bytes[5000] = static_cast<char>(bytes[5000] ^ 0x10); });  // in IDAT
   const auto run = runProgram({"--assets", copy, "--headless", "--quit-after", "0.5"});
   EXPECT_EQ(run.status, 0) << run.err;

@@ -21,9 +21,11 @@ TEST(ScriptFrame, APointOutsideTheFrameIsAWrongLineAndNothingRuns) {
   const Case cases[] = {
       {{}, "wait 1\ntap -473 333\n", "line 2: tap -473 333 lies outside the 1024x768 frame"},
       {{}, "tap 1024.5 10\n", "line 1: tap 1024.5 10 lies outside the 1024x768 frame"},
-      {{}, "# a drag off the top\ndown 10 10\nmove 10 769\nup 10 10\n",
+      {{},
+       "# a drag off the top\ndown 10 10\nmove 10 769\nup 10 10\n",
        "line 3: move 10 769 lies outside the 1024x768 frame"},
-      {{"--size", "800x600"}, "tap 512 384\nwait 1\ndown 900 10\n",
+      {{"--size", "800x600"},
+       "tap 512 384\nwait 1\ndown 900 10\n",
        "line 3: down 900 10 lies outside the 800x600 frame"},
       {{"--size", "800x600"}, "up 10 -0.5\n", "line 1: up 10 -0.5 lies outside the 800x600 frame"},
   };

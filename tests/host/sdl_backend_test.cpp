@@ -208,8 +208,7 @@ TEST_F(SdlBackendTest, OpaquePictureOverAnotherLandsPixelForPixel) {
   engine::Image want = under;
   for (int y = 0; y < 24; ++y)
     for (int x = 0; x < 32; ++x)
-      for (int k = 0; k < 4; ++k)
-        want.rgba[((16 + y) * 64 + 8 + x) * 4 + k] = over.rgba[(y * 32 + x) * 4 + k];
+      for (int k = 0; k < 4; ++k) want.rgba[((16 + y) * 64 + 8 + x) * 4 + k] = over.rgba[(y * 32 + x) * 4 + k];
   ASSERT_EQ(shot.rgba.size(), want.rgba.size());
   int wrong = 0;
   for (std::size_t i = 0; i < want.rgba.size(); ++i) wrong += shot.rgba[i] != want.rgba[i] ? 1 : 0;

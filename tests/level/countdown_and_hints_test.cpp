@@ -25,7 +25,7 @@ TEST_F(Countdown, TheClockCountsDownFromTwoMinutesAndPastZero) {
     const char* clock;
   };
   // Each reading is taken half a second after the tick, so no reading sits on a frame boundary.
-  const Reading readings[] = {{0, "00:00"}, {1, "01:59"}, {2, "01:58"}, {60, "01:00"},
+  const Reading readings[] = {{0, "00:00"},  {1, "01:59"},   {2, "01:58"},  {60, "01:00"},
                               {61, "00:59"}, {119, "00:01"}, {120, "00:00"}};
   int ticksSoFar = 0;
   seconds(0.5);

@@ -52,8 +52,7 @@ TEST_P(MissLabel, AMissCostsFiveAndARedMinusFiveRisesFromTheTap) {
   EXPECT_EQ(label.parent(), &l);  // it stays, invisible
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, MissLabel,
-                         ::testing::Values(RiseCase{1024, 768, 51}, RiseCase{2048, 1536, 52}));
+INSTANTIATE_TEST_SUITE_P(Windows, MissLabel, ::testing::Values(RiseCase{1024, 768, 51}, RiseCase{2048, 1536, 52}));
 
 TEST_F(FindingObjects, MissesGoOnLoweringTheScoreBelowZero) {
   start();
@@ -219,8 +218,8 @@ TEST_F(FindingObjects, TwoAndAHalfSecondsAfterTheFifthFindThePanelShowsTheSecond
   const float hiddenY = -48.47625f;
   EXPECT_EQ(l.thumbnails[9]->position().y, hiddenY);
   seconds(1.1);
-  EXPECT_EQ(l.thumbnails[5]->position().y, 48.47625f);   // slot 1 comes in over 1.0 s
-  EXPECT_LT(l.thumbnails[9]->position().y, 48.47625f);   // slot 5 takes 1.8 s
+  EXPECT_EQ(l.thumbnails[5]->position().y, 48.47625f);  // slot 1 comes in over 1.0 s
+  EXPECT_LT(l.thumbnails[9]->position().y, 48.47625f);  // slot 5 takes 1.8 s
   seconds(0.8);
   for (std::size_t i = 5; i < 10; ++i) EXPECT_EQ(l.thumbnails[i]->position().y, 48.47625f) << i;
   // Thumbnails 1-5 stay where they were, invisible.

@@ -16,8 +16,12 @@ struct WindowCase {
 
 class LevelPlacement : public LevelFixture, public ::testing::WithParamInterface<WindowCase> {};
 
-float placedX(float width, double designX) { return static_cast<float>(static_cast<double>(width * 0.0009765625f) * designX); }
-float placedY(float height, double designY) { return static_cast<float>(static_cast<double>(height / 768.0f) * designY); }
+float placedX(float width, double designX) {
+  return static_cast<float>(static_cast<double>(width * 0.0009765625f) * designX);
+}
+float placedY(float height, double designY) {
+  return static_cast<float>(static_cast<double>(height / 768.0f) * designY);
+}
 
 TEST_P(LevelPlacement, ObjectsThumbnailsAndFoldedMenuStandWhereTheDesignSpaceMapsThem) {
   const WindowCase window = GetParam();
@@ -101,7 +105,8 @@ TEST_F(LevelSetUp, StartsAFreshAttemptWithThreeHintsWhateverWasLeft) {
     const engine::Label* label;
     const char* text;
   };
-  for (const LabelCase& c : {LabelCase{l.hintsLabel, "3"}, LabelCase{l.timeLabel, "00:00"}, LabelCase{l.scoreLabel, "0"}}) {
+  for (const LabelCase& c :
+       {LabelCase{l.hintsLabel, "3"}, LabelCase{l.timeLabel, "00:00"}, LabelCase{l.scoreLabel, "0"}}) {
     SCOPED_TRACE(c.text);
     EXPECT_EQ(c.label->text(), c.text);
     EXPECT_EQ(c.label->fontName(), "Arial");
@@ -115,8 +120,8 @@ TEST_F(LevelSetUp, StartsAFreshAttemptWithThreeHintsWhateverWasLeft) {
 TEST_F(LevelSetUp, DrawsBackgroundPanelButtonsLabelsThumbnailsThenObjectsThenTheSideMenu) {
   start();
   const HiddenObjectLevel& l = level();
-  std::vector<const engine::Node*> expected{l.background, l.panel, l.hintButton, l.hintsLabel, l.timeLabel,
-                                            l.scoreLabel};
+  std::vector<const engine::Node*> expected{l.background, l.panel,     l.hintButton,
+                                            l.hintsLabel, l.timeLabel, l.scoreLabel};
   expected.insert(expected.end(), l.thumbnails.begin(), l.thumbnails.end());
   expected.insert(expected.end(), l.objects.begin(), l.objects.end());
   expected.push_back(l.sideMenu);
@@ -142,14 +147,13 @@ TEST_F(LevelSetUp, NamesEveryKeptNodeAfterItsFieldForTheDump) {
     const engine::Node* node;
     const char* name;
   };
-  for (const NameCase& c : {NameCase{l.objects[0], "objects[0]"}, NameCase{l.objects[9], "objects[9]"},
-                            NameCase{l.thumbnails[0], "thumbnails[0]"}, NameCase{l.thumbnails[9], "thumbnails[9]"},
-                            NameCase{l.panel, "panel"}, NameCase{l.background, "background"},
-                            NameCase{l.hintButton, "hintButton"}, NameCase{l.scoreLabel, "scoreLabel"},
-                            NameCase{l.timeLabel, "timeLabel"}, NameCase{l.hintsLabel, "hintsLabel"},
-                            NameCase{l.settingItem, "settingItem"}, NameCase{l.levelItem, "levelItem"},
-                            NameCase{l.pauseItem, "pauseItem"}, NameCase{l.soundItem, "soundItem"},
-                            NameCase{l.sideMenu, "sideMenu"}})
+  for (const NameCase& c :
+       {NameCase{l.objects[0], "objects[0]"}, NameCase{l.objects[9], "objects[9]"},
+        NameCase{l.thumbnails[0], "thumbnails[0]"}, NameCase{l.thumbnails[9], "thumbnails[9]"},
+        NameCase{l.panel, "panel"}, NameCase{l.background, "background"}, NameCase{l.hintButton, "hintButton"},
+        NameCase{l.scoreLabel, "scoreLabel"}, NameCase{l.timeLabel, "timeLabel"}, NameCase{l.hintsLabel, "hintsLabel"},
+        NameCase{l.settingItem, "settingItem"}, NameCase{l.levelItem, "levelItem"}, NameCase{l.pauseItem, "pauseItem"},
+        NameCase{l.soundItem, "soundItem"}, NameCase{l.sideMenu, "sideMenu"}})
     EXPECT_EQ(c.node->name(), c.name);
 }
 
@@ -183,6 +187,7 @@ TEST_P(SoundButtonPicture, FollowsTheSoundSwitchWhenTheLevelIsBuilt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Music, SoundButtonPicture,
-                         ::testing::Values(SoundButtonCase{1, "sound_on_btn.png"}, SoundButtonCase{0, "sound_off_btn.png"}));
+                         ::testing::Values(SoundButtonCase{1, "sound_on_btn.png"},
+                                           SoundButtonCase{0, "sound_off_btn.png"}));
 
 }  // namespace

@@ -32,14 +32,13 @@ TEST_P(BoardButton, LeavesThroughAOneSecondFadeWithoutASound) {
   EXPECT_EQ(runningClass(), c.leadsTo);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Boards, BoardButton,
-    ::testing::Values(BoardButtonCase{"CompletionHome", true, 1, "HelloWorld"},
-                      BoardButtonCase{"CompletionRestart", true, 2, "LevelScene4"},
-                      BoardButtonCase{"CompletionContinue", true, 3, "LevelScene"},
-                      BoardButtonCase{"GameOverHome", false, 1, "HelloWorld"},
-                      BoardButtonCase{"GameOverRestart", false, 2, "LevelScene4"}),
-    [](const ::testing::TestParamInfo<BoardButtonCase>& p) { return std::string(p.param.name); });
+INSTANTIATE_TEST_SUITE_P(Boards, BoardButton,
+                         ::testing::Values(BoardButtonCase{"CompletionHome", true, 1, "HelloWorld"},
+                                           BoardButtonCase{"CompletionRestart", true, 2, "LevelScene4"},
+                                           BoardButtonCase{"CompletionContinue", true, 3, "LevelScene"},
+                                           BoardButtonCase{"GameOverHome", false, 1, "HelloWorld"},
+                                           BoardButtonCase{"GameOverRestart", false, 2, "LevelScene4"}),
+                         [](const ::testing::TestParamInfo<BoardButtonCase>& p) { return std::string(p.param.name); });
 
 TEST_F(LevelExits, ARestartStartsAFreshAttemptWithThreeHints) {
   start(2);
@@ -81,8 +80,11 @@ TEST_P(BackKey, GoesToLevelSelectionAtOnceWhateverIsShown) {
   start();
   const HiddenObjectLevel& l = level();
   switch (GetParam().shown) {
-    case BackKeyCase::Shown::Play: break;
-    case BackKeyCase::Shown::Board: seconds(121); break;
+    case BackKeyCase::Shown::Play:
+      break;
+    case BackKeyCase::Shown::Board:
+      seconds(121);
+      break;
     case BackKeyCase::Shown::PausePopup:
       unfoldSideMenu();
       tapItem(*l.pauseItem);

@@ -45,8 +45,7 @@ TEST_P(PopupOverBoard, LiesWholeAboveTheBoardAndClosingGivesTheBoardBack) {
   showBoard(c.board == Board::Completion);
   ASSERT_NE(l.popupMenu, nullptr);
   if (c.board == Board::Completion) unfoldSideMenu();
-  const std::vector<const engine::Node*> boardNodes{l.popupBackground, l.popupBoard, l.boardScoreLabel,
-                                                    l.popupMenu};
+  const std::vector<const engine::Node*> boardNodes{l.popupBackground, l.popupBoard, l.boardScoreLabel, l.popupMenu};
   std::vector<engine::MenuItem*> boardButtons;
   for (const auto& child : l.popupMenu->children()) boardButtons.push_back(static_cast<engine::MenuItem*>(child.get()));
   const bool settingEnabled = l.settingItem->isEnabled();
@@ -73,9 +72,15 @@ TEST_P(PopupOverBoard, LiesWholeAboveTheBoardAndClosingGivesTheBoardBack) {
 
   // The board's buttons lie partly under the popup's: a press on the popup's button is the popup's alone.
   switch (c.close) {
-    case Close::Continue: tapItem(*l.popupItem1); break;
-    case Close::No: tapItem(*l.popupItem2); break;
-    case Close::Yes: tapItem(*l.popupItem1); break;
+    case Close::Continue:
+      tapItem(*l.popupItem1);
+      break;
+    case Close::No:
+      tapItem(*l.popupItem2);
+      break;
+    case Close::Yes:
+      tapItem(*l.popupItem1);
+      break;
   }
   if (c.close == Close::Yes) {
     seconds(1.1);

@@ -84,10 +84,14 @@ TEST_P(SoundSwitch, SwapsOnlyTheNormalPictureAndSwitchesMusicAndEffects) {
 
 INSTANTIATE_TEST_SUITE_P(
     Music, SoundSwitch,
-    ::testing::Values(SoundSwitchCase{"SwitchOff", 1, "sound_off_btn.png", "sound_on_btn.png", 0,
-                                      {"stopAllEffects", "stopMusic"}},
-                      SoundSwitchCase{"SwitchOnInALevelBuiltSilent", 0, "sound_on_btn.png", "sound_off_btn.png", 1,
-                                      {"resumeAllEffects", "resumeMusic", "playMusic"}}),
+    ::testing::Values(
+        SoundSwitchCase{"SwitchOff", 1, "sound_off_btn.png", "sound_on_btn.png", 0, {"stopAllEffects", "stopMusic"}},
+        SoundSwitchCase{"SwitchOnInALevelBuiltSilent",
+                        0,
+                        "sound_on_btn.png",
+                        "sound_off_btn.png",
+                        1,
+                        {"resumeAllEffects", "resumeMusic", "playMusic"}}),
     [](const ::testing::TestParamInfo<SoundSwitchCase>& p) { return std::string(p.param.name); });
 
 TEST_F(SideMenu, PauseThenContinueLeavesTheClockWhereItStoodAndTheMenuFolded) {
@@ -111,8 +115,8 @@ TEST_F(SideMenu, PauseThenContinueLeavesTheClockWhereItStoodAndTheMenuFolded) {
   std::vector<const engine::Node*> top;
   for (const auto& child : l.children())
     if (child->zOrder() >= 50) top.push_back(child.get());
-  EXPECT_EQ(top, (std::vector<const engine::Node*>{l.sideMenu, l.popupBackground, l.popupBoard, l.popupMenu,
-                                                   l.popupTitle}));
+  EXPECT_EQ(top,
+            (std::vector<const engine::Node*>{l.sideMenu, l.popupBackground, l.popupBoard, l.popupMenu, l.popupTitle}));
 
   seconds(3);
   tap(emptySpot());
@@ -127,8 +131,8 @@ TEST_F(SideMenu, PauseThenContinueLeavesTheClockWhereItStoodAndTheMenuFolded) {
   EXPECT_FALSE(game->director().isPaused());
   EXPECT_TRUE(l.isTouchEnabled());
   EXPECT_TRUE(l.settingItem->isEnabled());
-  for (const engine::Node* node : std::initializer_list<const engine::Node*>{l.popupBackground, l.popupTitle,
-                                                                              l.popupBoard, l.popupMenu}) {
+  for (const engine::Node* node :
+       std::initializer_list<const engine::Node*>{l.popupBackground, l.popupTitle, l.popupBoard, l.popupMenu}) {
     EXPECT_EQ(node->scaleX(), 0);
     EXPECT_EQ(node->scaleY(), 0);
     EXPECT_EQ(node->parent(), &l);

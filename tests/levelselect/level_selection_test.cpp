@@ -66,7 +66,10 @@ struct WindowPlacements {
 WindowPlacements placements(float width, float height, float scaleX, float scaleY, engine::Vec2 centre,
                             engine::Vec2 back, engine::Vec2 title, engine::Vec2 next, engine::Vec2 previous,
                             engine::Vec2 rowCentre, engine::Vec2 parkedLeft) {
-  WindowPlacements w{width, height, scaleX, scaleY,
+  WindowPlacements w{width,
+                     height,
+                     scaleX,
+                     scaleY,
                      {{"background", "popup_bg2.png", centre, 255},
                       {"backButton", "back.png", back, 255},
                       {"title", "Level-Screen.png", title, 255},
@@ -118,7 +121,7 @@ TEST_F(LevelSelection, OpensOnLevelOneWithTheRowPlacedInTheDesignSpace) {
 }
 
 TEST_F(LevelSelection, NextEightTimesReachesLevelNineAndANinthChangesNothing) {
-  const Arrows afterNext[] = {{}, {127, 255}, {191, 191}, {255, 127}, {255, 127},
+  const Arrows afterNext[] = {{},         {127, 255}, {191, 191}, {255, 127}, {255, 127},
                               {255, 127}, {255, 127}, {255, 127}, {255, 127}};
   show<LevelScene>();
   for (int page = 1; page <= 8; ++page) {

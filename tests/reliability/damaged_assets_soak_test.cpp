@@ -29,7 +29,7 @@ struct Way {
 
 std::vector<Way> waysFor(const std::string& name) {
   const std::uint64_t picked = std::hash<std::string>{}(name) | 1;  // never 0, the plain variant
-  return {{Damage::Missing, 0},   {Damage::Empty, 0},      {Damage::Truncated, 0},
+  return {{Damage::Missing, 0},    {Damage::Empty, 0},          {Damage::Truncated, 0},
           {Damage::BitFlipped, 0}, {Damage::Truncated, picked}, {Damage::BitFlipped, picked}};
 }
 
@@ -38,8 +38,8 @@ std::string wayText(const std::string& name, const Way& way) {
 }
 
 int linesNaming(const std::vector<std::string>& lines, const std::string& text) {
-  return static_cast<int>(
-      std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(text) != std::string::npos; }));
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                        [&](const std::string& l) { return l.find(text) != std::string::npos; }));
 }
 
 bool nothingLeft(const Way& way) { return way.damage == Damage::Missing || way.damage == Damage::Empty; }
@@ -49,8 +49,8 @@ bool nothingLeft(const Way& way) { return way.damage == Damage::Missing || way.d
 void playTheScreenThatLoads(const std::string& name, ScreenTour& tour) {
   static const std::vector<std::string> kMenu = {"main_bg.png", "main_title.png", "PLAY.png", "character.png",
                                                  "moregame.png"};
-  static const std::vector<std::string> kLevelSelection = {"popup_bg2.png", "back.png", "Level-Screen.png",
-                                                           "next.png", "pre.png"};
+  static const std::vector<std::string> kLevelSelection = {"popup_bg2.png", "back.png", "Level-Screen.png", "next.png",
+                                                           "pre.png"};
   const bool levelButton = name.size() == 6 && name[0] == 'L' && name.ends_with(".png");
   if (std::find(kMenu.begin(), kMenu.end(), name) != kMenu.end()) {
     tour.mainMenu();

@@ -16,6 +16,7 @@
 #include "app/game_screens.h"
 #include "app/globals.h"
 #include "engine/backend/sdl/sdl_backend.h"
+#include "engine/backend/sdl/sound_file_check.h"
 #include "engine/engine.h"
 #include "engine/label.h"
 #include "engine/particle_system.h"
@@ -24,7 +25,6 @@
 #include "level/hidden_object_level.h"
 #include "level/numbered_levels.h"
 #include "menu/hello_world.h"
-#include "engine/backend/sdl/sound_file_check.h"
 #include "reliability/damaged_folder.h"
 #include "reliability/hostile_files.h"
 #include "support/globals_guard.h"
@@ -41,8 +41,8 @@ std::string caseName(Damage damage) {
 }
 
 int linesNaming(const std::vector<std::string>& lines, const std::string& file) {
-  return static_cast<int>(
-      std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.find(file) != std::string::npos; }));
+  return static_cast<int>(std::count_if(lines.begin(), lines.end(),
+                                        [&](const std::string& l) { return l.find(file) != std::string::npos; }));
 }
 
 std::vector<std::uint8_t> bytesOf(const std::string& text) { return {text.begin(), text.end()}; }
@@ -115,15 +115,14 @@ struct DesktopGame {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     setenv("SDL_RENDER_DRIVER", "software", 0);
     std::string error;
-    backend = engine::SdlBackend::create({.width = 320, .height = 240,
-                                          .messages = [this](const std::string& m) { messages.push_back(m); }},
-                                         error);
+    backend = engine::SdlBackend::create(
+        {.width = 320, .height = 240, .messages = [this](const std::string& m) { messages.push_back(m); }}, error);
     if (!backend) {
       ADD_FAILURE() << error;
       return;
     }
-    played = std::make_unique<testing_support::HeadlessGame>(testing_support::GameDefinition{
-        .width = 320, .height = 240, .assets = assets, .backend = backend->roles()});
+    played = std::make_unique<testing_support::HeadlessGame>(
+        testing_support::GameDefinition{.width = 320, .height = 240, .assets = assets, .backend = backend->roles()});
     engine = &played->engine;
   }
   void frames(int n) {
@@ -136,7 +135,7 @@ struct DesktopGame {
   std::vector<std::string> messages;
   std::unique_ptr<engine::SdlBackend> backend;
   std::unique_ptr<testing_support::HeadlessGame> played;  // goes before the backend it plays on
-  engine::Engine* engine = nullptr;                        // the played game's
+  engine::Engine* engine = nullptr;                       // the played game's
 };
 
 struct SoundCase {
@@ -161,8 +160,8 @@ void playThreeTimes(DesktopGame& game, const SoundCase& c) {
 // effect the file is then not recognised (and reported); as music the decoder skips to the next frame and plays
 // the whole sound, which is right, so nothing is said.
 TEST_P(DamagedSound, EachSoundIsSilenceAndOneMessageNamingIt) {
-  for (const SoundCase c : {SoundCase{"Button Tap.wav", false}, SoundCase{"BGM.mp3", true},
-                            SoundCase{"fire.mp3", false}}) {
+  for (const SoundCase c :
+       {SoundCase{"Button Tap.wav", false}, SoundCase{"BGM.mp3", true}, SoundCase{"fire.mp3", false}}) {
     SCOPED_TRACE(c.file);
     const int expected = c.music && GetParam() == Damage::BitFlipped ? 0 : 1;
     ASSERT_TRUE(folder->damage(c.file, GetParam()));
@@ -178,7 +177,8 @@ TEST_P(DamagedSound, EachSoundIsSilenceAndOneMessageNamingIt) {
     DesktopGame whole(folder->path());
     ASSERT_NE(whole.engine, nullptr);
     playThreeTimes(whole, c);
-    EXPECT_EQ(linesNaming(whole.messages, c.file), 0) << "the whole file plays: " << ::testing::PrintToString(whole.messages);
+    EXPECT_EQ(linesNaming(whole.messages, c.file), 0)
+        << "the whole file plays: " << ::testing::PrintToString(whole.messages);
   }
 }
 
@@ -243,7 +243,8 @@ TEST_P(DamagedFont, ALevelPlaysOnAndTheFontIsReportedOnce) {
   ASSERT_NE(level, nullptr);
   EXPECT_EQ(level->scoreLabel->text(), "0");
   EXPECT_GT(level->scoreLabel->contentSize().width, 0);
-  const int aboutTheFont = linesNaming(game.messages, "\"Arial\"") + linesNaming(game.messages, font.filename().string());
+  const int aboutTheFont =
+      linesNaming(game.messages, "\"Arial\"") + linesNaming(game.messages, font.filename().string());
   EXPECT_EQ(aboutTheFont, 1) << ::testing::PrintToString(game.messages);
 }
 
@@ -291,12 +292,9 @@ TEST(HostileAsset, AParticleDescriptionIsAnEmptyEffectAndOneLine) {
   registerGameScreens();
   testing_support::ProgramGlobals globals;
   const HostileCase cases[] = {
-      {Hostile::Folder, "is a folder, not a file"},
-      {Hostile::Pipe, "is a pipe, not a file"},
-      {Hostile::RandomDevice, "is a device, not a file"},
-      {Hostile::DeepXml, "larger than 16 KB"},
-      {Hostile::DeepBinary, "larger than 16 KB"},
-      {Hostile::CostlyParticles, "too costly to draw"},
+      {Hostile::Folder, "is a folder, not a file"},       {Hostile::Pipe, "is a pipe, not a file"},
+      {Hostile::RandomDevice, "is a device, not a file"}, {Hostile::DeepXml, "larger than 16 KB"},
+      {Hostile::DeepBinary, "larger than 16 KB"},         {Hostile::CostlyParticles, "too costly to draw"},
   };
   for (const HostileCase& c : cases) {
     SCOPED_TRACE(hostileName(c.kind));

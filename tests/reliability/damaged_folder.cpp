@@ -10,10 +10,14 @@ namespace fs = std::filesystem;
 
 std::string_view damageName(Damage damage) {
   switch (damage) {
-    case Damage::Missing: return "missing";
-    case Damage::Empty: return "empty";
-    case Damage::Truncated: return "truncated";
-    case Damage::BitFlipped: return "bit-flipped";
+    case Damage::Missing:
+      return "missing";
+    case Damage::Empty:
+      return "empty";
+    case Damage::Truncated:
+      return "truncated";
+    case Damage::BitFlipped:
+      return "bit-flipped";
   }
   return "?";
 }
@@ -41,8 +45,7 @@ std::string damagedBytes(const std::string& original, Damage damage, std::uint64
 
 DamagedFolder::DamagedFolder(const fs::path& source) : source_(fs::absolute(source)) {
   static std::atomic<int> made{0};
-  folder_ = fs::temp_directory_path() /
-            ("ho-damaged-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
+  folder_ = fs::temp_directory_path() / ("ho-damaged-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
   fs::remove_all(folder_);
   fs::create_directories(folder_);
   for (const auto& entry : fs::directory_iterator(source_))

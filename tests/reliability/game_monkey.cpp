@@ -117,9 +117,9 @@ std::string GameMonkey::play(std::uint64_t events) {
   stats_.levels = rules_.levelsSeen();
   stats_.misses = earlierMisses_ + game_->missLines;
   if (broken_.empty()) return {};
-  std::string report = "rule broken at event " + std::to_string(stats_.events) + " (HO_MONKEY_SEED=" +
-                       std::to_string(seed_) + " HO_MONKEY_EVENTS=" + std::to_string(stats_.events) +
-                       "): " + broken_ + "\nlast events:";
+  std::string report = "rule broken at event " + std::to_string(stats_.events) +
+                       " (HO_MONKEY_SEED=" + std::to_string(seed_) +
+                       " HO_MONKEY_EVENTS=" + std::to_string(stats_.events) + "): " + broken_ + "\nlast events:";
   for (const std::string& e : recent_) report += "\n  " + e;
   return report;
 }
@@ -150,9 +150,12 @@ void GameMonkey::oneEvent() {
   if (fading && roll < 60) {
     // Re-creating a surface reloads every picture, so it is the rarest of the three.
     const int which = roll % 6;
-    if (which < 3) backBurst();
-    else if (which < 5) backgroundTrip();
-    else recreateSurface();
+    if (which < 3)
+      backBurst();
+    else if (which < 5)
+      backgroundTrip();
+    else
+      recreateSurface();
   } else if (roll < 560) {
     tapSomething();
   } else if (roll < 590) {
@@ -198,8 +201,7 @@ engine::Vec2 inside(const engine::Rect& box, std::mt19937_64& random) {
 void GameMonkey::tapSomething() {
   engine::Director& director = game_->engine.director();
   std::vector<Target> targets;
-  if (const engine::Scene* scene = director.runningScene())
-    collectTargets(*scene, {width_, height_}, targets);
+  if (const engine::Scene* scene = director.runningScene()) collectTargets(*scene, {width_, height_}, targets);
   engine::Vec2 at;
   std::string on = "scenery";
   if (!targets.empty() && std::uniform_int_distribution<int>(0, 4)(random_) != 0) {

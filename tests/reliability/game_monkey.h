@@ -75,6 +75,6 @@ class GameMonkey {
   MonkeyStats stats_;
   std::string broken_;
   std::uint64_t earlierMisses_ = 0;  // logged by the games already ended
-  std::deque<std::string> recent_;  // the last events, for the failure report
+  std::deque<std::string> recent_;   // the last events, for the failure report
   const void* lastPopupBoard_ = nullptr;
 };

@@ -57,15 +57,24 @@ std::string costlyParticles() {
 
 const char* hostileName(Hostile kind) {
   switch (kind) {
-    case Hostile::Folder: return "folder";
-    case Hostile::Pipe: return "pipe";
-    case Hostile::EndlessDevice: return "dev_zero";
-    case Hostile::RandomDevice: return "dev_urandom";
-    case Hostile::DeepXml: return "deep_xml";
-    case Hostile::DeepBinary: return "deep_binary";
-    case Hostile::HugePicture: return "huge_picture";
-    case Hostile::CostlyParticles: return "costly_particles";
-    case Hostile::WavAtOneHertz: return "wav_at_1_hz";
+    case Hostile::Folder:
+      return "folder";
+    case Hostile::Pipe:
+      return "pipe";
+    case Hostile::EndlessDevice:
+      return "dev_zero";
+    case Hostile::RandomDevice:
+      return "dev_urandom";
+    case Hostile::DeepXml:
+      return "deep_xml";
+    case Hostile::DeepBinary:
+      return "deep_binary";
+    case Hostile::HugePicture:
+      return "huge_picture";
+    case Hostile::CostlyParticles:
+      return "costly_particles";
+    case Hostile::WavAtOneHertz:
+      return "wav_at_1_hz";
   }
   return "?";
 }
@@ -123,16 +132,32 @@ std::string wavFile(std::uint32_t rate, std::uint32_t samples) {
 
 void makeHostile(Hostile kind, const fs::path& path) {
   switch (kind) {
-    case Hostile::Folder: fs::create_directory(path); return;
+    case Hostile::Folder:
+      fs::create_directory(path);
+      return;
     case Hostile::Pipe:
       if (::mkfifo(path.c_str(), 0600) != 0) throw std::runtime_error("mkfifo " + path.string());
       return;
-    case Hostile::EndlessDevice: fs::create_symlink("/dev/zero", path); return;
-    case Hostile::RandomDevice: fs::create_symlink("/dev/urandom", path); return;
-    case Hostile::DeepXml: writeFile(path, deepXmlPlist(200'000)); return;
-    case Hostile::DeepBinary: writeFile(path, deepBinaryPlist(100'000)); return;
-    case Hostile::HugePicture: writeFile(path, pngHeader(20000, 20000)); return;
-    case Hostile::CostlyParticles: writeFile(path, costlyParticles()); return;
-    case Hostile::WavAtOneHertz: writeFile(path, wavFile(1, 1000)); return;
+    case Hostile::EndlessDevice:
+      fs::create_symlink("/dev/zero", path);
+      return;
+    case Hostile::RandomDevice:
+      fs::create_symlink("/dev/urandom", path);
+      return;
+    case Hostile::DeepXml:
+      writeFile(path, deepXmlPlist(200'000));
+      return;
+    case Hostile::DeepBinary:
+      writeFile(path, deepBinaryPlist(100'000));
+      return;
+    case Hostile::HugePicture:
+      writeFile(path, pngHeader(20000, 20000));
+      return;
+    case Hostile::CostlyParticles:
+      writeFile(path, costlyParticles());
+      return;
+    case Hostile::WavAtOneHertz:
+      writeFile(path, wavFile(1, 1000));
+      return;
   }
 }

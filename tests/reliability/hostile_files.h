@@ -7,15 +7,15 @@
 #include <string>
 
 enum class Hostile {
-  Folder,          // a directory under the asset's name
-  Pipe,            // a FIFO nobody writes to
-  EndlessDevice,   // a link to /dev/zero
-  RandomDevice,    // a link to /dev/urandom
-  DeepXml,         // a particle description nested 200,000 arrays deep (3 MB of XML)
-  DeepBinary,      // a binary property list nested 100,000 arrays deep
-  HugePicture,     // a PNG whose header says 20000 x 20000 pixels
-  CostlyParticles, // a valid description of 5000 particles 4096 points wide that live an hour
-  WavAtOneHertz,   // a valid WAV file sampled at 1 Hz
+  Folder,           // a directory under the asset's name
+  Pipe,             // a FIFO nobody writes to
+  EndlessDevice,    // a link to /dev/zero
+  RandomDevice,     // a link to /dev/urandom
+  DeepXml,          // a particle description nested 200,000 arrays deep (3 MB of XML)
+  DeepBinary,       // a binary property list nested 100,000 arrays deep
+  HugePicture,      // a PNG whose header says 20000 x 20000 pixels
+  CostlyParticles,  // a valid description of 5000 particles 4096 points wide that live an hour
+  WavAtOneHertz,    // a valid WAV file sampled at 1 Hz
 };
 
 const char* hostileName(Hostile kind);

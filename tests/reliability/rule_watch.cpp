@@ -31,7 +31,8 @@ std::string RuleWatch::afterFrame(const engine::Director& director, std::uint64_
   for (const engine::Scene* scene : {director.runningScene(), director.incomingScene()}) {
     const HiddenObjectLevel* level = levelOf(scene);
     if (!level) continue;
-    const auto known = std::find_if(watched_.begin(), watched_.end(), [&](const Watched& w) { return w.level == level; });
+    const auto known =
+        std::find_if(watched_.begin(), watched_.end(), [&](const Watched& w) { return w.level == level; });
     if (known != watched_.end()) {
       now.push_back(*known);
       continue;

@@ -88,8 +88,8 @@ bool calls(const std::string& text, const std::string& name) {
 
 // Nothing the game or its hosts are made of starts a process: the only way out is SDL's URL opener.
 TEST(Links, NoSourceOfTheProgramStartsAProcessOrAShell) {
-  const char* const starters[] = {"system", "popen", "execl", "execlp", "execle", "execv", "execvp", "execvpe",
-                                  "fork", "vfork", "posix_spawn", "posix_spawnp"};
+  const char* const starters[] = {"system", "popen",   "execl", "execlp", "execle",      "execv",
+                                  "execvp", "execvpe", "fork",  "vfork",  "posix_spawn", "posix_spawnp"};
   int read = 0;
   for (const char* folder : {"engine", "app", "menu", "levelselect", "level", "host"}) {
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(HO_SOURCE_DIR) / folder)) {
@@ -114,9 +114,9 @@ TEST(AssetFolder, NoAssetNameReachesOutsideIt) {
   engine::Engine game(backend.roles(), engine::EngineConfig{.assetRoot = folder});
   game.log().setKeepLines(true);
 
-  const std::string leaving[] = {"../secret.png", "/etc/passwd", (outside.folder() / "secret.png").string(),
-                                 "..", ".", "", "sub/../../secret.png", "..\\secret.png",
-                                 std::string("secret.png\0.txt", 15)};
+  const std::string leaving[] = {
+      "../secret.png",        "/etc/passwd",    (outside.folder() / "secret.png").string(), "..", ".", "",
+      "sub/../../secret.png", "..\\secret.png", std::string("secret.png\0.txt", 15)};
   for (const std::string& name : leaving) {
     SCOPED_TRACE(name);
     EXPECT_EQ(game.assetPath(name), std::nullopt);

@@ -88,8 +88,9 @@ class WindowSizes : public ::testing::TestWithParam<Window> {
     // On a 1 x 1 window every button lies on every other (the board buttons keep their own size), so which
     // one a tap presses is luck there; it only has to survive.
     if (GetParam().width > 1) {
-      EXPECT_EQ(tour.reached(), ScreenTour::Reached({.completionBoard = true, .gameOverBoard = true,
-                                                     .pausePopup = true, .homePopup = true}));
+      EXPECT_EQ(
+          tour.reached(),
+          ScreenTour::Reached({.completionBoard = true, .gameOverBoard = true, .pausePopup = true, .homePopup = true}));
     }
     EXPECT_NE(game->director().runningScene(), nullptr);
   }

@@ -22,9 +22,7 @@ Screen* screenOf(const engine::Scene* scene) {
   return dynamic_cast<Screen*>(screenLayerOf(scene));
 }
 // The running scene's screen; null when no scene runs.
-inline engine::Layer* runningLayer(const engine::Director& director) {
-  return screenLayerOf(director.runningScene());
-}
+inline engine::Layer* runningLayer(const engine::Director& director) { return screenLayerOf(director.runningScene()); }
 // The running screen as a Screen; null when another screen (or none) runs.
 template <class Screen>
 Screen* runningScreen(const engine::Director& director) {

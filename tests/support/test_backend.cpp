@@ -1,7 +1,7 @@
 #include <cstring>
 
-#include "engine/backend/sdl/sdl_backend.h"
 #include "engine/backend/headless/null_backend.h"
+#include "engine/backend/sdl/sdl_backend.h"
 #include "support/headless_game.h"
 
 namespace testing_support {

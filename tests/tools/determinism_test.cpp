@@ -12,7 +12,7 @@ namespace {
 
 TEST(Determinism, RepresentativeAssetsComeOutTheSameEveryTime) {
   // A scene, an object, a thumbnail, a level card, the panel, a button, a particle effect, a WAV and an MP3.
-  const char* names[] = {"L4_bg.png", "L7_object02.png", "L9_thum10.png", "L3.png", "pnl.png",
+  const char* names[] = {"L4_bg.png", "L7_object02.png", "L9_thum10.png", "L3.png",           "pnl.png",
                          "PLAY.png",  "right.plist",     "Wrong_tap.wav", "magical_stars.mp3"};
   const bool haveFolder = !asset_test::assetFolder().empty();
   for (const std::string name : names) {

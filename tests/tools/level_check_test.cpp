@@ -133,11 +133,11 @@ TEST(LevelCheckRules, OverlapMeansSharedArea) {
     bool overlapping;
   };
   const Case cases[] = {
-      {{0, 0, 10, 10}, {5, 5, 15, 15}, true},     // corners cross
-      {{0, 0, 10, 10}, {10, 0, 20, 10}, false},   // share an edge only
-      {{0, 0, 10, 10}, {2, 2, 4, 4}, true},       // one inside the other
-      {{0, 0, 10, 10}, {0, 11, 10, 20}, false},   // apart vertically
-      {{0, 0, 10, 10}, {9.9, -5, 30, 0.1}, true}, // a sliver
+      {{0, 0, 10, 10}, {5, 5, 15, 15}, true},      // corners cross
+      {{0, 0, 10, 10}, {10, 0, 20, 10}, false},    // share an edge only
+      {{0, 0, 10, 10}, {2, 2, 4, 4}, true},        // one inside the other
+      {{0, 0, 10, 10}, {0, 11, 10, 20}, false},    // apart vertically
+      {{0, 0, 10, 10}, {9.9, -5, 30, 0.1}, true},  // a sliver
   };
   for (const Case& c : cases) {
     EXPECT_EQ(overlap(c.a, c.b), c.overlapping) << describe(c.a) << " and " << describe(c.b);

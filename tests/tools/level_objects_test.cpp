@@ -19,8 +19,8 @@ TEST(LevelObjects, AllNinetyObjectsAreDifferentThings) {
   for (int level = 1; level <= 9; ++level) {
     for (int k = 1; k <= 10; ++k) {
       const auto& thing = levelObject(level, k);
-      EXPECT_TRUE(seen.insert(thing.emoji).second) << "level " << level << " object " << k << " (" << thing.name
-                                                  << ") repeats an earlier object";
+      EXPECT_TRUE(seen.insert(thing.emoji).second)
+          << "level " << level << " object " << k << " (" << thing.name << ") repeats an earlier object";
     }
   }
 }

@@ -57,9 +57,9 @@ TEST(SoundEffects, HaveTheirLengthLoudnessAndQuietEdges) {
     double shortest, longest;  // seconds
   };
   const Case cases[] = {
-      {"button tap", assetgen::buttonTap, 0.03, 0.2},      {"correct tap", assetgen::correctTap, 0.3, 1.2},
-      {"wrong tap", assetgen::wrongTap, 0.15, 0.6},        {"fire", assetgen::fireWhoosh, 0.8, 3},
-      {"magical stars", assetgen::magicalStars, 0.8, 3},   {"level finish", assetgen::levelFinish, 1.5, 4},
+      {"button tap", assetgen::buttonTap, 0.03, 0.2},    {"correct tap", assetgen::correctTap, 0.3, 1.2},
+      {"wrong tap", assetgen::wrongTap, 0.15, 0.6},      {"fire", assetgen::fireWhoosh, 0.8, 3},
+      {"magical stars", assetgen::magicalStars, 0.8, 3}, {"level finish", assetgen::levelFinish, 1.5, 4},
   };
   for (const Case& c : cases) {
     const Samples s = c.make();

@@ -21,7 +21,12 @@ void paintBoardBody(cairo_t* cr, double w, double h, bool ribbon, Rgba ribbonCol
   const double top = ribbon ? kRibbonRoom : 6;
   const double x = 8, bw = w - 16, bh = h - top - 14;
   paintShadow(
-      cr, [&](cairo_t* c) { roundedRect(c, x, top, bw, bh, 40); cairo_fill(c); }, 0, 8, 10, hex(0x000000, 0.5));
+      cr,
+      [&](cairo_t* c) {
+        roundedRect(c, x, top, bw, bh, 40);
+        cairo_fill(c);
+      },
+      0, 8, 10, hex(0x000000, 0.5));
   roundedRect(cr, x, top, bw, bh, 40);
   fillVertical(cr, top, top + bh, hex(0xFFE08A), hex(0xB5742A), true);
   setColor(cr, hex(0x5A3210));
@@ -199,7 +204,8 @@ void addBoardArt(AssetMakers& makers) {
              [] { return wordButton(190, 80, "NEXT", kGreenButton, Icon::Play); });
   addPicture(makers, assets::kCompletionRestartButton,
              [] { return wordButton(190, 80, "REPLAY", kBlueButton, Icon::Restart); });
-  addPicture(makers, assets::kGameOverHomeButton, [] { return wordButton(210, 84, "HOME", kOrangeButton, Icon::Home); });
+  addPicture(makers, assets::kGameOverHomeButton,
+             [] { return wordButton(210, 84, "HOME", kOrangeButton, Icon::Home); });
   addPicture(makers, assets::kGameOverRestartButton,
              [] { return wordButton(210, 84, "RETRY", kGreenButton, Icon::Restart); });
   // Pause and leave popups.

@@ -8,8 +8,12 @@ namespace assetgen {
 
 void paintButtonBody(cairo_t* cr, double x, double y, double w, double h, double radius, ButtonColours colours) {
   paintShadow(
-      cr, [&](cairo_t* c) { roundedRect(c, x, y, w, h, radius); cairo_fill(c); }, 0, h * 0.06 + 1, 4,
-      hex(0x000000, 0.45));
+      cr,
+      [&](cairo_t* c) {
+        roundedRect(c, x, y, w, h, radius);
+        cairo_fill(c);
+      },
+      0, h * 0.06 + 1, 4, hex(0x000000, 0.45));
   // Rim, then the body inset by the rim's width.
   roundedRect(cr, x, y, w, h, radius);
   setColor(cr, colours.rim);

@@ -155,19 +155,44 @@ void grid(cairo_t* cr) {
 
 void drawUnitIcon(cairo_t* cr, Icon icon) {
   switch (icon) {
-    case Icon::None: break;
-    case Icon::Play: play(cr); break;
-    case Icon::Home: home(cr); break;
-    case Icon::Restart: restart(cr); break;
-    case Icon::ArrowRight: arrow(cr, 1); break;
-    case Icon::ArrowLeft: arrow(cr, -1); break;
-    case Icon::Gear: gear(cr); break;
-    case Icon::Pause: pause(cr); break;
-    case Icon::SoundOn: soundOn(cr); break;
-    case Icon::SoundOff: soundOff(cr); break;
-    case Icon::Check: check(cr); break;
-    case Icon::Cross: cross(cr, 0, 0, 28, 16); break;
-    case Icon::Grid: grid(cr); break;
+    case Icon::None:
+      break;
+    case Icon::Play:
+      play(cr);
+      break;
+    case Icon::Home:
+      home(cr);
+      break;
+    case Icon::Restart:
+      restart(cr);
+      break;
+    case Icon::ArrowRight:
+      arrow(cr, 1);
+      break;
+    case Icon::ArrowLeft:
+      arrow(cr, -1);
+      break;
+    case Icon::Gear:
+      gear(cr);
+      break;
+    case Icon::Pause:
+      pause(cr);
+      break;
+    case Icon::SoundOn:
+      soundOn(cr);
+      break;
+    case Icon::SoundOff:
+      soundOff(cr);
+      break;
+    case Icon::Check:
+      check(cr);
+      break;
+    case Icon::Cross:
+      cross(cr, 0, 0, 28, 16);
+      break;
+    case Icon::Grid:
+      grid(cr);
+      break;
   }
 }
 
@@ -185,8 +210,7 @@ void paintGrownMask(cairo_t* cr, cairo_surface_t* mask, double x, double y, doub
   cairo_mask_surface(cr, mask, x, y);
 }
 
-void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size, Rgba fill, Rgba outline,
-              double outlineWidth) {
+void drawIcon(cairo_t* cr, Icon icon, double cx, double cy, double size, Rgba fill, Rgba outline, double outlineWidth) {
   if (icon == Icon::None) return;
   const int margin = static_cast<int>(std::ceil(outlineWidth)) + 2;
   const int box = static_cast<int>(std::ceil(size)) + 2 * margin;

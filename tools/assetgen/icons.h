@@ -7,8 +7,21 @@
 
 namespace assetgen {
 
-enum class Icon { None, Play, Home, Restart, ArrowRight, ArrowLeft, Gear, Pause, SoundOn, SoundOff, Check, Cross,
-                  Grid };
+enum class Icon {
+  None,
+  Play,
+  Home,
+  Restart,
+  ArrowRight,
+  ArrowLeft,
+  Gear,
+  Pause,
+  SoundOn,
+  SoundOff,
+  Check,
+  Cross,
+  Grid
+};
 
 // Draws the icon filling a size x size square centred on (cx, cy), in `fill`, ringed by `outlineWidth` pixels
 // of `outline` (none when the width is 0).

@@ -86,7 +86,12 @@ Canvas paintLevelCard(int level) {
   cairo_t* cr = canvas.cr();
   const double x = 10, y = 6, w = kCardWidth - 20, h = kCardHeight - 20;
   paintShadow(
-      cr, [&](cairo_t* c) { roundedRect(c, x, y, w, h, 30); cairo_fill(c); }, 0, 7, 8, hex(0x000000, 0.5));
+      cr,
+      [&](cairo_t* c) {
+        roundedRect(c, x, y, w, h, 30);
+        cairo_fill(c);
+      },
+      0, 7, 8, hex(0x000000, 0.5));
   roundedRect(cr, x, y, w, h, 30);
   fillVertical(cr, y, y + h, hex(0xFFE08A), hex(0xB5742A), true);
   setColor(cr, hex(0x5A3210));

@@ -47,7 +47,7 @@ Canvas paintMainBackground() {
     paintGlow(cr, x, y, r, hex(0xFFFFFF, random.range(0.05, 0.16)), hex(0xFFFFFF, 0.02));
   }
   // Faint floating things, a taste of the levels.
-  const char* things[] = {"\U0001F511", "\u2615", "\U0001F34E", "\U0001F41A", "\U0001F4DA", "\U0001F528",
+  const char* things[] = {"\U0001F511", "\u2615",     "\U0001F34E", "\U0001F41A", "\U0001F4DA", "\U0001F528",
                           "\U0001F989", "\U0001F680", "\U0001F451", "\U0001F9F8", "\U0001F33B", "\u23F0"};
   for (int i = 0; i < 24; ++i) {
     const double x = random.range(20, 1004), y = random.range(20, 560);
@@ -140,7 +140,8 @@ void addMenuArt(AssetMakers& makers) {
   addPicture(makers, assets::kMenuBackground, paintMainBackground);
   addPicture(makers, assets::kMenuTitle, paintTitle);
   addPicture(makers, assets::kPlayButton, [] { return wordButton(270, 104, "PLAY", kGreenButton, Icon::Play); });
-  addPicture(makers, assets::kMoreGamesButton, [] { return wordButton(260, 72, "MORE GAMES", kBlueButton, Icon::Grid); });
+  addPicture(makers, assets::kMoreGamesButton,
+             [] { return wordButton(260, 72, "MORE GAMES", kBlueButton, Icon::Grid); });
   addPicture(makers, assets::kMenuCharacter, paintCharacter);
 }
 

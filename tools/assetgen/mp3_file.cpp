@@ -30,8 +30,8 @@ std::vector<std::uint8_t> encodeMp3(const Samples& samples) {
   for (std::size_t at = 0; at < pcm.size(); at += step) {
     const int count = static_cast<int>(std::min(step, pcm.size() - at));
     std::vector<short> block(pcm.begin() + static_cast<long>(at), pcm.begin() + static_cast<long>(at) + count);
-    const int written = lame_encode_buffer(lame, block.data(), nullptr, count, chunk.data(),
-                                           static_cast<int>(chunk.size()));
+    const int written =
+        lame_encode_buffer(lame, block.data(), nullptr, count, chunk.data(), static_cast<int>(chunk.size()));
     if (written < 0) {
       lame_close(lame);
       throw std::runtime_error("LAME failed to encode");

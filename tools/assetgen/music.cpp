@@ -60,8 +60,8 @@ Samples backgroundTune() {
         if (note == 0) continue;
         // The second time round the melody goes up an octave for its last phrase.
         const int lift = pass == 1 && c == 3 && step >= 8 ? 12 : 0;
-        addTone(loop, beatStart(bar + step * 0.5), noteFrequency(note + lift), 0.16, {0.002, 0.22, 0.5, 0.08},
-                kMarimba, true);
+        addTone(loop, beatStart(bar + step * 0.5), noteFrequency(note + lift), 0.16, {0.002, 0.22, 0.5, 0.08}, kMarimba,
+                true);
       }
     }
   }

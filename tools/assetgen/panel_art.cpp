@@ -132,8 +132,9 @@ void addPanelArt(AssetMakers& makers) {
   addPicture(makers, assets::kLevelButton, [] { return sideButton(kOrangeButton, Icon::Home); });
   addPicture(makers, assets::kPauseButton, [] { return sideButton(kGreenButton, Icon::Pause); });
   addPicture(makers, assets::kSoundOnButton, [] { return sideButton(kPurpleButton, Icon::SoundOn); });
-  addPicture(makers, assets::kSoundOffButton,
-             [] { return sideButton({hex(0xC9C9D6), hex(0x6E6E82), hex(0x2E2E3E)}, Icon::SoundOff); });
+  addPicture(makers, assets::kSoundOffButton, [] {
+    return sideButton({hex(0xC9C9D6), hex(0x6E6E82), hex(0x2E2E3E)}, Icon::SoundOff);
+  });
 }
 
 }  // namespace assetgen

@@ -87,8 +87,8 @@ std::vector<std::uint8_t> encodePng(cairo_surface_t* surface) {
   // One cheap filter instead of libpng's per-row search: most of our pictures are smooth gradients.
   png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
   png_set_IHDR(png, info, static_cast<png_uint_32>(width), static_cast<png_uint_32>(height), 8,
-               withAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+               withAlpha ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
+               PNG_FILTER_TYPE_BASE);
   png_write_info(png, info);
   const size_t rowBytes = static_cast<size_t>(width) * (withAlpha ? 4 : 3);
   for (int y = 0; y < height; ++y) png_write_row(png, pixels.data() + rowBytes * y);

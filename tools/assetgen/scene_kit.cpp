@@ -175,8 +175,8 @@ void bookcase(SceneContext& s, Area a, Rgba wood, int rows) {
         x += bw * 2;
         continue;
       }
-      const Rgba spines[] = {hex(0xC0392B), hex(0x2E86C1), hex(0x27AE60), hex(0xF1C40F), hex(0x8E44AD),
-                             hex(0xE67E22), hex(0x16A085), hex(0xECF0F1)};
+      const Rgba spines[] = {hex(0xC0392B), hex(0x2E86C1), hex(0x27AE60), hex(0xF1C40F),
+                             hex(0x8E44AD), hex(0xE67E22), hex(0x16A085), hex(0xECF0F1)};
       const Rgba c = spines[s.random.below(8)];
       cairo_rectangle(cr, x, y + rowH - 10 - bh, bw - 1.5, bh);
       fillVertical(cr, y, y + rowH, lighter(c, 0.15), darker(c, 0.2), true);
@@ -281,8 +281,8 @@ void sky(cairo_t* cr, double y1, Rgba top, Rgba bottom) { wallGradient(cr, 0, y1
 
 void cloud(cairo_t* cr, double cx, double cy, double size, Rgba colour) {
   setColor(cr, colour);
-  const double parts[][3] = {{-0.5, 0.1, 0.3}, {-0.15, -0.15, 0.38}, {0.25, -0.05, 0.33}, {0.55, 0.12, 0.25},
-                             {0.05, 0.15, 0.3}};
+  const double parts[][3] = {
+      {-0.5, 0.1, 0.3}, {-0.15, -0.15, 0.38}, {0.25, -0.05, 0.33}, {0.55, 0.12, 0.25}, {0.05, 0.15, 0.3}};
   for (const auto& p : parts) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, cx + p[0] * size, cy + p[1] * size, p[2] * size, 0, 2 * kPi);

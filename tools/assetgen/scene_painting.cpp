@@ -52,8 +52,8 @@ double brightness(cairo_surface_t* surface, const Box& box) {
 void paintLevelScene(cairo_t* cr, int level) {
   // The scene is painted at full size on its own picture, so the level cards get exactly the same scene.
   Canvas canvas(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
-  SceneContext scene{canvas.cr(), Random(seedFromName("scene " + std::to_string(level))), objectBoxesInPixels(level),
-                     {}};
+  SceneContext scene{
+      canvas.cr(), Random(seedFromName("scene " + std::to_string(level))), objectBoxesInPixels(level), {}};
   kPainters[level - 1](scene);
   // Objects must stand out: any box that came out dark gets a soft pool of light behind it.
   constexpr double kBrightEnough = 0.5;

@@ -113,8 +113,8 @@ void paintForestCamp(SceneContext& s) {
   cairo_t* cr = s.cr;
   sky(cr, 380, hex(0xF7B267), hex(0xFDE3B0));
   hills(cr, 330, 90, hex(0x7E9F7A), s.random, 2);
-  for (int i = 0; i < 9; ++i) pine(cr, 40 + i * 122 + s.random.range(-20, 20), 380, s.random.range(180, 260),
-                                   hex(0x4F7F5A));
+  for (int i = 0; i < 9; ++i)
+    pine(cr, 40 + i * 122 + s.random.range(-20, 20), 380, s.random.range(180, 260), hex(0x4F7F5A));
   cairo_rectangle(cr, 0, 370, 1024, 398);
   fillVertical(cr, 370, 768, hex(0xA8C77A), hex(0x6F9A4A));
   // A tent and a campfire ring.

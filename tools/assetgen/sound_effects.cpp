@@ -28,8 +28,8 @@ Samples buttonTap() {
 
 Samples correctTap() {
   Samples out(samplesFor(0.9));
-  addTone(out, 0, noteFrequency(88), 0.5, {0.002, 0.25, 0.6, 0.1}, kBell);                 // E6
-  addTone(out, samplesFor(0.08), noteFrequency(95), 0.5, {0.002, 0.3, 0.7, 0.1}, kBell);   // B6
+  addTone(out, 0, noteFrequency(88), 0.5, {0.002, 0.25, 0.6, 0.1}, kBell);                // E6
+  addTone(out, samplesFor(0.08), noteFrequency(95), 0.5, {0.002, 0.3, 0.7, 0.1}, kBell);  // B6
   normalise(out, 0.7);
   fadeEdges(out, 0.001);
   return out;
@@ -75,9 +75,8 @@ Samples magicalStars() {
     addTone(out, at, noteFrequency(scale[random.below(9)] + 12), random.range(0.08, 0.2), {0.001, 0.12, 0.4, 0.05},
             kBell);
   }
-  const Samples shimmer = filteredNoise(out.size(), 6000, 9000, 3, {0, 0.3, 0.25, 0.2, 0.15, 0.1, 0.05, 0.02, 0,
-                                                                    0, 0},
-                                        random);
+  const Samples shimmer =
+      filteredNoise(out.size(), 6000, 9000, 3, {0, 0.3, 0.25, 0.2, 0.15, 0.1, 0.05, 0.02, 0, 0, 0}, random);
   for (std::size_t i = 0; i < out.size(); ++i) out[i] += 0.15f * shimmer[i];
   normalise(out, 0.7);
   fadeEdges(out, 0.005);

@@ -10,7 +10,7 @@
 namespace assetgen {
 
 struct TextStyle {
-  double size = 32;        // font size in pixels
+  double size = 32;  // font size in pixels
   Rgba top = hex(0xFFFFFF);
   Rgba bottom = hex(0xFFFFFF);  // the fill runs from top to bottom colour over the letters' height
   Rgba outline = hex(0x000000, 0);

@@ -15,7 +15,7 @@ class HeadlessBackend final {
 
   Backend roles() { return recorder.roles(); }
 
-  NullBackend null;                       // declared first, so built before the recorder that wraps it
+  NullBackend null;  // declared first, so built before the recorder that wraps it
   RecordingBackend recorder{null.roles()};
 };
 

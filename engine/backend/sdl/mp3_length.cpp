@@ -33,7 +33,7 @@ bool isCutShortMp3(const std::string& path) {
   for (std::size_t at = frame + 4; at < frame + 40; ++at) {
     if (std::memcmp(head + at, "Xing", 4) != 0 && std::memcmp(head + at, "Info", 4) != 0) continue;
     const std::uint32_t flags = bigEndian32(head + at + 4);
-    if (!(flags & 2)) return false;                // no byte count given
+    if (!(flags & 2)) return false;                              // no byte count given
     const std::size_t bytesAt = at + 8 + ((flags & 1) ? 4 : 0);  // after the frame count, when there is one
     return size < bigEndian32(head + bytesAt);
   }

@@ -17,8 +17,8 @@ SDL_BlendMode blendMode(Blend blend) { return blend == Blend::Additive ? SDL_BLE
 // Corners in the order the engine gives them: bottom-left, bottom-right, top-right, top-left.
 bool isUpright(const SDL_Vertex* q) {
   return q[0].position.y == q[1].position.y && q[2].position.y == q[3].position.y &&
-         q[0].position.x == q[3].position.x && q[1].position.x == q[2].position.x && q[0].position.x < q[1].position.x &&
-         q[3].position.y < q[0].position.y;
+         q[0].position.x == q[3].position.x && q[1].position.x == q[2].position.x &&
+         q[0].position.x < q[1].position.x && q[3].position.y < q[0].position.y;
 }
 
 // True when the quad shows the texture's pixels one to one (within a hundredth of a pixel).
@@ -84,8 +84,8 @@ SdlBackend::SdlBackend(SdlOwner<SDL_Window> window, SdlOwner<SDL_Renderer> rende
       platform_(messages) {
   SDL_RendererInfo info{};
   plainDrawing_ = std::getenv("HO_SDL_PLAIN_DRAWING") != nullptr;
-  drawsDirectly_ = SDL_GetRendererInfo(renderer_.get(), &info) == 0 && info.name &&
-                   std::strcmp(info.name, "software") == 0;
+  drawsDirectly_ =
+      SDL_GetRendererInfo(renderer_.get(), &info) == 0 && info.name && std::strcmp(info.name, "software") == 0;
 }
 
 // The textures go before their renderer, the renderer before its window, and all of them before the video
@@ -119,8 +119,8 @@ TextureId SdlBackend::createTexture(const Image& image) {
   std::shared_ptr<const SmallPicture> small;
   if (drawsDirectly_ && image.width <= 128 && image.height <= 128)
     small = std::make_shared<const SmallPicture>(SmallPicture{image.width, image.height, image.rgba});
-  textures_.emplace(id, Texture{std::move(texture), opaque, image.width, image.height, std::move(translucent),
-                                std::move(small)});
+  textures_.emplace(
+      id, Texture{std::move(texture), opaque, image.width, image.height, std::move(translucent), std::move(small)});
   ++created_;
   return id;
 }

@@ -90,8 +90,10 @@ void drawPictureQuad(SDL_Surface* surface, const SmallPicture& picture, const Pi
   if (std::fabs(det) < 1e-6f) return;
   const float minX = std::min({q[0].x, q[1].x, q[2].x, q[3].x}), maxX = std::max({q[0].x, q[1].x, q[2].x, q[3].x});
   const float minY = std::min({q[0].y, q[1].y, q[2].y, q[3].y}), maxY = std::max({q[0].y, q[1].y, q[2].y, q[3].y});
-  const int left = std::max(0, static_cast<int>(std::floor(minX))), right = std::min(surface->w, static_cast<int>(std::ceil(maxX)));
-  const int top = std::max(0, static_cast<int>(std::floor(minY))), bottom = std::min(surface->h, static_cast<int>(std::ceil(maxY)));
+  const int left = std::max(0, static_cast<int>(std::floor(minX))),
+            right = std::min(surface->w, static_cast<int>(std::ceil(maxX)));
+  const int top = std::max(0, static_cast<int>(std::floor(minY))),
+            bottom = std::min(surface->h, static_cast<int>(std::ceil(maxY)));
   const SDL_PixelFormat& f = *surface->format;
   const int at[3] = {byteOf(f.Rshift), byteOf(f.Gshift), byteOf(f.Bshift)};
   const float du = q[2].u - q[3].u, dv = q[0].v - q[3].v;
@@ -104,10 +106,10 @@ void drawPictureQuad(SDL_Surface* surface, const SmallPicture& picture, const Pi
     float s = (px0 * by - py * bx) / det, t = (ax * py - ay * px0) / det;
     for (int x = left; x < right; ++x, s += sStep, t += tStep) {
       if (s < 0 || s >= 1 || t < 0 || t >= 1) continue;
-      const int tx = std::clamp(static_cast<int>((q[3].u + s * du) * static_cast<float>(picture.width)), 0,
-                                picture.width - 1);
-      const int ty = std::clamp(static_cast<int>((q[3].v + t * dv) * static_cast<float>(picture.height)), 0,
-                                picture.height - 1);
+      const int tx =
+          std::clamp(static_cast<int>((q[3].u + s * du) * static_cast<float>(picture.width)), 0, picture.width - 1);
+      const int ty =
+          std::clamp(static_cast<int>((q[3].v + t * dv) * static_cast<float>(picture.height)), 0, picture.height - 1);
       const std::uint8_t* texel = &picture.rgba[(static_cast<std::size_t>(ty) * picture.width + tx) * 4];
       // Truncated, as SDL's colour modulation and blending are: hundreds of overlapping sparks add up the
       // rounding of each.
@@ -120,7 +122,8 @@ void drawPictureQuad(SDL_Surface* surface, const SmallPicture& picture, const Pi
         if (additive) {
           d = static_cast<std::uint8_t>(std::min(255, d + colour * alpha / 255));
         } else {
-          d = static_cast<std::uint8_t>((colour * alpha + d * (255 - alpha)) / 255);        }
+          d = static_cast<std::uint8_t>((colour * alpha + d * (255 - alpha)) / 255);
+        }
       }
     }
   }

@@ -35,7 +35,7 @@ class SdlText final : public TextBackend {
   FontLookup lookup_;
   bool ready_ = false;
   std::map<std::pair<std::string, int>, SdlOwner<_TTF_Font>> fonts_;  // closed before TTF_Quit
-  std::map<std::string, std::string> files_;                 // font name -> file ("" when none)
+  std::map<std::string, std::string> files_;                          // font name -> file ("" when none)
   std::set<std::pair<std::string, int>> failed_;
 };
 

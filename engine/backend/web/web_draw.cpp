@@ -30,8 +30,8 @@ void WebDraw::drawQuads(TextureId texture, Blend blend, std::span<const Vertex> 
   if (vertices.empty()) return;
   const auto first = static_cast<std::uint32_t>(building_.vertices.size());
   building_.vertices.insert(building_.vertices.end(), vertices.begin(), vertices.end());
-  building_.runs.push_back({texture, blend == Blend::Additive ? 1u : 0u, first,
-                            static_cast<std::uint32_t>(vertices.size())});
+  building_.runs.push_back(
+      {texture, blend == Blend::Additive ? 1u : 0u, first, static_cast<std::uint32_t>(vertices.size())});
 }
 
 void WebDraw::endFrame() { std::swap(building_, finished_); }
@@ -43,8 +43,8 @@ Letterbox WebDraw::letterbox(int pixelWidth, int pixelHeight) const {
 void WebDraw::present(int pixelWidth, int pixelHeight) {
   const Letterbox box = letterbox(pixelWidth, pixelHeight);
   if (box.scale <= 0) return;
-  drawCalls_ = static_cast<std::size_t>(hoGlDraw(box.frame.width, box.frame.height, box.scale, box.offsetX,
-                                                 box.offsetY, pixelWidth, pixelHeight, finished_.vertices.data(),
+  drawCalls_ = static_cast<std::size_t>(hoGlDraw(box.frame.width, box.frame.height, box.scale, box.offsetX, box.offsetY,
+                                                 pixelWidth, pixelHeight, finished_.vertices.data(),
                                                  static_cast<int>(finished_.vertices.size()), finished_.runs.data(),
                                                  static_cast<int>(finished_.runs.size())));
 }

@@ -8,8 +8,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/drawing_backend.h"
 #include "engine/backend/sdl/letterbox.h"
+#include "engine/drawing_backend.h"
 
 namespace engine {
 
