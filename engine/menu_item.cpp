@@ -57,9 +57,11 @@ void MenuItem::draw(RenderQueue& queue, const Affine& toWorld) const {
   Affine offset;
   offset.tx = (own.width - size.width) * 0.5f;
   offset.ty = (own.height - size.height) * 0.5f;
-  const TextureId id = engine().textureCache().idForDrawing(*shown->texture());
+  const Texture& texture = *shown->texture();
+  const TextureId id = engine().textureCache().idForDrawing(texture);
   if (!id) return;  // its pixels could not be decoded
-  queue.addQuad(id, Blend::Normal, toWorld * offset, size, {255, 255, 255, opacity()});
+  queue.addQuad(id, Blend::Normal, toWorld * offset, size, {255, 255, 255, opacity()}, texture.u0, texture.v0,
+                texture.u1, texture.v1);
 }
 
 }  // namespace engine

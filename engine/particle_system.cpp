@@ -119,7 +119,8 @@ void ParticleSystem::draw(RenderQueue& queue, const Affine& toWorld) const {
     local.ty = p.y - (sinR * half + cosR * half);
     auto byte = [](float v) { return static_cast<std::uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
     queue.addQuad(texture, blend, toWorld * local, {p.size, p.size},
-                  {byte(p.color[0]), byte(p.color[1]), byte(p.color[2]), byte(p.color[3] * nodeAlpha)});
+                  {byte(p.color[0]), byte(p.color[1]), byte(p.color[2]), byte(p.color[3] * nodeAlpha)}, texture_->u0,
+                  texture_->v0, texture_->u1, texture_->v1);
   }
 }
 

@@ -19,7 +19,8 @@ void Sprite::draw(RenderQueue& queue, const Affine& toWorld) const {
   // 0 for a picture whose pixels could not be decoded: it keeps its size and draws nothing.
   const TextureId id = engine().textureCache().idForDrawing(*texture_);
   if (!id) return;
-  queue.addQuad(id, Blend::Normal, toWorld, contentSize(), {color_.r, color_.g, color_.b, opacity()});
+  queue.addQuad(id, Blend::Normal, toWorld, contentSize(), {color_.r, color_.g, color_.b, opacity()}, texture_->u0,
+                texture_->v0, texture_->u1, texture_->v1);
 }
 
 }  // namespace engine

@@ -15,6 +15,15 @@ std::shared_ptr<Texture> makeShared(DrawingBackend& backend, Texture texture) {
     delete t;
   });
 }
+
+Texture named(std::string source, int width, int height, TextureId id) {
+  Texture texture;
+  texture.source = std::move(source);
+  texture.width = width;
+  texture.height = height;
+  texture.id = id;
+  return texture;
+}
 }  // namespace
 
 TextureCache::TextureCache(Engine& engine) : engine_(engine) {}
@@ -23,6 +32,24 @@ TextureCache::TextureCache(Engine& engine) : engine_(engine) {}
 TextureCache::~TextureCache() {
   loader_.reset();
   decoding_.clear();
+  for (const TextureId id : retired_) engine_.backend().drawing.destroyTexture(id);
+}
+
+bool TextureCache::placeInPage(Texture& texture, const Image& image) {
+  const auto found = planned_.find(texture.source);
+  if (found == planned_.end()) return false;
+  const PagePlace place = std::move(found->second);
+  planned_.erase(found);
+  // A picture whose header gave another size than its pixels is drawn alone.
+  if (place.width != texture.width || place.height != texture.height) return false;
+  const auto w = static_cast<float>(place.page->width()), h = static_cast<float>(place.page->height());
+  texture.u0 = static_cast<float>(place.x) / w;
+  texture.v0 = static_cast<float>(place.y) / h;
+  texture.u1 = static_cast<float>(place.x + place.width) / w;
+  texture.v1 = static_cast<float>(place.y + place.height) / h;
+  texture.page = place.page;
+  if (!image.rgba.empty()) texture.page->place(image, place.x, place.y);
+  return true;
 }
 
 std::shared_ptr<Texture> TextureCache::upload(const std::string& fileName, std::string& error) {
@@ -33,12 +60,14 @@ std::shared_ptr<Texture> TextureCache::upload(const std::string& fileName, std::
   }
   std::optional<Image> image = engine_.backend().platform.decodeImage(path->string(), error);
   if (!image) return nullptr;
+  if (Texture packed = named(fileName, image->width, image->height, 0); placeInPage(packed, *image))
+    return makeShared(engine_.backend().drawing, std::move(packed));
   const TextureId id = engine_.backend().drawing.createTexture(*image);
   if (!id) {
     error = "the picture could not be made into a texture";
     return nullptr;
   }
-  return makeShared(engine_.backend().drawing, Texture{fileName, image->width, image->height, id});
+  return makeShared(engine_.backend().drawing, named(fileName, image->width, image->height, id));
 }
 
 void TextureCache::setLoading(TextureLoading loading) {
@@ -61,7 +90,8 @@ std::shared_ptr<Texture> TextureCache::request(const std::string& fileName, std:
   }
   const std::optional<PictureSize> size = readPngSize(path->string());
   if (!size) return upload(fileName, error);
-  auto texture = makeShared(engine_.backend().drawing, Texture{fileName, size->width, size->height, 0});
+  auto texture = makeShared(engine_.backend().drawing, named(fileName, size->width, size->height, 0));
+  placeInPage(*texture, Image{});  // its place only: the pixels go there once decoded
   decoding_.emplace(texture.get(), Decoding{loader_->request(path->string()), texture});
   uploadOrder_.push_back(texture);
   return texture;
@@ -103,33 +133,68 @@ void TextureCache::preload(const std::vector<std::string>& fileNames) {
   }
 }
 
-TextureId TextureCache::idForDrawing(const Texture& texture) {
-  if (decoding_.empty()) return texture.id;
-  if (const std::uint64_t frame = engine_.director().frameNumber(); frame != lastAheadFrame_) {
-    lastAheadFrame_ = frame;
-    uploadAhead();
+void TextureCache::packTogether(const std::vector<std::string>& fileNames) {
+  planned_.clear();
+  std::vector<std::string> names;
+  std::vector<PictureSize> sizes;
+  for (const std::string& name : fileNames) {
+    if (pictures_.contains(name) || failed_.contains(name)) continue;
+    if (std::find(names.begin(), names.end(), name) != names.end()) continue;
+    if (std::any_of(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.name == name; })) continue;
+    const auto path = engine_.assetPath(name);
+    if (!path) continue;
+    const std::optional<PictureSize> size = readPngSize(path->string());
+    if (!size) continue;  // loading it reports why
+    names.push_back(name);
+    sizes.push_back(*size);
   }
-  return texture.id != 0 ? texture.id : finishUpload(texture);
+  std::vector<std::optional<PagePlace>> places = planPages(engine_.backend().drawing, sizes);
+  std::erase_if(pages_, [](const std::weak_ptr<PicturePage>& page) { return page.expired(); });
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (!places[i]) continue;
+    if (pages_.empty() || pages_.back().lock() != places[i]->page) pages_.push_back(places[i]->page);
+    planned_.emplace(names[i], std::move(*places[i]));
+  }
+}
+
+TextureId TextureCache::idForDrawing(const Texture& texture) {
+  if (decoding_.empty() && !texture.page) return texture.id;
+  startFrame();
+  if (decoding_.contains(&texture)) finishUpload(texture);
+  return texture.page ? texture.page->textureForDrawing(retired_) : texture.id;
+}
+
+// Page textures replaced on the frame before are no longer drawn; decoded pictures are uploaded ahead.
+void TextureCache::startFrame() {
+  const std::uint64_t frame = engine_.director().frameNumber();
+  if (frame == lastAheadFrame_) return;
+  lastAheadFrame_ = frame;
+  for (const TextureId id : retired_) engine_.backend().drawing.destroyTexture(id);
+  retired_.clear();
+  if (!decoding_.empty()) uploadAhead();
 }
 
 // One picture a frame, the oldest whose pixels are ready: a screen fading in, or a board preloaded, is uploaded
-// over the frames before it shows instead of all on its first frame.
+// over the frames before it shows instead of all on its first frame. Packed pictures ready are all copied into their
+// pages at once (a copy of a few kilobytes each), so that a page's texture is made once, when it is first drawn.
 void TextureCache::uploadAhead() {
   std::erase_if(uploadOrder_, [this](const std::weak_ptr<Texture>& weak) {
     const std::shared_ptr<Texture> texture = weak.lock();
     return !texture || !decoding_.contains(texture.get());
   });
+  bool uploaded = false;
   for (const std::weak_ptr<Texture>& weak : uploadOrder_) {
     const std::shared_ptr<Texture> texture = weak.lock();
     if (!loader_->decoded(decoding_.at(texture.get()).ticket)) continue;
+    if (!texture->page && uploaded) continue;
+    uploaded = uploaded || !texture->page;
     finishUpload(*texture);
-    return;
   }
 }
 
-TextureId TextureCache::finishUpload(const Texture& texture) {
+void TextureCache::finishUpload(const Texture& texture) {
   const auto found = decoding_.find(&texture);
-  if (found == decoding_.end()) return texture.id;
+  if (found == decoding_.end()) return;
   const Decoding decoding = std::move(found->second);
   decoding_.erase(found);
   const std::shared_ptr<Texture> owned = decoding.texture.lock();
@@ -139,13 +204,21 @@ TextureId TextureCache::finishUpload(const Texture& texture) {
     error = "the picture's size is not the one its header gives";
     image.reset();
   }
-  const TextureId id = image ? engine_.backend().drawing.createTexture(*image) : 0;
+  if (texture.page) {
+    const auto x = static_cast<int>(texture.u0 * static_cast<float>(texture.page->width()));
+    const auto y = static_cast<int>(texture.v0 * static_cast<float>(texture.page->height()));
+    if (image) {
+      texture.page->place(*image, x, y);
+      return;
+    }
+    if (owned) owned->page.reset();  // it draws nothing, as an unpacked picture would
+  }
+  const TextureId id = image && !texture.page ? engine_.backend().drawing.createTexture(*image) : 0;
   if (!id) {
     if (image) error = "the picture could not be made into a texture";
     engine_.log().print("cannot load picture \"%s\": %s", texture.source.c_str(), error.c_str());
   }
   if (owned) owned->id = id;
-  return id;
 }
 
 TextureHandle TextureCache::load(const std::string& fileName) {
@@ -169,7 +242,7 @@ TextureHandle TextureCache::createText(const std::string& text, const std::strin
   std::erase_if(texts_, [](const auto& entry) { return entry.first.expired(); });
   const Image image = engine_.backend().text.renderText(text, font, size);
   const TextureId id = image.width > 0 && image.height > 0 ? engine_.backend().drawing.createTexture(image) : 0;
-  auto texture = makeShared(engine_.backend().drawing, Texture{text, image.width, image.height, id});
+  auto texture = makeShared(engine_.backend().drawing, named(text, image.width, image.height, id));
   texts_.push_back({texture, TextSource{text, font, size}});
   return texture;
 }
@@ -186,6 +259,7 @@ void TextureCache::reloadAllTextures() {
   kept_.clear();
   for (auto& [name, texture] : pictures_) {
     if (decoding_.contains(texture.get())) continue;  // uploaded when first drawn, on the new device
+    if (texture->page) continue;                      // its page keeps its pixels
     std::string error;
     std::optional<Image> image;
     if (const auto path = engine_.assetPath(name)) image = backend.platform.decodeImage(path->string(), error);
@@ -203,6 +277,11 @@ void TextureCache::reloadAllTextures() {
     texture->id = fresh;
   }
   for (auto& atlas : atlases_) atlas->rebuild();
+  for (const TextureId id : retired_) backend.drawing.destroyTexture(id);
+  retired_.clear();
+  std::erase_if(pages_, [](const std::weak_ptr<PicturePage>& page) { return page.expired(); });
+  for (const std::weak_ptr<PicturePage>& weak : pages_)
+    if (const std::shared_ptr<PicturePage> page = weak.lock()) page->forgetTexture();
 }
 
 void TextureCache::removeUnusedTextures() {
@@ -218,6 +297,8 @@ void TextureCache::removeUnusedTextures() {
     }
     entry = pictures_.erase(entry);
   }
+  planned_.clear();
+  std::erase_if(pages_, [](const std::weak_ptr<PicturePage>& page) { return page.expired(); });
 }
 
 std::size_t TextureCache::bytesKept() const {
@@ -235,7 +316,16 @@ std::size_t TextureCache::textureCount() const {
 
 std::size_t TextureCache::bytesHeld() const {
   std::size_t bytes = 0;
-  for (const auto& entry : pictures_) bytes += std::size_t(entry.second->width) * entry.second->height * 4;
+  std::vector<const PicturePage*> pages;  // a packed picture holds its whole page, counted once
+  for (const auto& entry : pictures_) {
+    const Texture& t = *entry.second;
+    if (!t.page) {
+      bytes += std::size_t(t.width) * t.height * 4;
+    } else if (std::find(pages.begin(), pages.end(), t.page.get()) == pages.end()) {
+      pages.push_back(t.page.get());
+      bytes += std::size_t(t.page->width()) * t.page->height() * 4;
+    }
+  }
   for (const auto& entry : texts_)
     if (auto t = entry.first.lock()) bytes += std::size_t(t->width) * t->height * 4;
   for (const auto& atlas : atlases_) bytes += std::size_t(atlas->width()) * atlas->height() * 4;

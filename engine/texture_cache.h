@@ -13,6 +13,9 @@
 // but whose pixels do not keeps its size, draws nothing, and is reported when it is first drawn. Pictures no scene uses
 // any more can be kept, most recently released first, within a byte budget, so that a screen shown again without a fade
 // (the back key) finds its pictures ready.
+//
+// Small pictures a screen draws together can be packed into shared pages (packTogether, picture_pages.h): what the
+// game sees of them (size, name) is unchanged; only their texture is shared, so their quads draw as one call.
 
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +26,7 @@
 #include <vector>
 
 #include "engine/picture_loader.h"
+#include "engine/picture_pages.h"
 #include "engine/texture.h"
 
 namespace engine {
@@ -52,7 +56,11 @@ class TextureCache {
   // With decode threads: starts decoding pictures a screen may show soon without a fade (a board, a popup), and
   // keeps them as released pictures; without, nothing.
   void preload(const std::vector<std::string>& fileNames);
-  // The texture to draw a picture with: uploads its pixels first if they are still with the decoder.
+  // Plans pages for those of these pictures that are small and not loaded yet: loading one of them then puts it in
+  // its page. Plans not used by the next removeUnusedTextures are dropped.
+  void packTogether(const std::vector<std::string>& fileNames);
+  // The texture to draw a picture with (a packed picture's page's): uploads its pixels first if they are still with
+  // the decoder.
   TextureId idForDrawing(const Texture& texture);
   // A texture of white text, owned by the caller's handle; the cache re-creates it after a device reset.
   TextureHandle createText(const std::string& text, const std::string& font, float size);
@@ -85,8 +93,10 @@ class TextureCache {
   std::shared_ptr<Texture> takeKept(const std::string& fileName);
   void keep(const std::string& name, std::shared_ptr<Texture> texture);
   void forget(const Texture* texture);  // drops its decode, if it is still with the decoder
-  TextureId finishUpload(const Texture& texture);
+  void finishUpload(const Texture& texture);
+  bool placeInPage(Texture& texture, const Image& image);
   void uploadAhead();
+  void startFrame();
 
   Engine& engine_;
   std::unordered_map<std::string, std::shared_ptr<Texture>> pictures_;
@@ -103,6 +113,9 @@ class TextureCache {
   std::vector<Kept> kept_;                                 // released pictures, oldest first
   std::vector<std::weak_ptr<Texture>> uploadOrder_;        // pictures loaded with decode threads, in load order
   std::uint64_t lastAheadFrame_ = 0;
+  std::unordered_map<std::string, PagePlace> planned_;  // packed pictures not loaded yet
+  std::vector<std::weak_ptr<PicturePage>> pages_;       // every page made, to make their textures again
+  std::vector<TextureId> retired_;                      // page textures replaced this frame, given back on the next
 };
 
 }  // namespace engine

@@ -50,6 +50,8 @@ bool HiddenObjectLevel::init() {
   measureWindow();
 
   const LevelContent& content = levelContent(levelNumber_);
+  // The small pictures drawn every frame share pages, so that a frame draws each group in one call.
+  engine().textureCache().packTogether(packedPictures(content));
   background = addSprite({content.backgroundImage, "background", kFillsWindow});
   panel = addSprite({assets::kPanel, "panel", level_layout::kPanel});
   buildSideMenu();
@@ -62,6 +64,14 @@ bool HiddenObjectLevel::init() {
 
   schedule(&HiddenObjectLevel::Timer, 1.0);
   return true;
+}
+
+std::vector<std::string> HiddenObjectLevel::packedPictures(const LevelContent& content) {
+  std::vector<std::string> files = {assets::kHintButton,  assets::kSettingButton, assets::kLevelButton,
+                                    assets::kPauseButton, assets::kSoundOnButton, assets::kSoundOffButton};
+  for (const HiddenObject& object : content.hiddenObjects) files.push_back(object.image);
+  files.insert(files.end(), content.thumbnailImages.begin(), content.thumbnailImages.end());
+  return files;
 }
 
 engine::MenuItem* HiddenObjectLevel::addSideMenuItem(engine::Menu& menu, const SpriteDefinition& definition, int tag) {

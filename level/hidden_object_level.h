@@ -9,6 +9,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -124,6 +125,7 @@ class HiddenObjectLevel : public ScreenLayer {
 
  private:
   void buildSideMenu();
+  static std::vector<std::string> packedPictures(const LevelContent& content);
   engine::MenuItem* addSideMenuItem(engine::Menu& menu, const SpriteDefinition& definition, int tag);
   void foldColumnAtOnce();
   void buildHeadsUpLabels();

@@ -1,0 +1,63 @@
+#pragma once
+// Pages of small pictures that a screen draws together (a level's objects, their thumbnails, its buttons). A page
+// is one texture, so the quads of its pictures, drawn one after another, make one draw call instead of one each.
+// Each picture lies in its page with a one-pixel border that repeats its own edge pixels, so that a picture
+// filtered while scaled never shows its neighbour's pixels.
+//
+// The cache plans the pages from the pictures' headers before they are decoded, copies each picture's pixels into
+// its place once decoded, and makes the page's texture again when it is next drawn after pixels were added (or
+// after the drawing device lost it). A page lives as long as a picture in it does.
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/backend/picture_header.h"
+#include "engine/drawing_backend.h"
+#include "engine/image.h"
+
+namespace engine {
+
+class PicturePage {
+ public:
+  // The largest picture side that is packed; larger pictures are drawn alone (and cost a call each anyway).
+  static constexpr int kLargestPacked = 128;
+  static constexpr int kWidth = 512;
+  static constexpr int kMostHeight = 512;
+
+  PicturePage(DrawingBackend& backend, int height);
+  ~PicturePage();  // gives its texture back
+  PicturePage(const PicturePage&) = delete;
+  PicturePage& operator=(const PicturePage&) = delete;
+
+  int width() const { return pixels_.width; }
+  int height() const { return pixels_.height; }
+  // Copies a picture (its border included) to the place whose top-left picture pixel is at (x, y).
+  void place(const Image& picture, int x, int y);
+  // The page's texture, made again first if pixels were added since; 0 when the backend cannot make it. The texture it
+  // replaces is handed to `retired`, to be given back once the frame that may still draw it is over.
+  TextureId textureForDrawing(std::vector<TextureId>& retired);
+  // The device lost every texture: the next draw makes it again.
+  void forgetTexture();
+
+ private:
+  DrawingBackend& backend_;
+  Image pixels_;
+  TextureId id_ = 0;
+  bool stale_ = true;
+};
+
+// Where a picture of a given size goes: its page and the top-left corner of its own pixels in it.
+struct PagePlace {
+  std::shared_ptr<PicturePage> page;
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+};
+
+// Shelves the pictures, tallest first, into as few pages as they need, each page as low as its shelves allow (a power
+// of two). A picture larger than kLargestPacked on a side gets no place.
+std::vector<std::optional<PagePlace>> planPages(DrawingBackend& backend, const std::vector<PictureSize>& sizes);
+
+}  // namespace engine
