@@ -160,7 +160,16 @@ void TextureCache::packTogether(const std::vector<std::string>& fileNames) {
 TextureId TextureCache::idForDrawing(const Texture& texture) {
   if (decoding_.empty() && !texture.page) return texture.id;
   startFrame();
-  if (decoding_.contains(&texture)) finishUpload(texture);
+  if (decoding_.contains(&texture)) {
+    // The pictures of a page still with the decoder are all put in it now, in load order, so that the page is
+    // made once.
+    if (texture.page) {
+      for (const std::weak_ptr<Texture>& weak : uploadOrder_)
+        if (const std::shared_ptr<Texture> other = weak.lock(); other && other->page == texture.page)
+          finishUpload(*other);
+    }
+    finishUpload(texture);
+  }
   return texture.page ? texture.page->textureForDrawing(retired_) : texture.id;
 }
 

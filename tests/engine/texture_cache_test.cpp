@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/scene.h"
 #include "engine/sprite.h"
 #include "support/headless_game.h"
 #include "support/test_pictures.h"
@@ -71,6 +72,59 @@ TEST(TextureCache, UnusedPicturesCanBeDropped) {
   EXPECT_TRUE(game.engine.textureCache().contains("p.png"));
   EXPECT_FALSE(game.engine.textureCache().contains("q.png"));
   EXPECT_EQ(game.backend.liveTextures(), 1u);
+}
+
+// Pictures packed together keep their sizes and draw in one call, each from its own rectangle of the page, with
+// decoding at load or on threads; a large one stays alone; the page is made again after a device reset.
+TEST(TextureCache, PackedPicturesDrawInOneCallFromTheirOwnRectangles) {
+  TestPictures pictures;
+  pictures.write("a.png", 8, 8, 0xff0000ffu);
+  pictures.write("b.png", 6, 4, 0x00ff00ffu);
+  pictures.write("c.png", 10, 3, 0x0000ffffu);
+  pictures.write("large.png", 200, 10);
+  const std::vector<std::string> names = {"a.png", "b.png", "c.png", "large.png"};
+  for (const int threads : {0, 2}) {
+    SCOPED_TRACE(threads);
+    HeadlessGame game({.assets = pictures.folder()});
+    game.engine.textureCache().setLoading({.decodeThreads = threads});
+    game.engine.textureCache().packTogether(names);
+    auto scene = std::make_unique<engine::Scene>(game.engine);
+    float x = 10;
+    for (const std::string& name : names) {
+      auto sprite = engine::Sprite::create(game.engine, name);
+      ASSERT_NE(sprite->texture(), nullptr);
+      sprite->setAnchorPoint({0, 0});
+      sprite->setPosition({x, 100});
+      x += 250;
+      scene->addChild(std::move(sprite));
+    }
+    const engine::Node& root = *scene;
+    game.engine.director().runWithScene(std::move(scene));
+    EXPECT_EQ(root.children()[1]->contentSize(), (engine::Size{6, 4})) << "a packed picture keeps its own size";
+    for (int round = 0; round < 2; ++round) {
+      game.step();
+      const auto& calls = game.backend.lastFrameCalls();
+      ASSERT_EQ(calls.size(), 2u) << "the three small pictures in one call, the large one in another";
+      EXPECT_EQ(calls[0].vertexCount, 12u);
+      EXPECT_NE(calls[0].texture, 0u);
+      const auto& v = game.backend.lastFrameVertices();
+      // Each quad's texture rectangle, scaled by the page's width (512), is its picture's own size.
+      const float sizes[3][2] = {{8, 8}, {6, 4}, {10, 3}};
+      for (int q = 0; q < 3; ++q) {
+        EXPECT_FLOAT_EQ((v[q * 4 + 1].u - v[q * 4].u) * engine::PicturePage::kWidth, sizes[q][0]) << q;
+        EXPECT_GT(v[q * 4].u, 0.0f) << "inside its border";
+      }
+      EXPECT_EQ(v[12].u, 0.0f) << "the large picture is its own texture";
+      EXPECT_EQ(v[13].u, 1.0f);
+      // After a device reset the page is made again, and the old texture is given back.
+      const std::size_t live = game.backend.liveTextures();
+      const engine::TextureId page = calls[0].texture;
+      game.engine.textureCache().reloadAllTextures();
+      game.step();
+      EXPECT_EQ(game.backend.liveTextures(), live);
+      EXPECT_NE(game.backend.lastFrameCalls()[0].texture, page);
+    }
+  }
 }
 
 }  // namespace
