@@ -23,6 +23,7 @@ namespace bench {
 
 namespace {
 
+constexpr double kSettleSeconds = 2.0;
 constexpr int kMoreVisits = 100;
 constexpr double kMiB = 1024.0 * 1024.0;
 
@@ -110,6 +111,10 @@ void BM_MemoryOverVisits(benchmark::State& state) {
         state.SkipWithError("a level visit failed");
         return;
       }
+    // The pictures decoded ahead are uploaded one a frame, and an uploaded one holds more than a decoded one (the
+    // backend's blending and sampling copies): both figures are taken once every decoded picture is uploaded, so
+    // that they compare the same state rather than how far the uploads had gone.
+    d.seconds(kSettleSeconds);
     peakAfterNine = statusBytes("VmHWM");
     rssAfterNine = statusBytes("VmRSS");
     heapAfterNine = heapBytes();
@@ -119,6 +124,7 @@ void BM_MemoryOverVisits(benchmark::State& state) {
         state.SkipWithError("a level visit failed");
         return;
       }
+    d.seconds(kSettleSeconds);
     rssAfterMore = statusBytes("VmRSS");
     heapAfterMore = heapBytes();
     keptAfterMore = static_cast<double>(session->engine.textureCache().bytesKept());

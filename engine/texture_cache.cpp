@@ -140,7 +140,7 @@ void TextureCache::packTogether(const std::vector<std::string>& fileNames) {
   for (const std::string& name : fileNames) {
     if (pictures_.contains(name) || failed_.contains(name)) continue;
     if (std::find(names.begin(), names.end(), name) != names.end()) continue;
-    if (std::any_of(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.name == name; })) continue;
+    if (std::any_of(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.name == name; })) continue;  // alone
     const auto path = engine_.assetPath(name);
     if (!path) continue;
     const std::optional<PictureSize> size = readPngSize(path->string());
@@ -299,7 +299,9 @@ void TextureCache::removeUnusedTextures() {
       ++entry;
       continue;
     }
-    if (loading_.keptBytes > 0) {
+    // Packed pictures are not kept: their screens open with a fade, and a page shared with pictures of other
+    // screens would hold more than the budget counts.
+    if (loading_.keptBytes > 0 && !entry->second->page) {
       keep(entry->first, std::move(entry->second));
     } else {
       forget(entry->second.get());

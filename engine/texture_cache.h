@@ -15,7 +15,8 @@
 // (the back key) finds its pictures ready.
 //
 // Small pictures a screen draws together can be packed into shared pages (packTogether, picture_pages.h): what the
-// game sees of them (size, name) is unchanged; only their texture is shared, so their quads draw as one call.
+// game sees of them (size, name) is unchanged; only their texture is shared, so their quads draw as one call. Packed
+// pictures are dropped, not kept, when no scene uses them.
 
 #include <cstddef>
 #include <cstdint>
