@@ -126,8 +126,9 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
     if (s.screen.rfind("LevelScene", 0) == 0 && s.screen.size() > 10) worstLevel = std::max(worstLevel, s.drawCalls);
     perScreen += (perScreen.empty() ? "" : ", ") + s.screen + " " + std::to_string(static_cast<int>(s.drawCalls));
   }
-  std::snprintf(note, sizeof note, "median of %d steady frames: %s; no texture atlases yet", kCountedFrames,
-                perScreen.c_str());
+  std::snprintf(note, sizeof note,
+                "median of %d steady frames: %s; a level's objects, thumbnails and buttons share one texture page",
+                kCountedFrames, perScreen.c_str());
   figures().set("2", {"draw calls per steady frame, worst level", worstLevel, "", "<= 8", atMost(worstLevel, 8), note});
 }
 BENCHMARK(BM_SteadyFrameAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -27,7 +27,7 @@ async function main() {
 
   const server = await serve(site);
   const browser = await launch();
-  const firstFrames = [], work = [], intervals = [];
+  const firstFrames = [], work = [], intervals = [], levelCalls = [];
   try {
     for (let run = 0; run < RUNS; ++run) {
       const context = await browser.newContext({viewport: {width: 1024, height: 768}, deviceScaleFactor: 1});
@@ -37,14 +37,29 @@ async function main() {
       await page.addInitScript(() => {
         // Every animation frame's start, to read the intervals between them.
         window.hoFrameStarts = [];
+        // And the WebGL draw calls each animation frame makes.
+        window.hoDrawCalls = [];
+        let calls = 0;
+        for (const gl of [window.WebGLRenderingContext, window.WebGL2RenderingContext]) {
+          if (!gl) continue;
+          const draw = gl.prototype.drawElements;
+          gl.prototype.drawElements = function(...args) { ++calls; return draw.apply(this, args); };
+        }
         const request = window.requestAnimationFrame.bind(window);
-        window.requestAnimationFrame = (f) => request((t) => { window.hoFrameStarts.push(t); f(t); });
+        window.requestAnimationFrame = (f) => request((t) => {
+          window.hoFrameStarts.push(t);
+          f(t);
+          window.hoDrawCalls.push(calls);
+          calls = 0;
+        });
       });
       await page.goto(server.url + 'index.html?script=scripts/bench.script');
       await page.waitForFunction(() => window.hoGame && window.hoGame.firstFrameMs !== null, null, {timeout: 60000});
       await page.waitForFunction(() => window.hoGame.finished(), null, {timeout: 60000, polling: 100});
       const figures = await page.evaluate(() => ({first: window.hoGame.firstFrameMs, work: window.hoGame.frameMs,
-                                                  starts: window.hoFrameStarts}));
+                                                  starts: window.hoFrameStarts, calls: window.hoDrawCalls}));
+      // The script's last seconds are level 1 settled (its thumbnails arrived): its steady frames' draw calls.
+      levelCalls.push(percentile(figures.calls.slice(-60).filter((n) => n > 0), 50));
       firstFrames.push(figures.first);
       work.push(...figures.work.slice(5));
       for (let i = 6; i < figures.starts.length; ++i) intervals.push(figures.starts[i] - figures.starts[i - 1]);
@@ -63,6 +78,7 @@ async function main() {
       `(${Math.min(...firstFrames).toFixed(0)} to ${Math.max(...firstFrames).toFixed(0)})`);
   row(`frame work: steps + drawing, p50 / p99 (${work.length})`,
       `${percentile(work, 50).toFixed(2)} / ${percentile(work, 99).toFixed(2)} ms`);
+  row(`draw calls a steady frame of level 1 (median of ${RUNS})`, `${percentile(levelCalls, 50)}`);
   row(`frame interval p50 / p99 (${intervals.length})`,
       `${percentile(intervals, 50).toFixed(2)} / ${percentile(intervals, 99).toFixed(2)} ms`);
 }

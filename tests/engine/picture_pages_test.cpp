@@ -110,7 +110,7 @@ TEST(PicturePages, TheBorderRepeatsThePicturesEdgeAndANewTextureRetiresTheOld) {
   const TextureId after = page.textureForDrawing(retired);
   EXPECT_NE(after, before);
   EXPECT_EQ(retired, std::vector<TextureId>{before}) << "the caller gives the old texture back after the frame";
-  const Image& pixels = drawing.images.at(after);
+  const Image pixels = drawing.images.at(after);  // a copy: forgetting the texture below drops the original
   const int x = places[0]->x, y = places[0]->y;
   EXPECT_EQ(red(pixels, x, y), 200);
   EXPECT_EQ(red(pixels, x - 1, y - 1), 200) << "corner of the border";
