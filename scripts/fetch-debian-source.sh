@@ -12,9 +12,15 @@ mkdir -p "$dest"
 dest=$(cd "$dest" && pwd)
 state="$dest/.apt"
 mkdir -p "$state/lists/partial" "$state/archives/partial"
-echo "deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] http://deb.debian.org/debian bookworm main" \
-  > "$state/sources.list"
-apt_options=(-o "Dir::Etc::SourceList=$state/sources.list" -o "Dir::Etc::SourceParts=/dev/null"
+# The source entries mirror the machine's own Debian archive entries (whatever mirror it is set up with).
+mkdir -p "$state/sources.list.d"
+: > "$state/sources.list"
+[[ -f /etc/apt/sources.list ]] && sed -nE 's/^deb (.*)/deb-src \1/p' /etc/apt/sources.list > "$state/sources.list"
+for list in /etc/apt/sources.list.d/*.sources; do
+  [[ -f "$list" ]] && grep -q debian-archive-keyring "$list" || continue
+  sed -E 's/^Types:.*/Types: deb-src/' "$list" > "$state/sources.list.d/$(basename "$list")"
+done
+apt_options=(-o "Dir::Etc::SourceList=$state/sources.list" -o "Dir::Etc::SourceParts=$state/sources.list.d"
              -o "Dir::State::Lists=$state/lists" -o "Dir::Cache::Archives=$state/archives"
              -o "Debug::NoLocking=1" -o "APT::Sandbox::User=root")
 apt-get "${apt_options[@]}" update -qq
