@@ -16,7 +16,7 @@
 #include "app/game_screens.h"
 #include "app/globals.h"
 #include "engine/backend/sdl/sdl_backend.h"
-#include "engine/backend/sdl/sound_file_check.h"
+#include "engine/backend/sound_file_check.h"
 #include "engine/engine.h"
 #include "engine/label.h"
 #include "engine/particle_system.h"
