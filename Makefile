@@ -68,7 +68,8 @@ $(WEB_BUILD)/CMakeCache.txt: | web-deps
 
 web: build web-deps $(WEB_BUILD)/CMakeCache.txt
 	cmake --build $(WEB_BUILD) -j $(JOBS)
-	@echo "The game for browsers is in $(WEB_BUILD)/site: cd $(WEB_BUILD)/site && python3 -m http.server --bind 127.0.0.1 8000"
+	@echo "The game for browsers is in $(WEB_BUILD)/site:" \
+	  "cd $(WEB_BUILD)/site && python3 -m http.server --bind 127.0.0.1 8000"
 
 test-web: web
 	cd $(WEB_BUILD) && ctest --output-on-failure -j 2
@@ -125,4 +126,5 @@ soak: build-asan
 	  cmp $(SOAK_OUT)/replay-$(notdir $(BUILD)).trace $(SOAK_OUT)/replay-$$name.trace; \
 	  cmp $(SOAK_OUT)/replay-$(notdir $(BUILD)).log $(SOAK_OUT)/replay-$$name.log; \
 	done; \
-	echo "replay of $(SOAK_SESSION): $$(wc -l < $(SOAK_OUT)/replay-$(notdir $(BUILD)).trace) trace lines, the same at -O2, -O0 and under the sanitizers"
+	echo "replay of $(SOAK_SESSION): $$(wc -l < $(SOAK_OUT)/replay-$(notdir $(BUILD)).trace) trace lines," \
+	  "the same at -O2, -O0 and under the sanitizers"

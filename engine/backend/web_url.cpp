@@ -16,4 +16,24 @@ bool isWebUrl(const std::string& url) {
   });
 }
 
+void LinkAddresses::set(const std::string& text, const std::string& url) {
+  if (url.empty())
+    urls_.erase(text);
+  else
+    urls_[text] = url;
+}
+
+std::optional<std::string> LinkAddresses::webAddressOf(const std::string& text, const Say& say) const {
+  const auto found = urls_.find(text);
+  if (found == urls_.end()) {
+    say("no link is configured for \"" + text + "\"");
+    return std::nullopt;
+  }
+  if (!isWebUrl(found->second)) {
+    say("link \"" + text + "\" is not opened: \"" + found->second + "\" is not an http or https address");
+    return std::nullopt;
+  }
+  return found->second;
+}
+
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/particle_system.h"
 #include "engine/scene.h"
 #include "support/headless_game.h"
+#include "support/test_files.h"
 #include "support/test_pictures.h"
 
 namespace {
@@ -81,8 +82,7 @@ TEST(ParticleDescription, RefusesTheInputsThatOnceBrokeIt) {
   const std::filesystem::path cases = std::filesystem::path(HO_SOURCE_DIR) / "tests/engine/particle_cases";
   int seen = 0;
   for (const auto& entry : std::filesystem::directory_iterator(cases)) {
-    std::ifstream in(entry.path(), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string bytes = testing_support::readWholeFile(entry.path());
     std::string error;
     EXPECT_FALSE(parse(bytes, &error)) << entry.path().filename();
     EXPECT_FALSE(error.empty()) << entry.path().filename();

@@ -128,8 +128,7 @@ TEST(Program, EachDamagedPictureIsOneLineNamingIt) {
   for (const auto& entry : std::filesystem::directory_iterator(assets))
     std::filesystem::create_symlink(entry.path(), std::filesystem::path(copy) / entry.path().filename());
   const auto damage = [&](const std::string& name, auto change) {
-    std::ifstream in(assets / name, std::ios::binary);
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string bytes = testing_support::readWholeFile(assets / name);
     change(bytes);
     std::filesystem::remove(std::filesystem::path(copy) / name);
     std::ofstream(std::filesystem::path(copy) / name, std::ios::binary) << bytes;

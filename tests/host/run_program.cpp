@@ -6,10 +6,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <random>
-#include <sstream>
 
 extern char** environ;
 
@@ -18,30 +14,7 @@ namespace host_testing {
 namespace {
 ProgramRun spawnProgram(const std::vector<std::string>& args, const std::string& input,
                         const std::vector<std::string>& env, const Redirects& redirects);
-
-std::string readAll(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
 }  // namespace
-
-TempFolder::TempFolder() {
-  std::random_device seed;
-  path_ = (std::filesystem::temp_directory_path() / ("ho-host-" + std::to_string(seed()))).string();
-  std::filesystem::create_directories(path_);
-}
-
-TempFolder::~TempFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
-std::string TempFolder::write(const std::string& name, const std::string& text) const {
-  std::ofstream(file(name), std::ios::binary) << text;
-  return file(name);
-}
 
 ProgramRun runProgram(const std::vector<std::string>& args, const std::string& input,
                       const std::vector<std::string>& env) {
@@ -55,7 +28,7 @@ ProgramRun runProgramRedirected(const std::vector<std::string>& args, const Redi
 namespace {
 ProgramRun spawnProgram(const std::vector<std::string>& args, const std::string& input,
                         const std::vector<std::string>& env, const Redirects& redirects) {
-  TempFolder io;
+  TempFolder io("ho-host-");
   const std::string in = redirects.stdinFrom.empty() ? io.write("in", input) : redirects.stdinFrom;
   const std::string out = redirects.stdoutTo.empty() ? io.file("out") : redirects.stdoutTo, err = io.file("err");
 
@@ -101,8 +74,8 @@ ProgramRun spawnProgram(const std::vector<std::string>& args, const std::string&
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
   posix_spawn_file_actions_destroy(&files);
-  if (redirects.stdoutTo.empty()) run.out = readAll(out);
-  run.err = readAll(err);
+  if (redirects.stdoutTo.empty()) run.out = testing_support::readWholeFile(out);
+  run.err = testing_support::readWholeFile(err);
   return run;
 }
 }  // namespace

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "support/test_files.h"
+
 namespace host_testing {
 
 struct ProgramRun {
@@ -25,19 +27,7 @@ struct Redirects {
 };
 ProgramRun runProgramRedirected(const std::vector<std::string>& args, const Redirects& redirects);
 
-// A file in a fresh temporary folder that is removed with the object.
-class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
-  std::string file(const std::string& name) const { return path_ + "/" + name; }
-  // Writes `text` to the file and returns its path.
-  std::string write(const std::string& name, const std::string& text) const;
-
- private:
-  std::string path_;
-};
+// Files in a fresh temporary folder that is removed with the object.
+using testing_support::TempFolder;
 
 }  // namespace host_testing

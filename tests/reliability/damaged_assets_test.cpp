@@ -16,7 +16,7 @@
 #include "app/game_screens.h"
 #include "app/globals.h"
 #include "engine/backend/sdl/sdl_backend.h"
-#include "engine/backend/sdl/sound_file_check.h"
+#include "engine/backend/sound_file_check.h"
 #include "engine/engine.h"
 #include "engine/label.h"
 #include "engine/particle_system.h"
@@ -261,6 +261,12 @@ std::string lineNaming(const std::vector<std::string>& lines, const std::string&
   return {};
 }
 
+// Exactly one of `lines` names `file`, and it gives `reason`.
+void expectOneLineSaying(const std::vector<std::string>& lines, const std::string& file, const char* reason) {
+  EXPECT_EQ(linesNaming(lines, file), 1) << ::testing::PrintToString(lines);
+  EXPECT_NE(lineNaming(lines, file).find(reason), std::string::npos) << ::testing::PrintToString(lines);
+}
+
 TEST(HostileAsset, APictureIsAnEmptyButtonAndOneLine) {
   registerGameScreens();
   testing_support::ProgramGlobals globals;
@@ -282,9 +288,7 @@ TEST(HostileAsset, APictureIsAnEmptyButtonAndOneLine) {
     game.tap(menu->playButton->position());
     game.stepSeconds(1.5);
     EXPECT_EQ(runningScreen<HelloWorld>(game), menu);
-    EXPECT_EQ(linesNaming(game.engine.log().lines(), "\"PLAY.png\""), 1);
-    EXPECT_NE(lineNaming(game.engine.log().lines(), "\"PLAY.png\"").find(c.reason), std::string::npos)
-        << ::testing::PrintToString(game.engine.log().lines());
+    expectOneLineSaying(game.engine.log().lines(), "\"PLAY.png\"", c.reason);
   }
 }
 
@@ -317,9 +321,7 @@ TEST(HostileAsset, AParticleDescriptionIsAnEmptyEffectAndOneLine) {
       EXPECT_FALSE(static_cast<const engine::ParticleSystem*>(child.get())->isValid());
     }
     EXPECT_EQ(effects, 2);
-    EXPECT_EQ(linesNaming(game.engine.log().lines(), "\"particle_hint.plist\""), 1);
-    EXPECT_NE(lineNaming(game.engine.log().lines(), "\"particle_hint.plist\"").find(c.reason), std::string::npos)
-        << ::testing::PrintToString(game.engine.log().lines());
+    expectOneLineSaying(game.engine.log().lines(), "\"particle_hint.plist\"", c.reason);
     HINTS = 0;
   }
 }
@@ -341,9 +343,7 @@ TEST(HostileAsset, ASoundIsSilenceAndOneLine) {
     ASSERT_NE(game.engine, nullptr);
     ASSERT_TRUE(game.backend->hasSoundDevice());
     playThreeTimes(game, {"Button Tap.wav", false});
-    EXPECT_EQ(linesNaming(game.messages, "/Button Tap.wav\""), 1) << ::testing::PrintToString(game.messages);
-    EXPECT_NE(lineNaming(game.messages, "/Button Tap.wav\"").find(c.reason), std::string::npos)
-        << ::testing::PrintToString(game.messages);
+    expectOneLineSaying(game.messages, "/Button Tap.wav\"", c.reason);
   }
 }
 

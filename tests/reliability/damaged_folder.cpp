@@ -1,8 +1,5 @@
 #include "reliability/damaged_folder.h"
 
-#include <unistd.h>
-
-#include <atomic>
 #include <fstream>
 #include <iterator>
 
@@ -44,37 +41,28 @@ std::string damagedBytes(const std::string& original, Damage damage, std::uint64
 }
 
 DamagedFolder::DamagedFolder(const fs::path& source) : source_(fs::absolute(source)) {
-  static std::atomic<int> made{0};
-  folder_ = fs::temp_directory_path() / ("ho-damaged-" + std::to_string(::getpid()) + "-" + std::to_string(made++));
-  fs::remove_all(folder_);
-  fs::create_directories(folder_);
   for (const auto& entry : fs::directory_iterator(source_))
-    if (entry.is_regular_file()) fs::create_symlink(entry.path(), folder_ / entry.path().filename());
-}
-
-DamagedFolder::~DamagedFolder() {
-  std::error_code ignored;
-  fs::remove_all(folder_, ignored);
+    if (entry.is_regular_file()) fs::create_symlink(entry.path(), path() / entry.path().filename());
 }
 
 bool DamagedFolder::damage(const std::string& name, Damage damage, std::uint64_t variant) {
   std::ifstream in(source_ / name, std::ios::binary);
   if (!in) return false;
   const std::string original((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  fs::remove(folder_ / name);
+  fs::remove(path() / name);
   if (damage == Damage::Missing) return true;
-  std::ofstream out(folder_ / name, std::ios::binary);
+  std::ofstream out(path() / name, std::ios::binary);
   const std::string bytes = damagedBytes(original, damage, variant);
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out);
 }
 
 fs::path DamagedFolder::clear(const std::string& name) {
-  fs::remove_all(folder_ / name);
-  return folder_ / name;
+  fs::remove_all(path() / name);
+  return path() / name;
 }
 
 void DamagedFolder::restore(const std::string& name) {
-  fs::remove_all(folder_ / name);
-  fs::create_symlink(source_ / name, folder_ / name);
+  fs::remove_all(path() / name);
+  fs::create_symlink(source_ / name, path() / name);
 }

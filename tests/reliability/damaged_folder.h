@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/test_files.h"
+
 enum class Damage { Missing, Empty, Truncated, BitFlipped };
 
 std::string_view damageName(Damage damage);
@@ -19,11 +21,8 @@ class DamagedFolder {
  public:
   // A fresh temporary folder of links to every file in `source`; removed again with the object.
   explicit DamagedFolder(const std::filesystem::path& source);
-  ~DamagedFolder();
-  DamagedFolder(const DamagedFolder&) = delete;
-  DamagedFolder& operator=(const DamagedFolder&) = delete;
 
-  const std::filesystem::path& path() const { return folder_; }
+  const std::filesystem::path& path() const { return temp_.path(); }
   // Replaces the link of `name` with a damaged copy (or nothing, for Missing); false when `source` has no such file.
   bool damage(const std::string& name, Damage damage, std::uint64_t variant = 0);
   // Takes the link of `name` away and gives the path, for a test to put something else there.
@@ -33,5 +32,5 @@ class DamagedFolder {
 
  private:
   std::filesystem::path source_;
-  std::filesystem::path folder_;
+  testing_support::TempFolder temp_{"ho-damaged-"};
 };

@@ -19,6 +19,7 @@
 #include "reliability/damaged_folder.h"
 #include "reliability/program_in_folder.h"
 #include "support/headless_game.h"
+#include "support/test_files.h"
 #include "support/test_pictures.h"
 
 namespace {
@@ -69,11 +70,6 @@ TEST(Links, OnlyPlainWebAddressesAreEverOpened) {
   EXPECT_EQ(messages.size(), std::size(refused));
 }
 
-std::string readFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 // A call of `name`: the name, not part of a longer identifier, then an opening parenthesis.
 bool calls(const std::string& text, const std::string& name) {
   auto identifier = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_'; };
@@ -95,7 +91,7 @@ TEST(Links, NoSourceOfTheProgramStartsAProcessOrAShell) {
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(HO_SOURCE_DIR) / folder)) {
       const std::string ext = entry.path().extension().string();
       if (ext != ".cpp" && ext != ".h") continue;
-      const std::string text = readFile(entry.path());
+      const std::string text = testing_support::readWholeFile(entry.path());
       for (const char* starter : starters) EXPECT_FALSE(calls(text, starter)) << entry.path() << " calls " << starter;
       ++read;
     }
@@ -163,9 +159,9 @@ TEST(PlayerFiles, ScriptsAreOnlyReadAndRecordingsOnlyWrittenWhereAsked) {
             0);
   EXPECT_EQ(filesUnder(work), std::vector<std::string>{});
   EXPECT_EQ(filesUnder(scripts), std::vector<std::string>{"play.script"});
-  EXPECT_EQ(readFile(scripts / "play.script"), script);
+  EXPECT_EQ(testing_support::readWholeFile(scripts / "play.script"), script);
   EXPECT_EQ(filesUnder(records), std::vector<std::string>{"session.script"});
-  EXPECT_FALSE(readFile(records / "session.script").empty());
+  EXPECT_FALSE(testing_support::readWholeFile(records / "session.script").empty());
 
   // A recording into a folder that does not exist fails and makes nothing, there or anywhere.
   EXPECT_NE(runProgramIn(work, {"--script", (scripts / "play.script").string(), "--record",

@@ -1,8 +1,8 @@
 #include "tools/asset_folder.h"
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
+
+#include "support/test_files.h"
 
 namespace asset_test {
 
@@ -12,8 +12,8 @@ std::filesystem::path assetFolder() {
 }
 
 std::vector<std::uint8_t> readAsset(const std::string& name) {
-  std::ifstream in(assetFolder() / name, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::string bytes = testing_support::readWholeFile(assetFolder() / name);
+  return {bytes.begin(), bytes.end()};
 }
 
 }  // namespace asset_test

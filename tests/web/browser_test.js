@@ -142,7 +142,8 @@ async function main() {
         expect(run.pageErrors.length === 0, `the page threw: ${run.pageErrors}`);
         expect(native.split('\n').length > 10, 'the native trace is empty');
         const events = (t) => t.split('\n').filter((l) => !l.startsWith('{')).join('\n');
-        expect(events(native) === events(browserText), `the trace differs at ${firstDifference(events(native), events(browserText))}`);
+        expect(events(native) === events(browserText),
+               `the trace differs at ${firstDifference(events(native), events(browserText))}`);
         expect(withoutLabelBoxes(native) === withoutLabelBoxes(browserText),
                `a dump differs at ${firstDifference(withoutLabelBoxes(native), withoutLabelBoxes(browserText))}`);
         return `${native.split('\n').length - 1} lines the same`;
@@ -219,7 +220,10 @@ async function inputs(browser, url) {
   await lines();
 
   await check('the canvas fills the window at the device pixel ratio', async () => {
-    const size = await page.evaluate(() => [document.getElementById('game').width, document.getElementById('game').height]);
+    const size = await page.evaluate(() => {
+      const canvas = document.getElementById('game');
+      return [canvas.width, canvas.height];
+    });
     expect(size[0] === 1600 && size[1] === 1600, `the canvas is ${size}`);
   });
 

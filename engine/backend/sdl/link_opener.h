@@ -3,7 +3,6 @@
 // Only web addresses are opened, and only through SDL's URL opener: nothing ever reaches a shell.
 
 #include <functional>
-#include <map>
 #include <string>
 
 #include "engine/backend/sdl/messages.h"
@@ -27,7 +26,7 @@ class LinkOpener {
  private:
   MessageSink messages_;
   Opener open_;
-  std::map<std::string, std::string> urls_;
+  LinkAddresses addresses_;
 };
 
 }  // namespace engine

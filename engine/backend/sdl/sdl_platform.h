@@ -1,5 +1,6 @@
 #pragma once
-// The desktop's platform role: pictures decoded with SDL_image, links opened through the configured addresses.
+// The desktop's platform role: pictures decoded by the shared reader (header check, then libpng), links opened
+// through the configured addresses.
 
 #include "engine/backend/sdl/link_opener.h"
 #include "engine/backend/sdl/messages.h"

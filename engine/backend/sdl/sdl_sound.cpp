@@ -3,8 +3,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
-#include "engine/backend/sdl/mp3_length.h"
-#include "engine/backend/sdl/sound_file_check.h"
+#include "engine/backend/mp3_length.h"
+#include "engine/backend/sound_file_check.h"
 
 namespace engine {
 

@@ -1,7 +1,7 @@
 // The web backend's sound: music (one piece at a time, looping or not, paused and resumed where it was) and
 // effects (any number at once) through Web Audio. Every sound file is decoded once, ahead if the page asks
-// (preload), and kept; a file that will not decode is said once, when first played, and stays silent. Browsers that start audio
-// only after a gesture get unlock() on the first tap or key.
+// (preload), and kept; a file that will not decode is said once, when first played, and stays silent. Browsers
+// that start audio only after a gesture get unlock() on the first tap or key.
 'use strict';
 
 class HoWebAudio {

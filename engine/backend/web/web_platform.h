@@ -3,10 +3,10 @@
 // them (the PNG codec is stb's), and links open in a new tab, only web addresses (http and https, the same check
 // as the desktop's).
 
-#include <map>
 #include <string>
 
 #include "engine/backend/web/web_messages.h"
+#include "engine/backend/web_url.h"
 #include "engine/platform_backend.h"
 
 namespace engine {
@@ -24,7 +24,7 @@ class WebPlatform final : public PlatformBackend {
 
  private:
   WebMessages messages_;
-  std::map<std::string, std::string> urls_;
+  LinkAddresses addresses_;
 };
 
 }  // namespace engine

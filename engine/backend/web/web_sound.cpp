@@ -5,7 +5,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "engine/backend/sdl/mp3_length.h"
+#include "engine/backend/mp3_length.h"
+#include "engine/backend/sound_file_check.h"
 #include "engine/backend/web/web_page.h"
 
 namespace engine {
@@ -26,7 +27,8 @@ bool endsWith(const std::string& text, const char* ending) {
 
 }  // namespace
 
-std::string soundFileProblem(const std::string& path) {
+std::string webSoundProblem(const std::string& path) {
+  if (std::string why = soundFileProblem(path); !why.empty()) return why;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
   if (!file) return "the file cannot be opened";
   unsigned char head[12] = {};
@@ -52,7 +54,7 @@ std::string soundFileProblem(const std::string& path) {
 
 bool WebSound::playable(const std::string& path, const char* what) {
   if (auto found = checked_.find(path); found != checked_.end()) return found->second;
-  const std::string problem = soundFileProblem(path);
+  const std::string problem = webSoundProblem(path);
   if (!problem.empty()) messages_(std::string("cannot load ") + what + " \"" + path + "\": " + problem);
   return checked_[path] = problem.empty();
 }

@@ -17,9 +17,10 @@
 
 namespace engine {
 
-// Why a sound file cannot be played, or empty when it looks whole. Judged by its name's ending (.wav or .mp3;
-// any other kind is left to the browser).
-std::string soundFileProblem(const std::string& path);
+// Why a sound file cannot be played, or empty when it looks whole: the checks every backend makes
+// (soundFileProblem), then the ones the browser's decoder leaves out (it plays a cut-short or mislabelled file as
+// far as it goes), judged by the name's ending (.wav or .mp3; any other kind is left to the browser).
+std::string webSoundProblem(const std::string& path);
 
 class WebSound final : public SoundBackend {
  public:

@@ -3,16 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #include <stb/stb_truetype.h>
+
+#include "engine/file_access.h"
 
 namespace engine {
 
 namespace {
 
 constexpr const char* kStandIn = "LiberationSans-Regular.ttf";
+// The game's fonts are under 1 MB; anything far larger is not a font the page shipped.
+constexpr std::uintmax_t kLargestFontFile = 16u << 20;
 
 // Font names the game uses, with the file whose metrics match them.
 std::string fileFor(const std::string& font) {
@@ -87,12 +90,8 @@ WebText::Font* WebText::open(const std::string& font) {
 
   auto opened = std::make_unique<Font>();
   const std::string path = folder_ + "/" + file;
-  if (std::FILE* in = std::fopen(path.c_str(), "rb")) {
-    unsigned char chunk[65536];
-    for (std::size_t n; (n = std::fread(chunk, 1, sizeof chunk, in)) > 0;)
-      opened->bytes.insert(opened->bytes.end(), chunk, chunk + n);
-    std::fclose(in);
-  }
+  std::string unreadable;
+  if (!readRegularFile(path, kLargestFontFile, opened->bytes, unreadable)) opened->bytes.clear();
   const int offset = opened->bytes.empty() ? -1 : stbtt_GetFontOffsetForIndex(opened->bytes.data(), 0);
   if (offset < 0 || !tablesInside(opened->bytes, offset) ||
       !stbtt_InitFont(&opened->info, opened->bytes.data(), offset)) {

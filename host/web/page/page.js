@@ -96,7 +96,10 @@
     const [wasm, font, files, script] = await Promise.all([
       fetchBytes('game.wasm', onBytes),
       fetchBytes('fonts/LiberationSans-Regular.ttf', onBytes),
-      Promise.all(assets.map(async (a) => ({name: a.name, bytes: await fetchBytes('assets/' + encodeURIComponent(a.name), onBytes)}))),
+      Promise.all(assets.map(async (a) => ({
+        name: a.name,
+        bytes: await fetchBytes('assets/' + encodeURIComponent(a.name), onBytes),
+      }))),
       params.get('script') ? fetch(params.get('script')).then((r) => r.text()) : Promise.resolve(''),
     ]);
     if (!wasm) throw new Error('game.wasm could not be loaded');

@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/mp3_length.h"
+#include "engine/backend/mp3_length.h"
 
 #include <cstdint>
 #include <cstring>

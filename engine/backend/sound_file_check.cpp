@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/sound_file_check.h"
+#include "engine/backend/sound_file_check.h"
 
 #include <algorithm>
 #include <fstream>
