@@ -160,16 +160,14 @@ void TextureCache::packTogether(const std::vector<std::string>& fileNames) {
 TextureId TextureCache::idForDrawing(const Texture& texture) {
   if (decoding_.empty() && !texture.page) return texture.id;
   startFrame();
-  if (decoding_.contains(&texture)) {
-    // The pictures of a page still with the decoder are all put in it now, in load order, so that the page is
-    // made once.
-    if (texture.page) {
-      for (const std::weak_ptr<Texture>& weak : uploadOrder_)
-        if (const std::shared_ptr<Texture> other = weak.lock(); other && other->page == texture.page)
-          finishUpload(*other);
-    }
-    finishUpload(texture);
+  // The pictures of a page still with the decoder are all put in it before it is drawn, in load order, so that the
+  // page is made once and every quad of the frame draws from the same texture.
+  if (texture.page && !decoding_.empty()) {
+    for (const std::weak_ptr<Texture>& weak : uploadOrder_)
+      if (const std::shared_ptr<Texture> other = weak.lock(); other && other->page == texture.page)
+        finishUpload(*other);
   }
+  finishUpload(texture);
   return texture.page ? texture.page->textureForDrawing(retired_) : texture.id;
 }
 
