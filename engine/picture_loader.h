@@ -15,8 +15,8 @@
 #include <thread>
 #include <vector>
 
-#include "engine/backend/picture_header.h"
 #include "engine/image.h"
+#include "engine/picture_header.h"
 
 namespace engine {
 

@@ -12,9 +12,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/backend/picture_header.h"
 #include "engine/drawing_backend.h"
 #include "engine/image.h"
+#include "engine/picture_header.h"
 
 namespace engine {
 

@@ -7,8 +7,8 @@
 #include <span>
 #include <string>
 
-#include "engine/backend/picture_header.h"
 #include "engine/backend/png_codec.h"
+#include "engine/picture_header.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> bytes(data, size);

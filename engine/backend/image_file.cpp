@@ -1,8 +1,8 @@
 #include "engine/backend/image_file.h"
 
-#include "engine/backend/picture_header.h"
 #include "engine/backend/png_codec.h"
 #include "engine/file_access.h"
+#include "engine/picture_header.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/backend/picture_header.h"
+#include "engine/picture_header.h"
 
 #include <algorithm>
 #include <array>
