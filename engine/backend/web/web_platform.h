@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/backend/web/web_messages.h"
-#include "engine/backend/web_url.h"
 #include "engine/platform_backend.h"
+#include "engine/web_url.h"
 
 namespace engine {
 
