@@ -1,6 +1,7 @@
 #pragma once
 // The desktop backend: a window drawn with SDL_Renderer (the drawing role, this class), text through SDL_ttf,
-// sound through SDL_mixer and the platform through SDL_image and the configured links (members it owns).
+// sound through SDL_mixer and the platform through the shared picture reader (libpng) and the configured links
+// (members it owns).
 //
 // The director's frames are kept, not drawn at once: the program may advance the game several fixed steps
 // between two display frames, and present() then draws the last of them once, scaled and letterboxed to the
