@@ -424,7 +424,44 @@ TEST_F(SdlBackendTest, SteadyFramesOfTintedAndTurnedQuadsAllocateNothing) {
   EXPECT_EQ(cCalls, 0u) << "malloc, calloc or realloc calls over 10 frames";
   EXPECT_EQ(newCalls, 0u) << "operator new calls over 10 frames";
   for (const auto& m : messages) std::printf("MSG %s\n", m.c_str());
-  for (int i = 0; i < 5; ++i) { const allocation_counter::AllocationWindow w; frame(); std::printf("frame %llu %llu\n", (unsigned long long)w.count(), (unsigned long long)w.cCount()); }
+  for (int i = 0; i < 5; ++i) {
+    const allocation_counter::AllocationWindow w;
+    frame();
+    std::printf("frame %llu %llu\n", (unsigned long long)w.count(), (unsigned long long)w.cCount());
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A whole-window translucent picture is laid out for the backend's own blending a slice a frame after it is made;
+// drawn before every slice is done, the rest is done then: every row blends as the picture says, whichever slice
+// it fell in.
+TEST_F(SdlBackendTest, WholeWindowTranslucentPictureDrawnBeforeItIsLaidOutBlendsEveryRow) {
+  open(1024, 768, 1024, 768, pictures.folder());
+  engine::Image veil = plain(1024, 768, 200, 100, 50, 0);
+  for (int y = 0; y < 768; ++y)
+    for (int x = 0; x < 1024; ++x) veil.rgba[(static_cast<std::size_t>(y) * 1024 + x) * 4 + 3] = (y * 7 + x) % 256;
+  const engine::TextureId id = backend->createTexture(veil);
+  backend->beginFrame({1024, 768});
+  backend->endFrame();
+  backend->present();  // one slice laid out
+  backend->beginFrame({1024, 768});
+  backend->drawQuads(id, engine::Blend::Normal, quadAt(512, 384, 1024, 768));
+  backend->endFrame();
+  const engine::Image shot = screenshot();
+  int wrong = 0;
+  for (int y = 0; y < 768; ++y)
+    for (int x = 0; x < 1024; ++x) {
+      const int a = (y * 7 + x) % 256;
+      const Pixel got = at(shot, x, y);
+      wrong += std::abs(got.r - 200 * a / 255) > 1 || std::abs(got.g - 100 * a / 255) > 1 ||
+                       std::abs(got.b - 50 * a / 255) > 1
+                   ? 1
+                   : 0;
+    }
+  EXPECT_EQ(wrong, 0) << "pixels not blended as the picture's alpha says";
 }
 
 }  // namespace

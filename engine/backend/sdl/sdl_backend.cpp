@@ -67,6 +67,13 @@ bool copiedAsRectangle(const SDL_Vertex* q, int width, int height) {
   return !tinted || !atOwnSize(q, width, height);
 }
 
+// The same colour at every corner: a sprite's or a glyph's tint, which the backend can draw itself.
+bool evenlyTinted(const SDL_Vertex* q) {
+  for (int i = 1; i < 4; ++i)
+    if (std::memcmp(&q[i].color, &q[0].color, sizeof q[0].color) != 0) return false;
+  return true;
+}
+
 // SDL's software renderer takes two triangles for a rectangle to copy when they share a diagonal from the top
 // left to the bottom right, whatever their texture coordinates say: a quad to be drawn as triangles must share
 // the other one, from the top right to the bottom left, or a quarter-turned quad would be copied unturned.
@@ -144,13 +151,16 @@ TextureId SdlBackend::createTexture(const Image& image) {
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
   const TextureId id = nextId_++;
   const bool opaque = allOpaque(image, bytes);
-  std::shared_ptr<const PremultipliedPicture> translucent;
+  std::shared_ptr<PremultipliedPicture> translucent;
   // A quarter of a window or more: the pictures whose blending through SDL costs a frame milliseconds.
-  if (drawsDirectly_ && !opaque && image.width * image.height >= 512 * 384)
+  // (Pictures the backend keeps as pixels, a level's page among them, are drawn from those instead.)
+  if (drawsDirectly_ && !opaque && image.width * image.height >= 512 * 384 &&
+      (image.width > kKeptSide || image.height > kKeptSide))
     if (const SDL_Surface* window = SDL_GetWindowSurface(window_.get()); canDrawDirectly(window))
-      translucent = std::make_shared<const PremultipliedPicture>(PremultipliedPicture::from(image, *window));
+      translucent = std::make_shared<PremultipliedPicture>(PremultipliedPicture::start(image, *window));
+  if (translucent) premultiplying_.push_back(id);
   std::shared_ptr<const SmallPicture> small;
-  if (drawsDirectly_ && image.width <= 128 && image.height <= 128)
+  if (drawsDirectly_ && image.width <= kKeptSide && image.height <= kKeptSide)
     small = std::make_shared<const SmallPicture>(SmallPicture{image.width, image.height, image.rgba});
   textures_.emplace(
       id, Texture{std::move(texture), opaque, image.width, image.height, std::move(translucent), std::move(small)});
@@ -195,7 +205,18 @@ float SdlBackend::pixelsPerCoordinate() const {
   return coordinates > 0 && pixels > 0 ? static_cast<float>(pixels) / static_cast<float>(coordinates) : 1.0f;
 }
 
+// A slice a frame of the large translucent pictures not laid out yet, oldest first: a whole-window backdrop is
+// ready six frames after it was made (a board's or popup's, made ahead of its screen, long before it is shown).
+void SdlBackend::premultiplyAhead() {
+  std::erase_if(premultiplying_, [this](TextureId id) {
+    const auto found = textures_.find(id);
+    return found == textures_.end() || found->second.translucent->ready();
+  });
+  if (!premultiplying_.empty()) textures_.at(premultiplying_.front()).translucent->premultiplyRows(kRowsAFrame);
+}
+
 void SdlBackend::render() {
+  premultiplyAhead();
   SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, 255);
   SDL_RenderClear(renderer_.get());
   drawCalls_ = 0;
@@ -214,7 +235,8 @@ void SdlBackend::render() {
       opaque = entry->opaque && run.blend == Blend::Normal;
     }
     if (drawsDirectly_ && !plainDrawing_ &&
-        (drawDirectly(run, entry, box) || (entry && entry->small && drawSmallPictureRun(run, *entry, box)))) {
+        (drawDirectly(run, entry, box) || (entry && entry->small && entry->width <= kParticleSide &&
+                                           entry->height <= kParticleSide && drawSmallPictureRun(run, *entry, box)))) {
       ++drawCalls_;
       continue;
     }
@@ -233,6 +255,8 @@ void SdlBackend::render() {
       SDL_SetTextureBlendMode(texture, opaque ? SDL_BLENDMODE_NONE : blendMode(run.blend));
     else
       SDL_SetRenderDrawBlendMode(renderer_.get(), blendMode(run.blend));
+    // The window's pixels, when this run's tinted quads at their own size are drawn into them here.
+    SDL_Surface* direct = entry && entry->small && !plainDrawing_ ? surfaceToDrawInto() : nullptr;
     for (std::size_t q = 0; q < quads; ++q) {
       // Corners go around each quad from its bottom-left. The two triangles share the diagonal from the
       // bottom-right corner to the top-left one: SDL's software renderer copies such an upright pair as one
@@ -242,6 +266,16 @@ void SdlBackend::render() {
       const int first = static_cast<int>(q * 4);
       SDL_Vertex* corners = &pixels_[q * 4];
       const bool asTriangles = texture && !plainDrawing_ && !copiedAsRectangle(corners, entry->width, entry->height);
+      if (asTriangles && direct && isUpright(corners) && evenlyTinted(corners)) {
+        // What SDL has been given so far goes first.
+        if (!indices_.empty())
+          SDL_RenderGeometry(renderer_.get(), texture, pixels_.data(), static_cast<int>(pixels_.size()),
+                             indices_.data(), static_cast<int>(indices_.size()));
+        indices_.clear();
+        SDL_RenderFlush(renderer_.get());
+        drawTintedQuad(direct, *entry->small, corners, run.blend);
+        continue;
+      }
       // An upright picture at its own size but at a fractional pixel position would take SDL's scaled blit
       // (slower, and it allocates); moved by less than half a pixel onto whole pixels it is copied one to one.
       if (texture && !plainDrawing_) snapToWholePixels(corners, entry->width, entry->height);
@@ -250,8 +284,9 @@ void SdlBackend::render() {
       else
         indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
     }
-    SDL_RenderGeometry(renderer_.get(), texture, pixels_.data(), static_cast<int>(pixels_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    if (!indices_.empty())
+      SDL_RenderGeometry(renderer_.get(), texture, pixels_.data(), static_cast<int>(pixels_.size()), indices_.data(),
+                         static_cast<int>(indices_.size()));
     ++drawCalls_;
     if (texture && opaque) ++copiedCalls_;
   }
@@ -288,6 +323,7 @@ bool SdlBackend::drawDirectly(const QuadRun& run, const Texture* texture, const 
   if (!texture) {
     blendGreyOverSurface(surface, q[0].color.r, q[0].color.a);
   } else {
+    texture->translucent->premultiplyRows(texture->height);  // the rows not done yet, if drawn that soon
     blendPictureOverSurface(surface, *texture->translucent, static_cast<int>(std::lround(q[3].position.x)),
                             static_cast<int>(std::lround(q[3].position.y)));
   }
@@ -324,6 +360,24 @@ bool SdlBackend::drawSmallPictureRun(const QuadRun& run, const Texture& texture,
     drawPictureQuad(surface, *texture.small, corners, tint, run.blend == Blend::Additive);
   }
   return true;
+}
+
+SDL_Surface* SdlBackend::surfaceToDrawInto() {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+  SDL_Surface* surface = SDL_GetWindowSurface(window_.get());
+  return drawsDirectly_ && canDrawDirectly(surface) && surface->w == w && surface->h == h ? surface : nullptr;
+}
+
+void SdlBackend::drawTintedQuad(SDL_Surface* surface, const SmallPicture& picture, const SDL_Vertex* q, Blend blend) {
+  // Corner 3 is the top-left one; the corner lands on the pixel it lies in, as SDL's copy puts it.
+  const TexelRectangle from{static_cast<int>(std::lround(q[3].tex_coord.x * static_cast<float>(picture.width))),
+                            static_cast<int>(std::lround(q[3].tex_coord.y * static_cast<float>(picture.height))),
+                            static_cast<int>(std::lround(q[1].position.x - q[3].position.x)),
+                            static_cast<int>(std::lround(q[1].position.y - q[3].position.y))};
+  const std::uint8_t tint[4] = {q[0].color.r, q[0].color.g, q[0].color.b, q[0].color.a};
+  blendTintedRectangle(surface, picture, from, static_cast<int>(std::floor(q[3].position.x)),
+                       static_cast<int>(std::floor(q[3].position.y)), tint, blend == Blend::Additive);
 }
 
 void SdlBackend::present() {

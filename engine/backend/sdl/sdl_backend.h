@@ -23,6 +23,7 @@
 #include "engine/backend/sdl/sdl_sound.h"
 #include "engine/backend/sdl/sdl_text.h"
 
+struct SDL_Surface;
 struct SDL_Vertex;
 
 namespace engine {
@@ -93,8 +94,9 @@ class SdlBackend final : public DrawingBackend {
     bool opaque;
     int width, height;
     // Large translucent pictures (a board's backdrop over the whole window) are blended by the backend itself.
-    std::shared_ptr<const PremultipliedPicture> translucent;
-    // Small pictures (a particle's) keep their pixels: their turned and scaled copies are drawn by the backend.
+    std::shared_ptr<PremultipliedPicture> translucent;
+    // Pictures of at most kKeptSide texels a side keep their pixels: the backend draws their tinted copies at
+    // their own size (faded thumbnails, coloured text) and, for a particle's, their turned and scaled copies.
     std::shared_ptr<const SmallPicture> small;
   };
   struct Frame {
@@ -105,10 +107,21 @@ class SdlBackend final : public DrawingBackend {
 
   SdlBackend(SdlOwner<SDL_Window> window, SdlOwner<SDL_Renderer> renderer, MessageSink messages);
   void render();
+  void premultiplyAhead();
   // Draws a run straight into the window's pixels when that is much cheaper than SDL's path; false otherwise.
   bool drawDirectly(const QuadRun& run, const Texture* texture, const Letterbox& box);
   // Draws a run of turned or scaled quads of a small picture straight into the window; false otherwise.
   bool drawSmallPictureRun(const QuadRun& run, const Texture& texture, const Letterbox& box);
+  // The window's pixels, when the backend can draw into them (the software renderer, 8-bit channels); else null.
+  SDL_Surface* surfaceToDrawInto();
+  // One upright quad of a kept picture at its own size, with the tint of its first corner, into the window.
+  static void drawTintedQuad(SDL_Surface* surface, const SmallPicture& picture, const SDL_Vertex* q, Blend blend);
+
+  // Pictures kept as pixels by the backend (a level's texture page, the glyph atlases); particles' pictures.
+  static constexpr int kKeptSide = 512;
+  static constexpr int kParticleSide = 128;
+  // Rows of large translucent pictures laid out for the backend's own blending on each frame drawn.
+  static constexpr int kRowsAFrame = 128;
 
   SdlOwner<SDL_Window> window_;
   SdlOwner<SDL_Renderer> renderer_;  // after the window: destroyed before it
@@ -117,6 +130,7 @@ class SdlBackend final : public DrawingBackend {
   SdlSound sound_;
   SdlPlatform platform_;
   std::unordered_map<TextureId, Texture> textures_;  // after the renderer: destroyed before it
+  std::vector<TextureId> premultiplying_;            // large translucent pictures still being laid out, oldest first
   TextureId nextId_ = 1;
   std::uint64_t created_ = 0;
   Frame building_, finished_;

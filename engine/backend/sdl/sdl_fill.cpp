@@ -37,39 +37,50 @@ void blendGreyOverSurface(SDL_Surface* surface, std::uint8_t grey, std::uint8_t 
   }
 }
 
-PremultipliedPicture PremultipliedPicture::from(const Image& image, const SDL_Surface& layout) {
-  PremultipliedPicture picture{image.width, image.height, {}, {}};
-  const std::size_t count = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height);
-  picture.add.resize(count * 4);
-  picture.keep.resize(count * 4);
+PremultipliedPicture PremultipliedPicture::start(const Image& image, const SDL_Surface& layout) {
+  PremultipliedPicture picture;
+  picture.width_ = image.width;
+  picture.height_ = image.height;
+  const std::size_t bytes = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
+  picture.add_ = std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
+  picture.keep_ = std::make_unique_for_overwrite<std::uint8_t[]>(bytes);
+  std::memcpy(picture.add_.get(), image.rgba.data(), bytes);
   const SDL_PixelFormat& f = *layout.format;
-  const std::uint32_t rs = f.Rshift, gs = f.Gshift, bs = f.Bshift;
-  // Whole pixels at a time, in the machine's byte order (canDrawDirectly allows only little-endian surfaces).
-  std::vector<std::uint32_t> add(count), keep(count);
-  const std::uint8_t* s = image.rgba.data();
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::uint16_t a = s[i * 4 + 3];
-    add[i] = std::uint32_t{divide255(static_cast<std::uint16_t>(s[i * 4] * a))} << rs |
-             std::uint32_t{divide255(static_cast<std::uint16_t>(s[i * 4 + 1] * a))} << gs |
-             std::uint32_t{divide255(static_cast<std::uint16_t>(s[i * 4 + 2] * a))} << bs;
-    keep[i] = (255u - a) * 0x01010101u;
-  }
-  std::memcpy(picture.add.data(), add.data(), count * 4);
-  std::memcpy(picture.keep.data(), keep.data(), count * 4);
+  picture.r_ = byteOf(f.Rshift);
+  picture.g_ = byteOf(f.Gshift);
+  picture.b_ = byteOf(f.Bshift);
+  picture.unused_ = 6 - picture.r_ - picture.g_ - picture.b_;
   return picture;
 }
 
+void PremultipliedPicture::premultiplyRows(int rows) {
+  const int until = std::min(height_, rowsDone_ + std::max(rows, 0));
+  const std::size_t rowBytes = static_cast<std::size_t>(width_) * 4;
+  std::uint8_t* add = add_.get();
+  std::uint8_t* keep = keep_.get();
+  for (std::size_t i = rowsDone_ * rowBytes; i < until * rowBytes; i += 4) {
+    // In place: the pixel's straight bytes are read before its laid-out ones are written.
+    const std::uint16_t red = add[i], green = add[i + 1], blue = add[i + 2], a = add[i + 3];
+    add[i + r_] = divide255(static_cast<std::uint16_t>(red * a));
+    add[i + g_] = divide255(static_cast<std::uint16_t>(green * a));
+    add[i + b_] = divide255(static_cast<std::uint16_t>(blue * a));
+    add[i + unused_] = 0;
+    std::memset(keep + i, 255 - a, 4);
+  }
+  rowsDone_ = until;
+}
+
 void blendPictureOverSurface(SDL_Surface* surface, const PremultipliedPicture& picture, int x, int y) {
-  const int left = std::max(x, 0), right = std::min(x + picture.width, surface->w);
-  const int top = std::max(y, 0), bottom = std::min(y + picture.height, surface->h);
+  const int left = std::max(x, 0), right = std::min(x + picture.width(), surface->w);
+  const int top = std::max(y, 0), bottom = std::min(y + picture.height(), surface->h);
   if (left >= right) return;
   const std::size_t bytes = static_cast<std::size_t>(right - left) * 4;
   for (int row = top; row < bottom; ++row) {
     std::uint8_t* dst = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(row) * surface->pitch +
                         static_cast<std::size_t>(left) * 4;
-    const std::size_t from = (static_cast<std::size_t>(row - y) * picture.width + (left - x)) * 4;
-    const std::uint8_t* add = picture.add.data() + from;
-    const std::uint8_t* keep = picture.keep.data() + from;
+    const std::size_t from = (static_cast<std::size_t>(row - y) * picture.width() + (left - x)) * 4;
+    const std::uint8_t* add = picture.add() + from;
+    const std::uint8_t* keep = picture.keep() + from;
     for (std::size_t i = 0; i < bytes; ++i) {
       const auto v = static_cast<std::uint16_t>(add[i] + divide255(static_cast<std::uint16_t>(dst[i] * keep[i])));
       dst[i] = static_cast<std::uint8_t>(std::min<std::uint16_t>(v, 255));
@@ -124,6 +135,41 @@ void drawPictureQuad(SDL_Surface* surface, const SmallPicture& picture, const Pi
         } else {
           d = static_cast<std::uint8_t>((colour * alpha + d * (255 - alpha)) / 255);
         }
+      }
+    }
+  }
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void blendTintedRectangle(SDL_Surface* surface, const SmallPicture& picture, TexelRectangle from, int x, int y,
+                          const std::uint8_t (&tint)[4], bool additive) {
+  // Clipped to the picture, then to the surface.
+  const int fromX = std::max(from.fromX, 0), fromY = std::max(from.fromY, 0);
+  const int w = std::min(from.w - (fromX - from.fromX), picture.width - fromX);
+  const int h = std::min(from.h - (fromY - from.fromY), picture.height - fromY);
+  x += fromX - from.fromX;
+  y += fromY - from.fromY;
+  const int left = std::max(x, 0), right = std::min(x + w, surface->w);
+  const int top = std::max(y, 0), bottom = std::min(y + h, surface->h);
+  const SDL_PixelFormat& f = *surface->format;
+  const int at[3] = {byteOf(f.Rshift), byteOf(f.Gshift), byteOf(f.Bshift)};
+  for (int row = top; row < bottom; ++row) {
+    std::uint8_t* dst = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(row) * surface->pitch;
+    const std::uint8_t* texel =
+        &picture.rgba[(static_cast<std::size_t>(fromY + row - y) * picture.width + (fromX + left - x)) * 4];
+    for (int column = left; column < right; ++column, texel += 4) {
+      // Truncated, as SDL's colour modulation and blending are.
+      const int alpha = texel[3] * tint[3] / 255;
+      if (alpha == 0) continue;
+      std::uint8_t* pixel = dst + static_cast<std::size_t>(column) * 4;
+      for (int c = 0; c < 3; ++c) {
+        const int colour = texel[c] * tint[c] / 255;
+        std::uint8_t& d = pixel[at[c]];
+        d = additive ? static_cast<std::uint8_t>(std::min(255, d + colour * alpha / 255))
+                     : static_cast<std::uint8_t>((colour * alpha + d * (255 - alpha)) / 255);
       }
     }
   }
