@@ -127,6 +127,19 @@ TEST_F(DirectDrawing, EveryScreenAndAFadeLookAsSdlDrawsThem) {
   level->LevelCompleted();
   frames(90);
   expectSameWithinRounding("completion board");
+
+  // The pause popup over level 2: the side menu folds again, its buttons spinning under the setting button and
+  // resting turned there (one by half a turn), drawn as triangles where SDL would copy the flipped one.
+  game->director().replaceScene(buildLevelScene(*game, 2));
+  frames(150);
+  auto* second = dynamic_cast<HiddenObjectLevel*>(game->director().runningScene()->children().front().get());
+  ASSERT_NE(second, nullptr);
+  second->settings_Action(*second->settingItem);
+  frames(90);
+  second->settings_Action(*second->pauseItem);
+  frames(90);
+  ASSERT_NE(second->popupBoard, nullptr);
+  expectSameWithinRounding("pause popup");
 }
 
 }  // namespace

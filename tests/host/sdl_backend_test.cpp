@@ -15,6 +15,7 @@
 #include "engine/sprite.h"
 #include "host/sdl_window_fixture.h"
 #include "support/test_pictures.h"
+#include "tools/allocation_counter/allocation_counter.h"
 
 namespace {
 
@@ -344,6 +345,86 @@ TEST_F(SdlBackendTest, ArialIsSetInItsStandInWithoutComplaint) {
   backend->text().measureText("y", "No Such Font Family", 24);
   ASSERT_EQ(messages.size(), 1u) << "a stand-in is named once per font";
   EXPECT_NE(messages[0].find("\"No Such Font Family\" is not installed"), std::string::npos) << messages[0];
+}
+
+}  // namespace
+
+namespace {
+
+// A picture red on its left half and blue on its right, for telling turns apart.
+engine::Image halves(int w, int h) {
+  engine::Image image = plain(w, h, 255, 0, 0, 255);
+  for (int y = 0; y < h; ++y)
+    for (int x = w / 2; x < w; ++x) {
+      std::uint8_t* p = &image.rgba[(static_cast<std::size_t>(y) * w + x) * 4];
+      p[0] = 0, p[2] = 255;
+    }
+  return image;
+}
+
+// Quads at a picture's own size, turned by quarter turns and faded or not: each goes to SDL either as a
+// rectangle to copy or as triangles, and SDL copies any pair of triangles that look like an upright rectangle
+// unturned. Each half must land where the turn puts it.
+TEST_F(SdlBackendTest, QuarterTurnedQuadsAtOwnSizeKeepTheirTurn) {
+  open(200, 100, 200, 100, pictures.folder());
+  const engine::TextureId id = backend->createTexture(halves(20, 10));
+  struct Case {
+    float degrees;
+    float redX, redY, blueX, blueY;  // window points (y up) where each half lands
+  };
+  const Case cases[] = {{0, 96, 50, 104, 50}, {90, 100, 46, 100, 54}, {180, 104, 50, 96, 50}, {270, 100, 54, 100, 46}};
+  for (const Case& c : cases)
+    for (const std::uint8_t alpha : {std::uint8_t{255}, std::uint8_t{128}}) {
+      SCOPED_TRACE(testing::Message() << "turned " << c.degrees << ", alpha " << int{alpha});
+      backend->beginFrame({200, 100});
+      backend->drawQuads(id, engine::Blend::Normal,
+                         quadAt(100, 50, 20, 10, c.degrees, {0, 0, 0, 0, 255, 255, 255, alpha}));
+      backend->endFrame();
+      const engine::Image shot = screenshot();
+      const int strength = alpha;
+      expectNear(at(shot, static_cast<int>(c.redX), static_cast<int>(100 - c.redY)), {strength, 0, 0}, "red half");
+      expectNear(at(shot, static_cast<int>(c.blueX), static_cast<int>(100 - c.blueY)), {0, 0, strength}, "blue half");
+    }
+}
+
+// On the software renderer a steady frame allocates nothing, SDL's own work included, even where SDL would: a
+// texture drawn faded beside itself unfaded (SDL rebuilds a texture's blit when its tint switches), a glyph of
+// an atlas whose height is no power of two (its texture rectangle, truncated, loses a texel and takes the
+// scaled blit), a text tinted black, and a picture turned by half a turn (SDL's rotating copy).
+TEST_F(SdlBackendTest, SteadyFramesOfTintedAndTurnedQuadsAllocateNothing) {
+  if (!allocation_counter::countsCAllocations()) GTEST_SKIP() << "malloc is not counted in this build";
+  open(200, 100, 200, 100, pictures.folder());
+  const engine::TextureId page = backend->createTexture(halves(20, 10));
+  const engine::TextureId atlas = backend->createTexture(plain(32, 237, 255, 255, 255, 200));
+  // A glyph 22 x 45 texels from texel row 2 of the atlas, at its own size.
+  const auto glyph = [](float x, float y, std::uint8_t grey) {
+    const float top = 2.0f / 237, bottom = 47.0f / 237, right = 22.0f / 32;
+    return std::vector<engine::Vertex>{{x, y, 0, bottom, grey, grey, grey, 255},
+                                       {x + 22, y, right, bottom, grey, grey, grey, 255},
+                                       {x + 22, y + 45, right, top, grey, grey, grey, 255},
+                                       {x, y + 45, 0, top, grey, grey, grey, 255}};
+  };
+  auto quads = quadAt(20, 20, 20, 10);
+  for (const auto& more : {quadAt(50, 20, 20, 10, 0, {0, 0, 0, 0, 255, 255, 255, 80}), quadAt(80, 20, 20, 10),
+                           quadAt(110, 20, 20, 10, 180)})
+    quads.insert(quads.end(), more.begin(), more.end());
+  const auto white = glyph(130, 40, 255), black = glyph(160, 40, 0);
+  const auto frame = [&] {
+    backend->beginFrame({200, 100});
+    backend->drawQuads(page, engine::Blend::Normal, quads);
+    backend->drawQuads(atlas, engine::Blend::Normal, white);
+    backend->drawQuads(atlas, engine::Blend::Normal, black);
+    backend->endFrame();
+    backend->present();
+  };
+  for (int i = 0; i < 3; ++i) frame();  // the renderer's buffers grow to the frame's size
+  const allocation_counter::AllocationWindow window;
+  for (int i = 0; i < 10; ++i) frame();
+  const std::uint64_t cCalls = window.cCount(), newCalls = window.count();  // before a failure's message
+  EXPECT_EQ(cCalls, 0u) << "malloc, calloc or realloc calls over 10 frames";
+  EXPECT_EQ(newCalls, 0u) << "operator new calls over 10 frames";
+  for (const auto& m : messages) std::printf("MSG %s\n", m.c_str());
+  for (int i = 0; i < 5; ++i) { const allocation_counter::AllocationWindow w; frame(); std::printf("frame %llu %llu\n", (unsigned long long)w.count(), (unsigned long long)w.cCount()); }
 }
 
 }  // namespace

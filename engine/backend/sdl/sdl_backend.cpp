@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -29,16 +30,48 @@ bool atOwnSize(const SDL_Vertex* q, int width, int height) {
          std::fabs(q[0].position.y - q[3].position.y - h) < 0.01f;
 }
 
+// Texture coordinate c of a texture `size` texels across, moved to the middle of the texel it starts; the far
+// edge stays 1 (SDL refuses coordinates beyond), which comes back as the whole size exactly.
+float toTexelMiddle(float c, int size) {
+  const float texels = static_cast<float>(size);
+  return std::min(1.0f, (std::round(c * texels) + 0.5f) / texels);
+}
+
 void snapToWholePixels(SDL_Vertex* q, int width, int height) {
   if (!isUpright(q) || !atOwnSize(q, width, height)) return;
   // The top-left corner goes to the pixel it lies in, as SDL's own copy of a rectangle truncates it.
   const float dx = std::floor(q[0].position.x) - q[0].position.x;
   const float dy = std::floor(q[3].position.y) - q[3].position.y;
-  if (dx == 0 && dy == 0) return;
   for (int i = 0; i < 4; ++i) {
     q[i].position.x = std::floor(q[i].position.x + dx + 0.5f);
     q[i].position.y = std::floor(q[i].position.y + dy + 0.5f);
+    // SDL turns the texture rectangle into whole texels by truncating coordinate x size: a glyph's edge at
+    // texel 2 of an atlas 237 texels high comes back as 1.9999999, the rectangle loses a texel, no longer
+    // matches the quad and takes the scaled blit. The middle of the edge's texel truncates to the texel itself.
+    q[i].tex_coord.x = toTexelMiddle(q[i].tex_coord.x, width);
+    q[i].tex_coord.y = toTexelMiddle(q[i].tex_coord.y, height);
   }
+}
+
+// Whether a textured quad is given to SDL as a rectangle to copy, or as two triangles. SDL copies a rectangle
+// through the texture's own tint, which it sets to the quad's colour, and rebuilds the texture's blit (allocating)
+// whenever the tint switches on or off: a page's faded thumbnails beside its buttons, a black score beside white
+// labels, every frame. Triangles carry their tint in their corners and leave the texture's alone, and at a
+// picture's own size they give its pixels one to one, so tinted quads at their own size go as triangles. A
+// quad turned by half a turn would be copied through SDL's rotating copy, which makes temporary surfaces each
+// time: it goes as triangles too. A tinted quad scaled stays a rectangle, for SDL's filtering.
+bool copiedAsRectangle(const SDL_Vertex* q, int width, int height) {
+  if (!isUpright(q)) return false;
+  bool tinted = false;
+  for (int i = 0; i < 4; ++i) tinted = tinted || (q[i].color.r & q[i].color.g & q[i].color.b & q[i].color.a) != 255;
+  return !tinted || !atOwnSize(q, width, height);
+}
+
+// SDL's software renderer takes two triangles for a rectangle to copy when they share a diagonal from the top
+// left to the bottom right, whatever their texture coordinates say: a quad to be drawn as triangles must share
+// the other one, from the top right to the bottom left, or a quarter-turned quad would be copied unturned.
+bool sharesRisingDiagonal(const SDL_Vertex& a, const SDL_Vertex& b) {
+  return (a.position.x - b.position.x) * (a.position.y - b.position.y) < 0;
 }
 
 bool allOpaque(const Image& image, std::size_t bytes) {
@@ -194,11 +227,6 @@ void SdlBackend::render() {
       pixels_[i] = SDL_Vertex{{p.x, p.y}, {v.r, v.g, v.b, v.a}, {v.u, v.v}};
       opaque = opaque && (v.r & v.g & v.b & v.a) == 255;
     }
-    // An upright picture at its own size but at a fractional pixel position would take SDL's scaled blit (slower,
-    // and it allocates); moved by less than half a pixel onto whole pixels it is copied one to one.
-    if (texture && !plainDrawing_) {
-      for (std::size_t q = 0; q < quads; ++q) snapToWholePixels(&pixels_[q * 4], entry->width, entry->height);
-    }
     // An opaque picture untinted at full opacity blends to exactly its own pixels, so it is copied: the
     // software renderer blends a 1024 x 768 picture in about 1.6 ms and copies it in 0.4 ms.
     if (texture)
@@ -212,7 +240,12 @@ void SdlBackend::render() {
       // another one, and it is drawn as triangles, which keeps the turn. Plain colour rectangles would be
       // filled with normal blending whatever was asked, so additive ones take the other diagonal.
       const int first = static_cast<int>(q * 4);
-      if (texture || run.blend == Blend::Normal)
+      SDL_Vertex* corners = &pixels_[q * 4];
+      const bool asTriangles = texture && !plainDrawing_ && !copiedAsRectangle(corners, entry->width, entry->height);
+      // An upright picture at its own size but at a fractional pixel position would take SDL's scaled blit
+      // (slower, and it allocates); moved by less than half a pixel onto whole pixels it is copied one to one.
+      if (texture && !plainDrawing_) snapToWholePixels(corners, entry->width, entry->height);
+      if (asTriangles ? sharesRisingDiagonal(corners[1], corners[3]) : texture || run.blend == Blend::Normal)
         indices_.insert(indices_.end(), {first, first + 1, first + 3, first + 1, first + 2, first + 3});
       else
         indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
