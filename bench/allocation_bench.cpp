@@ -102,8 +102,7 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
   char note[512];
   std::snprintf(note, sizeof note, "worst %s (max %llu in a frame); frames that allocate: %s", worst->screen.c_str(),
                 static_cast<unsigned long long>(worst->worstFrame), allocating.empty() ? "none" : allocating.c_str());
-  figures().set(
-      "3", {"heap allocations per steady frame, worst screen", worst->perFrame, "", "0", worst->perFrame == 0, note});
+  figures().set("3", {"heap allocations per steady frame, worst screen", worst->perFrame, "", atMost(0, "0"), note});
 
   const ScreenAllocations* worstC = &screens.front();
   std::string mallocing;
@@ -116,8 +115,8 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
   std::snprintf(note, sizeof note, "%s; worst %s; frames that call them: %s",
                 allocation_counter::countsCAllocations() ? "game thread, SDL included" : "NOT COUNTED in this build",
                 worstC->screen.c_str(), mallocing.empty() ? "none" : mallocing.c_str());
-  figures().set("3b", {"malloc/calloc/realloc calls per steady frame, worst screen", worstC->cPerFrame, "", "0",
-                       allocation_counter::countsCAllocations() && worstC->cPerFrame == 0, note});
+  figures().set("3b", {"malloc/calloc/realloc calls per steady frame, worst screen", worstC->cPerFrame, "",
+                       atMost(0, "0"), note, allocation_counter::countsCAllocations()});
 
   // Batching: the draw calls of a steady frame of each screen; a level is the figure.
   double worstLevel = 0;
@@ -127,9 +126,9 @@ void BM_SteadyFrameAllocations(benchmark::State& state) {
     perScreen += (perScreen.empty() ? "" : ", ") + s.screen + " " + std::to_string(static_cast<int>(s.drawCalls));
   }
   std::snprintf(note, sizeof note,
-                "median of %d steady frames: %s; a level's objects, thumbnails and buttons share one texture page",
+                "median of %d steady frames: %s",
                 kCountedFrames, perScreen.c_str());
-  figures().set("2", {"draw calls per steady frame, worst level", worstLevel, "", "<= 8", atMost(worstLevel, 8), note});
+  figures().set("2", {"draw calls per steady frame, worst level", worstLevel, "", atMost(8), note});
 }
 BENCHMARK(BM_SteadyFrameAllocations)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -51,7 +51,7 @@ void BM_HeadlessLevel(benchmark::State& state) {
   std::snprintf(note, sizeof note, "slowest level %d; scene build and 7200 frames with finds, misses and hints",
                 slowestLevel);
   figures().set(
-      "6", {"headless level, game time / wall time (slowest)", slowest, "x", ">= 1000", atLeast(slowest, 1000), note});
+      "6", {"headless level, game time / wall time (slowest)", slowest, "x", atLeast(1000), note});
 }
 BENCHMARK(BM_HeadlessLevel)->DenseRange(1, 9)->Unit(benchmark::kMillisecond);
 

@@ -53,6 +53,7 @@ void BM_LevelBuildCold(benchmark::State& state) {
       state.SkipWithError(error.c_str());
       return;
     }
+    session->pictures.setRecordDecodedPaths(true);
     for (int n = 1; n <= 9; ++n) {
       session->pictures.clearDecodedPaths();
       buildCold(*session, n);  // learns the level's files and warms the disk cache
@@ -76,7 +77,7 @@ void BM_LevelBuildCold(benchmark::State& state) {
   std::snprintf(note, sizeof note, "%zu pictures a level; cold build %.2f ms on average; worst level %.3f",
                 pictures / 9, 1000 * coldSeconds / (9 * kColdRounds), maximum(perLevel));
   figures().set("4a",
-                {"level build cold / SDL_image decode alone (median)", ratio, "", "<= 1.3", atMost(ratio, 1.3), note});
+                {"level build cold / SDL_image decode alone (median)", ratio, "", atMost(1.3), note});
 }
 BENCHMARK(BM_LevelBuildCold)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -108,7 +109,7 @@ void BM_LevelBuildWarm(benchmark::State& state) {
   for (const auto& [level, m] : msOfLevel)
     if (m > msOfLevel[slowestLevel]) slowestLevel = level;
   const double slowest = msOfLevel[slowestLevel];
-  figures().set("4b", {"level build warm (pictures cached), slowest level", slowest, "ms", "<= 1", atMost(slowest, 1),
+  figures().set("4b", {"level build warm (pictures cached), slowest level", slowest, "ms", atMost(1),
                        "level " + std::to_string(slowestLevel) + "; the scene alone, its three labels set in SDL_ttf"});
 }
 BENCHMARK(BM_LevelBuildWarm)->DenseRange(1, 9)->Unit(benchmark::kMicrosecond);

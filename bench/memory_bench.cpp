@@ -61,98 +61,123 @@ double sceneTextureBytes(engine::Engine& engine) {
   return bytes;
 }
 
-// Bytes the allocator has handed out and not had back, mapped blocks included.
+// Bytes the allocator has handed out and not had back, mapped blocks included, over every thread's arena.
 double heapBytes() {
   const struct mallinfo2 info = mallinfo2();
   return static_cast<double>(info.uordblks + info.hblkhd);
 }
 
-void BM_MemoryOverVisits(benchmark::State& state) {
-  double peakAfterNine = 0, rssAfterNine = 0, rssAfterMore = 0, peakAfterMore = 0, worstHeldRatio = 0;
-  double heapAfterNine = 0, heapAfterMore = 0, mostKept = 0, keptAfterNine = 0, keptAfterMore = 0;
+struct VisitReadings {
+  double peakAfterNine = 0, rssAfterNine = 0, rssAfterMore = 0, peakAfterMore = 0;
+  double heapAfterNine = 0, heapAfterMore = 0, keptAfterNine = 0, keptAfterMore = 0;
+  double worstHeldRatio = 0, mostKept = 0;
   std::string worstScreen, mostKeptScreen;
+
+  // The heap's growth from after the first nine visits to after the hundred more, the kept pictures' pixels apart.
+  double growthMiB() const {
+    return ((heapAfterMore - keptAfterMore) - (heapAfterNine - keptAfterNine)) / kMiB;
+  }
+};
+
+// All nine levels, then a hundred more visits, each to the level and back to level selection; false with the
+// reason when a visit failed or SDL has no display.
+bool visitLevels(const engine::TextureLoading& loading, VisitReadings& r, std::string& error) {
+  // The peak so far belongs to what ran before: start it again from what is resident now.
+  std::ofstream("/proc/self/clear_refs") << "5";
+  auto session = SdlSession::open(error, false);
+  if (!session) return false;
+  session->engine.textureCache().setLoading(loading);
+  GameDriver& d = session->driver;
+  auto checkHeld = [&] {
+    const double used = sceneTextureBytes(session->engine);
+    const double held = static_cast<double>(session->engine.textureCache().bytesHeld());
+    if (used > 0 && held / used > r.worstHeldRatio) {
+      r.worstHeldRatio = held / used;
+      r.worstScreen = std::string(d.screen() ? d.screen()->className() : "none");
+    }
+    const double kept = static_cast<double>(session->engine.textureCache().bytesKept());
+    if (kept > r.mostKept) {
+      r.mostKept = kept;
+      r.mostKeptScreen = std::string(d.screen() ? d.screen()->className() : "none");
+    }
+  };
+  auto visit = [&](int n) {
+    HiddenObjectLevel* level = openLevel(d, n);
+    if (!level) return false;
+    d.seconds(1.0);
+    checkHeld();
+    d.back();
+    if (!d.waitFor<LevelScene>()) return false;
+    d.frame();
+    checkHeld();
+    return true;
+  };
+  d.start(LevelScene::scene(session->engine));
+  for (int n = 1; n <= 9; ++n)
+    if (!visit(n)) {
+      error = "a level visit failed";
+      return false;
+    }
+  // Both readings are taken on level selection 2 s after the last visit, when no decode is under way and the level's
+  // pictures are given back.
+  d.seconds(kSettleSeconds);
+  r.peakAfterNine = statusBytes("VmHWM");
+  r.rssAfterNine = statusBytes("VmRSS");
+  r.heapAfterNine = heapBytes();
+  r.keptAfterNine = static_cast<double>(session->engine.textureCache().bytesKept());
+  for (int i = 0; i < kMoreVisits; ++i)
+    if (!visit(i % 9 + 1)) {
+      error = "a level visit failed";
+      return false;
+    }
+  d.seconds(kSettleSeconds);
+  r.rssAfterMore = statusBytes("VmRSS");
+  r.heapAfterMore = heapBytes();
+  r.keptAfterMore = static_cast<double>(session->engine.textureCache().bytesKept());
+  r.peakAfterMore = statusBytes("VmHWM");
+  return true;
+}
+
+void BM_MemoryOverVisits(benchmark::State& state) {
+  VisitReadings game, unkept;
+  // Kept pictures, as the game keeps them, are the figures of 8b to 8d. The heap they take depends on how far
+  // each one's decode and upload had gone when the heap is read (none yet, decoded on a worker, decoded on the game
+  // thread, or uploaded with the backend's copies), which the decode threads' timing decides: the same hundred
+  // visits gave from -3 to +6 MiB. The growth of 8a is therefore taken on a second game that keeps none (their
+  // bytes are bounded by 8d), with the same decode threads; the first game's reading is in its note.
+  engine::TextureLoading noneKept = kGameLoading;
+  noneKept.keptBytes = 0;
   for (auto _ : state) {
-    // The peak so far belongs to the benchmarks run before this one: start it again from what is resident now.
-    std::ofstream("/proc/self/clear_refs") << "5";
     std::string error;
-    auto session = SdlSession::open(error, false);
-    if (!session) {
+    if (!visitLevels(kGameLoading, game, error) || !visitLevels(noneKept, unkept, error)) {
       state.SkipWithError(error.c_str());
       return;
     }
-    GameDriver& d = session->driver;
-    auto checkHeld = [&] {
-      const double used = sceneTextureBytes(session->engine);
-      const double held = static_cast<double>(session->engine.textureCache().bytesHeld());
-      if (used > 0 && held / used > worstHeldRatio) {
-        worstHeldRatio = held / used;
-        worstScreen = std::string(d.screen() ? d.screen()->className() : "none");
-      }
-      const double kept = static_cast<double>(session->engine.textureCache().bytesKept());
-      if (kept > mostKept) {
-        mostKept = kept;
-        mostKeptScreen = std::string(d.screen() ? d.screen()->className() : "none");
-      }
-    };
-    auto visit = [&](int n) {
-      HiddenObjectLevel* level = openLevel(d, n);
-      if (!level) return false;
-      d.seconds(1.0);
-      checkHeld();
-      d.back();
-      if (!d.waitFor<LevelScene>()) return false;
-      d.frame();
-      checkHeld();
-      return true;
-    };
-    d.start(LevelScene::scene(session->engine));
-    for (int n = 1; n <= 9; ++n)
-      if (!visit(n)) {
-        state.SkipWithError("a level visit failed");
-        return;
-      }
-    // The pictures decoded ahead are uploaded one a frame, and an uploaded one holds more than a decoded one (the
-    // backend's blending and sampling copies): both figures are taken once every decoded picture is uploaded, so
-    // that they compare the same state rather than how far the uploads had gone.
-    d.seconds(kSettleSeconds);
-    peakAfterNine = statusBytes("VmHWM");
-    rssAfterNine = statusBytes("VmRSS");
-    heapAfterNine = heapBytes();
-    keptAfterNine = static_cast<double>(session->engine.textureCache().bytesKept());
-    for (int i = 0; i < kMoreVisits; ++i)
-      if (!visit(i % 9 + 1)) {
-        state.SkipWithError("a level visit failed");
-        return;
-      }
-    d.seconds(kSettleSeconds);
-    rssAfterMore = statusBytes("VmRSS");
-    heapAfterMore = heapBytes();
-    keptAfterMore = static_cast<double>(session->engine.textureCache().bytesKept());
-    peakAfterMore = statusBytes("VmHWM");
   }
-  // The heap, not the resident size: what the pages of earlier cases left resident does not count. The pictures
-  // kept for screens shown without a fade fill up to their bound (8d) over the first visits; they are not growth.
-  const double growth = ((heapAfterMore - keptAfterMore) - (heapAfterNine - keptAfterNine)) / kMiB;
-  state.counters["peak_MiB"] = peakAfterNine / kMiB;
+  const double growth = unkept.growthMiB();
+  state.counters["peak_MiB"] = game.peakAfterNine / kMiB;
   state.counters["growth_MiB"] = growth;
-  state.counters["held_over_used"] = worstHeldRatio;
-  char note[256];
+  state.counters["growth_kept_MiB"] = game.growthMiB();
+  state.counters["held_over_used"] = game.worstHeldRatio;
+  char note[320];
   std::snprintf(note, sizeof note,
-                "heap in use (mallinfo2) %.1f then %.1f MiB, of which kept pictures %.1f then %.1f; resident %.1f then "
-                "%.1f MiB; peak %.1f then %.1f MiB",
-                heapAfterNine / kMiB, heapAfterMore / kMiB, keptAfterNine / kMiB, keptAfterMore / kMiB,
-                rssAfterNine / kMiB, rssAfterMore / kMiB, peakAfterNine / kMiB, peakAfterMore / kMiB);
-  figures().set("8a", {"heap growth over 100 more level visits, kept pictures apart", growth, "MiB", "<= 1",
-                       atMost(growth, 1), note});
-  figures().set("8b", {"peak resident size after all nine levels", peakAfterNine / kMiB, "MiB", "(reported)", true,
-                       std::string("SDL software renderer, ") + std::getenv("SDL_VIDEODRIVER") + " video driver"});
-  figures().set("8c", {"texture bytes held / used by the running screen", worstHeldRatio, "", "<= 1.25",
-                       atMost(worstHeldRatio, 1.25), "worst on " + worstScreen + "; kept pictures not counted (8d)"});
+                "no pictures kept: heap in use (mallinfo2) %.1f then %.1f MiB, resident %.1f then %.1f MiB; with the "
+                "game's kept pictures: %+.2f MiB (heap %.1f then %.1f MiB, of which kept pictures %.1f then %.1f)",
+                unkept.heapAfterNine / kMiB, unkept.heapAfterMore / kMiB, unkept.rssAfterNine / kMiB,
+                unkept.rssAfterMore / kMiB, game.growthMiB(), game.heapAfterNine / kMiB, game.heapAfterMore / kMiB,
+                game.keptAfterNine / kMiB, game.keptAfterMore / kMiB);
+  figures().set("8a", {"heap growth over 100 more level visits, no pictures kept", growth, "MiB", atMost(1), note});
+  std::snprintf(note, sizeof note, "SDL software renderer, %s video driver; resident %.1f MiB, after 100 more visits "
+                "%.1f MiB (peak %.1f)", std::getenv("SDL_VIDEODRIVER"), game.rssAfterNine / kMiB,
+                game.rssAfterMore / kMiB, game.peakAfterMore / kMiB);
+  figures().set("8b", {"peak resident size after all nine levels", game.peakAfterNine / kMiB, "MiB", reported(), note});
+  figures().set("8c", {"texture bytes held / used by the running screen", game.worstHeldRatio, "", atMost(1.25),
+                       "worst on " + game.worstScreen + "; kept pictures not counted (8d)"});
   const double bound = static_cast<double>(kGameLoading.keptBytes);
   std::snprintf(note, sizeof note, "most on %s; the pictures of the screens reachable without a fade, within %.0f MiB",
-                mostKeptScreen.c_str(), bound / kMiB);
-  figures().set("8d", {"pictures kept decoded for screens shown without a fade", mostKept / kMiB, "MiB", "<= 40",
-                       atMost(mostKept, bound), note});
+                game.mostKeptScreen.c_str(), bound / kMiB);
+  figures().set("8d", {"pictures kept decoded for screens shown without a fade", game.mostKept / kMiB, "MiB",
+                       atMost(bound / kMiB), note});
 }
 BENCHMARK(BM_MemoryOverVisits)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -93,20 +93,29 @@ int runOverheadUnderCallgrind() {
   return 0;
 }
 
-InstructionRatio measureInstructionRatio(const char* self) {
+InstructionCount startInstructionCount(const std::string& self) {
+  static int runs = 0;
+  InstructionCount run;
+  run.dumps = std::filesystem::temp_directory_path() /
+              ("ho-callgrind-" + std::to_string(getpid()) + "-" + std::to_string(++runs));
+  std::filesystem::create_directories(run.dumps);
+  const std::string outFile = "--callgrind-out-file=" + (run.dumps / "cg.out").string();
+  const char* argv[] = {"valgrind", "--tool=callgrind", "--quiet", outFile.c_str(), self.c_str(), "--callgrind-child",
+                        nullptr};
+  if (posix_spawnp(&run.pid, "valgrind", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) run.pid = 0;
+  return run;
+}
+
+InstructionRatio finishInstructionCount(const InstructionCount& run) {
   InstructionRatio result;
-  const std::filesystem::path dir =
-      std::filesystem::temp_directory_path() / ("ho-callgrind-" + std::to_string(getpid()));
-  std::filesystem::create_directories(dir);
-  const std::string outFile = "--callgrind-out-file=" + (dir / "cg.out").string();
-  const char* argv[] = {"valgrind", "--tool=callgrind", "--quiet", outFile.c_str(), self, "--callgrind-child", nullptr};
-  pid_t pid = 0;
-  if (posix_spawnp(&pid, "valgrind", nullptr, nullptr, const_cast<char**>(argv), environ) != 0) {
+  if (run.pid == 0) {
+    std::filesystem::remove_all(run.dumps);
     result.reason = "valgrind is not installed";
     return result;
   }
   int status = 0;
-  waitpid(pid, &status, 0);
+  waitpid(run.pid, &status, 0);
+  const std::filesystem::path& dir = run.dumps;
   // Each dump is one file: "desc: Trigger: Client Request: levelN-engine" and a "totals:" line, the collected
   // instructions (the copies of each frame for the replay are not collected).
   std::map<std::string, double> counts;
@@ -180,7 +189,7 @@ void BM_EngineOverhead(benchmark::State& state) {
                 kBlocksPerLevel, kBlockFrames, maximum(perLevel), 1000 * engineSeconds / frames,
                 1000 * replaySeconds / frames);
   figures().set("1a",
-                {"engine frame / bare SDL replay, wall (median)", ratio, "", "<= 1.10", atMost(ratio, 1.10), note});
+                {"engine frame / bare SDL replay, wall (median)", ratio, "", atMost(1.10, "<= 1.10"), note});
 }
 BENCHMARK(BM_EngineOverhead)->Iterations(1)->Unit(benchmark::kMillisecond);
 

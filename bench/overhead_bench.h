@@ -2,6 +2,11 @@
 // Engine overhead: a busy level's frame (update, draw, present) against the bare SDL replay of the very same
 // draw calls, interleaved in blocks of frames.
 
+#include <sys/types.h>
+
+#include <filesystem>
+#include <string>
+
 #include "bench/sdl_replay.h"
 #include "bench/sessions.h"
 
@@ -33,7 +38,14 @@ struct InstructionRatio {
   double worstLevel = 0;
   std::string reason;  // why it was not measured
 };
-// Runs this program under valgrind's callgrind in its child mode and reads the dumps.
-InstructionRatio measureInstructionRatio(const char* self);
+// This program started under valgrind's callgrind in its child mode, its dumps going to a folder of their own,
+// so that several can run at once (instruction counts do not depend on what else the machine runs).
+struct InstructionCount {
+  pid_t pid = 0;  // 0 when valgrind did not start
+  std::filesystem::path dumps;
+};
+InstructionCount startInstructionCount(const std::string& self);
+// Waits for the run and reads its dumps.
+InstructionRatio finishInstructionCount(const InstructionCount& run);
 
 }  // namespace bench

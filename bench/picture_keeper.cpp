@@ -3,7 +3,7 @@
 namespace bench {
 
 std::optional<engine::Image> PictureKeeper::decodeImage(const std::string& path, std::string& error) {
-  {
+  if (recordDecoded_) {
     const std::lock_guard lock(decodedMutex_);
     decoded_.push_back(path);
   }

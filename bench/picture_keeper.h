@@ -3,6 +3,7 @@
 // them: the pixels of each texture it made and the picture files it decoded. The benchmarks compare the engine
 // against the bare library doing the same work, and this is how they learn what that work was.
 
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -23,10 +24,15 @@ class PictureKeeper final : public engine::DrawingBackend, public engine::Platfo
   // The pixels each live texture was made from (only while keepPixels is on).
   const std::unordered_map<engine::TextureId, engine::Image>& textures() const { return images_; }
   void setKeepPixels(bool keep) { keepPixels_ = keep; }
-  // The full paths of the pictures decoded since the last clear, in order (decode threads add to it too: read it
-  // only when no decode is under way).
+  // The full paths of the pictures decoded since the last clear, in order, while recording is on (decode threads
+  // add to it too: read it only when no decode is under way). Off by default: a long run would grow the list
+  // by every picture it decodes, and the memory figures would count it as the game's.
+  void setRecordDecodedPaths(bool record) { recordDecoded_ = record; }
   const std::vector<std::string>& decodedPaths() const { return decoded_; }
-  void clearDecodedPaths() { decoded_.clear(); }
+  void clearDecodedPaths() {
+    const std::lock_guard lock(decodedMutex_);
+    decoded_.clear();
+  }
 
   engine::TextureId createTexture(const engine::Image& image) override;
   void destroyTexture(engine::TextureId texture) override;
@@ -41,6 +47,7 @@ class PictureKeeper final : public engine::DrawingBackend, public engine::Platfo
  private:
   engine::Backend inner_;
   bool keepPixels_ = false;
+  std::atomic<bool> recordDecoded_ = false;
   std::unordered_map<engine::TextureId, engine::Image> images_;
   std::mutex decodedMutex_;
   std::vector<std::string> decoded_;

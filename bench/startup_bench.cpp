@@ -85,7 +85,7 @@ void BM_StartUp(benchmark::State& state) {
                 "median of %d (offscreen driver): game %.1f ms (%.1f to %.1f), bare SDL %.1f ms to the first present",
                 kRounds, median(gameMs), *std::min_element(gameMs.begin(), gameMs.end()),
                 *std::max_element(gameMs.begin(), gameMs.end()), median(bareMs));
-  figures().set("5", {"start-up to first present / bare SDL program", ratio, "", "<= 2.0", atMost(ratio, 2.0), note});
+  figures().set("5", {"start-up to first present / bare SDL program", ratio, "", atMost(2.0, "<= 2.0"), note});
 }
 BENCHMARK(BM_StartUp)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -58,7 +58,7 @@ void BM_TouchFlood(benchmark::State& state) {
                 "%d down/up pairs in one frame of level 1 holding %d spent miss labels (each pair one more)",
                 kFloodPairs, kSpentLabels);
   figures().set("9",
-                {"touch flood, events per second", perSecond, "/s", ">= 100000", atLeast(perSecond, 100000), note});
+                {"touch flood, events per second", perSecond, "/s", atLeast(100000, ">= 100000"), note});
 }
 BENCHMARK(BM_TouchFlood)->Iterations(3)->Unit(benchmark::kMillisecond);
 
