@@ -15,6 +15,7 @@
 #include "bench/case_runner.h"
 #include "bench/figure_table.h"
 #include "bench/overhead_bench.h"
+#include "engine/heap_settings.h"
 
 namespace {
 
@@ -49,6 +50,8 @@ void countInstructions(const std::string& self, int runs, bench::FigureRuns& tab
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The heap as the desktop program sets it: the game is measured as it runs.
+  engine::keepFreedPictureMemory();
   // Reproducible figures: the software renderer on the dummy video driver (no presentation cost of the machine's
   // own; SDL_VIDEODRIVER=offscreen gives the same figures with software GL's presentation), and no sound device.
   setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -97,8 +100,8 @@ int main(int argc, char** argv) {
   if (callgrind) countInstructions(self, runs, table);
 
   std::cout << "\nFigures (software renderer, " << std::getenv("SDL_VIDEODRIVER")
-            << " video driver, fixed step 1/60 s): each the median of " << runs
-            << (runs == 1 ? " run" : " runs") << ", every case in a process of its own\n";
+            << " video driver, fixed step 1/60 s): each the median of " << runs << (runs == 1 ? " run" : " runs")
+            << ", every case in a process of its own\n";
   table.print(std::cout);
   return failures == 0 ? 0 : 1;
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/file_access.h"
+#include "engine/heap_settings.h"
 #include "host/desktop/asset_location.h"
 #include "host/desktop/headless_run.h"
 #include "host/desktop/options.h"
@@ -47,6 +48,7 @@ bool readScript(const std::string& file, std::string& text, std::string& error) 
 }  // namespace
 
 int main(int argc, char** argv) {
+  engine::keepFreedPictureMemory();
   const std::vector<std::string> args(argv + 1, argv + argc);
   const host::ParsedOptions parsed = host::parseOptions(args);
   if (!parsed.options) return usageError(parsed.error);
