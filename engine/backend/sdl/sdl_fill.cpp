@@ -17,6 +17,21 @@ inline std::uint8_t divide255(std::uint16_t v) {
 
 // Where a channel's byte lies in a little-endian 32-bit pixel.
 int byteOf(std::uint32_t shift) { return static_cast<int>(shift / 8); }
+
+// One straight RGBA texel, tinted, blended normally or added onto the window pixel whose channels lie at `at`.
+// Truncated, as SDL's colour modulation and blending are: hundreds of overlapping sparks add up the rounding of
+// each, and a tinted copy matches SDL's.
+inline void blendTintedTexel(std::uint8_t* pixel, const int (&at)[3], const std::uint8_t* texel,
+                             const std::uint8_t (&tint)[4], bool additive) {
+  const int alpha = texel[3] * tint[3] / 255;
+  if (alpha == 0) return;
+  for (int c = 0; c < 3; ++c) {
+    const int colour = texel[c] * tint[c] / 255;
+    std::uint8_t& d = pixel[at[c]];
+    d = additive ? static_cast<std::uint8_t>(std::min(255, d + colour * alpha / 255))
+                 : static_cast<std::uint8_t>((colour * alpha + d * (255 - alpha)) / 255);
+  }
+}
 }  // namespace
 
 bool canDrawDirectly(const SDL_Surface* surface) {
@@ -122,20 +137,7 @@ void drawPictureQuad(SDL_Surface* surface, const SmallPicture& picture, const Pi
       const int ty =
           std::clamp(static_cast<int>((q[3].v + t * dv) * static_cast<float>(picture.height)), 0, picture.height - 1);
       const std::uint8_t* texel = &picture.rgba[(static_cast<std::size_t>(ty) * picture.width + tx) * 4];
-      // Truncated, as SDL's colour modulation and blending are: hundreds of overlapping sparks add up the
-      // rounding of each.
-      const int alpha = texel[3] * tint[3] / 255;
-      if (alpha == 0) continue;
-      std::uint8_t* dst = row + static_cast<std::size_t>(x) * 4;
-      for (int c = 0; c < 3; ++c) {
-        const int colour = texel[c] * tint[c] / 255;
-        std::uint8_t& d = dst[at[c]];
-        if (additive) {
-          d = static_cast<std::uint8_t>(std::min(255, d + colour * alpha / 255));
-        } else {
-          d = static_cast<std::uint8_t>((colour * alpha + d * (255 - alpha)) / 255);
-        }
-      }
+      blendTintedTexel(row + static_cast<std::size_t>(x) * 4, at, texel, tint, additive);
     }
   }
 }
@@ -160,18 +162,8 @@ void blendTintedRectangle(SDL_Surface* surface, const SmallPicture& picture, Tex
     std::uint8_t* dst = static_cast<std::uint8_t*>(surface->pixels) + static_cast<std::size_t>(row) * surface->pitch;
     const std::uint8_t* texel =
         &picture.rgba[(static_cast<std::size_t>(fromY + row - y) * picture.width + (fromX + left - x)) * 4];
-    for (int column = left; column < right; ++column, texel += 4) {
-      // Truncated, as SDL's colour modulation and blending are.
-      const int alpha = texel[3] * tint[3] / 255;
-      if (alpha == 0) continue;
-      std::uint8_t* pixel = dst + static_cast<std::size_t>(column) * 4;
-      for (int c = 0; c < 3; ++c) {
-        const int colour = texel[c] * tint[c] / 255;
-        std::uint8_t& d = pixel[at[c]];
-        d = additive ? static_cast<std::uint8_t>(std::min(255, d + colour * alpha / 255))
-                     : static_cast<std::uint8_t>((colour * alpha + d * (255 - alpha)) / 255);
-      }
-    }
+    for (int column = left; column < right; ++column, texel += 4)
+      blendTintedTexel(dst + static_cast<std::size_t>(column) * 4, at, texel, tint, additive);
   }
 }
 
