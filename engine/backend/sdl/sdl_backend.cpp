@@ -53,13 +53,13 @@ void snapToWholePixels(SDL_Vertex* q, int width, int height) {
   }
 }
 
-// Whether a textured quad is given to SDL as a rectangle to copy, or as two triangles. SDL copies a rectangle
-// through the texture's own tint, which it sets to the quad's colour, and rebuilds the texture's blit (allocating)
-// whenever the tint switches on or off: a page's faded thumbnails beside its buttons, a black score beside white
-// labels, every frame. Triangles carry their tint in their corners and leave the texture's alone, and at a
-// picture's own size they give its pixels one to one, so tinted quads at their own size go as triangles. A
-// quad turned by half a turn would be copied through SDL's rotating copy, which makes temporary surfaces each
-// time: it goes as triangles too. A tinted quad scaled stays a rectangle, for SDL's filtering.
+// Whether a textured quad is given to SDL as a rectangle to copy, or not. SDL copies a rectangle through the
+// texture's own tint, which it sets to the quad's colour, and rebuilds the texture's blit (allocating) whenever
+// the tint switches on or off: a page's faded thumbnails beside its buttons, a black score beside white labels,
+// every frame. So a tinted quad at its own size is not: the backend blends it itself from the picture's kept
+// pixels, or gives it to SDL as two triangles, which carry their tint in their corners and leave the texture's
+// alone. Nor is a quad turned by half a turn, which SDL would copy through its rotating copy, making temporary
+// surfaces each time. A tinted quad scaled stays a rectangle, for SDL's filtering.
 bool copiedAsRectangle(const SDL_Vertex* q, int width, int height) {
   if (!isUpright(q)) return false;
   bool tinted = false;

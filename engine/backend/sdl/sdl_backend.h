@@ -5,7 +5,8 @@
 //
 // The director's frames are kept, not drawn at once: the program may advance the game several fixed steps
 // between two display frames, and present() then draws the last of them once, scaled and letterboxed to the
-// window. Each run of quads of one texture is one SDL_RenderGeometry call.
+// window. Each run of quads of one texture is one SDL_RenderGeometry call, less the quads the backend draws into
+// the window's pixels itself on the software renderer, where SDL would be slow or allocate (see render()).
 
 #include <cstdint>
 #include <memory>
