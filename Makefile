@@ -23,10 +23,11 @@ $(BUILD)/CMakeCache.txt: | deps
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
 
-# The sanitizer tree reuses the assets the normal tree generated.
+# The sanitizer tree reuses the assets the normal tree generated; the asset generator and the benchmarks are built
+# and tested in the normal tree only (which keeps `make test` within a quarter of an hour on two cores).
 $(ASAN_BUILD)/CMakeCache.txt: | deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DHO_SANITIZE=ON -DHO_WERROR=$(WERROR) \
-	  -DHO_ASSET_DIR=$(abspath $(BUILD))/assets $(CMAKE_ARGS)
+	  -DHO_ASSET_DIR=$(abspath $(BUILD))/assets -DHO_BUILD_ASSETGEN=OFF -DHO_BUILD_BENCH=OFF $(CMAKE_ARGS)
 
 build-asan: build $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
