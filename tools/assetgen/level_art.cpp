@@ -9,16 +9,17 @@
 #include "tools/assetgen/ui_layout.h"
 
 namespace assetgen {
-namespace {
 
-Canvas paintBackground(int level) {
+Canvas paintLevelBackground(int level) {
   Canvas canvas(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
   paintLevelScene(canvas.cr(), level);
   return canvas;
 }
 
+namespace {
+
 // The object fills its touch box, with a faint shadow that lifts it off the scene.
-Canvas paintObject(int level, int object) {
+Canvas paintObjectPicture(int level, int object) {
   const int side = objectPictureSide(level, object);
   Canvas canvas(side, side);
   const Thing& thing = levelObject(level, object);
@@ -35,8 +36,15 @@ Canvas paintObject(int level, int object) {
   return canvas;
 }
 
+}  // namespace
+
+PaintedObject paintLevelObject(int level, int object) {
+  // Nothing covers an object yet: the object alone is the picture.
+  return {paintObjectPicture(level, object), paintObjectPicture(level, object)};
+}
+
 // A card for the panel: the same emoji on a light tile with a golden edge.
-Canvas paintThumbnail(int level, int object) {
+Canvas paintLevelThumbnail(int level, int object) {
   Canvas canvas(kThumbnailSize, kThumbnailSize);
   cairo_t* cr = canvas.cr();
   const double s = kThumbnailSize;
@@ -48,17 +56,15 @@ Canvas paintThumbnail(int level, int object) {
   return canvas;
 }
 
-}  // namespace
-
 void addLevelArt(AssetMakers& makers) {
   for (int level = 1; level <= kLevelCount; ++level) {
     const LevelContent& content = levelContent(level);
-    addPicture(makers, content.backgroundImage, [level] { return paintBackground(level); });
+    addPicture(makers, content.backgroundImage, [level] { return paintLevelBackground(level); });
     for (int k = 1; k <= kObjectsPerLevel; ++k) {
       addPicture(makers, content.hiddenObjects[static_cast<size_t>(k - 1)].image,
-                 [level, k] { return paintObject(level, k); });
+                 [level, k] { return paintLevelObject(level, k).picture; });
       addPicture(makers, content.thumbnailImages[static_cast<size_t>(k - 1)],
-                 [level, k] { return paintThumbnail(level, k); });
+                 [level, k] { return paintLevelThumbnail(level, k); });
     }
   }
 }
