@@ -47,7 +47,7 @@ test: test-main test-asan test-web
 # the assets of the normal tree: $(BUILD)/package/hidden-objects_<version>_<arch>.deb and its -dbgsym package.
 package: build
 	@deb=$$(JOBS=$(JOBS) bash packaging/build-deb.sh $(BUILD)/package $(BUILD)/assets) && \
-	  echo "The package: $$deb (install it with: sudo apt install ./$$deb)"
+	  echo "The package: $$deb (install it with: sudo apt install $$deb)"
 
 # Every tree the targets here make.
 clean:

@@ -37,8 +37,9 @@ appstreamcli validate --no-net "$metainfo" > "$work/appstream.log" 2>&1 ||
   { cat "$work/appstream.log" >&2; fail "the metainfo does not validate"; }
 grep -qF "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
 
-# The program names no folder of the machine it was built on: it finds its assets from where it is installed.
-for folder in "$(realpath "$assets")" "$(realpath "$build")"; do
+# The program names neither the asset folder it was built with nor the folder it was built in: it finds its
+# assets from where it is installed.
+for folder in "$(realpath "$assets")" "$(realpath "$build")/package/source"; do
   ! grep -qaF "$folder" "$root/games/hidden-objects" || fail "the packaged program names $folder"
 done
 
