@@ -43,9 +43,11 @@ test-asan: build-asan
 
 test: test-main test-asan test-web
 
-# The Debian package of the program, its assets, desktop entry and icon: $(BUILD)/package/*.deb.
+# The Debian package (debian/), built by dpkg-buildpackage in a copy of the source under $(BUILD)/package, with
+# the assets of the normal tree: $(BUILD)/package/hidden-objects_<version>_<arch>.deb and its -dbgsym package.
 package: build
-	cd $(BUILD) && cpack --config CPackConfig.cmake
+	@deb=$$(JOBS=$(JOBS) bash packaging/build-deb.sh $(BUILD)/package $(BUILD)/assets) && \
+	  echo "The package: $$deb (install it with: sudo apt install $$deb)"
 
 # Every tree the targets here make.
 clean:

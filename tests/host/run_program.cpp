@@ -32,7 +32,7 @@ ProgramRun spawnProgram(const std::vector<std::string>& args, const std::string&
   const std::string in = redirects.stdinFrom.empty() ? io.write("in", input) : redirects.stdinFrom;
   const std::string out = redirects.stdoutTo.empty() ? io.file("out") : redirects.stdoutTo, err = io.file("err");
 
-  std::vector<std::string> argStrings{HO_PROGRAM};
+  std::vector<std::string> argStrings{redirects.program.empty() ? std::string(HO_PROGRAM) : redirects.program};
   argStrings.insert(argStrings.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (auto& a : argStrings) argv.push_back(a.data());
