@@ -14,9 +14,12 @@
 //
 // When a texture is made depends on when its decode finished, but nothing the game sees does: sizes come from
 // headers, and a picture whose pixels do not decode keeps its header's size, draws nothing, and is reported on the
-// first frame that draws it. Pictures no scene uses any more can be kept, the most recently released last to go,
-// within a byte budget, and pictures a screen may show soon without a fade (a board, the screen the back key
-// leads to) can be decoded ahead into that store (preload), so that they are ready when shown.
+// first frame that draws it (tests/host/decode_threads_test.cpp plays scripted sessions with 0, 1 and 4 threads and
+// finds their traces, dumps and logs the same to the byte).
+//
+// Pictures no scene uses any more can be kept, the most recently released last to go, within a byte budget, and
+// pictures a screen may show soon without a fade (a board, the screen the back key leads to) can be decoded ahead
+// into that store (preload), so that they are ready when shown.
 //
 // Small pictures a screen draws together can be packed into shared pages (packTogether, picture_pages.h): what the
 // game sees of them (size, name) is unchanged; only their texture is shared, so their quads draw as one call. A
