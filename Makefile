@@ -3,6 +3,8 @@
 #   make test   set up, build and run every test (a normal build, a sanitizer build and the browser build)
 #   make web    build the game for browsers into build-web/site, a folder any static web server can serve
 # Both install missing Debian packages first (scripts/install-deps.sh, list in packages.txt).
+# The normal, sanitizer and browser trees are configured from CMakePresets.json (presets normal, sanitizer and
+# web); the variables below move a tree (BUILD=...) or add to its settings (WERROR, CMAKE_ARGS).
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
@@ -18,7 +20,7 @@ deps:
 	@bash scripts/install-deps.sh
 
 $(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHO_WERROR=$(WERROR) $(CMAKE_ARGS)
+	cmake -S . --preset normal -B $(BUILD) -DHO_WERROR=$(WERROR) $(CMAKE_ARGS)
 
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
@@ -26,8 +28,8 @@ build: deps $(BUILD)/CMakeCache.txt
 # The sanitizer tree reuses the assets the normal tree generated; the asset generator and the benchmarks are built
 # and tested in the normal tree only (which keeps `make test` within a quarter of an hour on two cores).
 $(ASAN_BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DHO_SANITIZE=ON -DHO_WERROR=$(WERROR) \
-	  -DHO_ASSET_DIR=$(abspath $(BUILD))/assets -DHO_BUILD_ASSETGEN=OFF -DHO_BUILD_BENCH=OFF $(CMAKE_ARGS)
+	cmake -S . --preset sanitizer -B $(ASAN_BUILD) -DHO_WERROR=$(WERROR) -DHO_ASSET_DIR=$(abspath $(BUILD))/assets \
+	  $(CMAKE_ARGS)
 
 build-asan: build $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
@@ -65,7 +67,7 @@ web-deps: deps
 	  (cd tests/web && npm ci --no-audit --no-fund)
 
 $(WEB_BUILD)/CMakeCache.txt: | web-deps
-	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DHO_WERROR=$(WERROR) \
+	emcmake cmake -S . --preset web -B $(WEB_BUILD) -DHO_WERROR=$(WERROR) \
 	  -DHO_ASSET_DIR=$(abspath $(BUILD))/assets -DHO_NATIVE_BUILD=$(abspath $(BUILD)) \
 	  -DHO_PLIST_SOURCE=$(abspath $(WEB_BUILD))/deps/libplist/source
 

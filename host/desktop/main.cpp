@@ -15,9 +15,9 @@
 #include "host/desktop/asset_location.h"
 #include "host/desktop/headless_run.h"
 #include "host/desktop/options.h"
-#include "host/desktop/script.h"
-#include "host/desktop/script_frame.h"
 #include "host/desktop/windowed_run.h"
+#include "host/session/script.h"
+#include "host/session/script_frame.h"
 
 namespace {
 

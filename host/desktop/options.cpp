@@ -5,8 +5,8 @@
 
 #include "engine/backend/sdl/link_opener.h"
 #include "host/desktop/asset_location.h"
-#include "host/desktop/number_text.h"
-#include "host/desktop/script.h"
+#include "host/session/number_text.h"
+#include "host/session/script.h"
 
 namespace host {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <map>
 
-#include "host/desktop/game_session.h"
+#include "host/session/game_session.h"
 
 union SDL_Event;
 

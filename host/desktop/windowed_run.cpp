@@ -6,14 +6,14 @@
 #include <memory>
 
 #include "engine/backend/sdl/sdl_backend.h"
-#include "host/desktop/frame_clock.h"
-#include "host/desktop/game_session.h"
 #include "host/desktop/recorder.h"
-#include "host/desktop/scene_dump.h"
-#include "host/desktop/script_player.h"
 #include "host/desktop/texture_loading.h"
-#include "host/desktop/trace_output.h"
 #include "host/desktop/window_events.h"
+#include "host/session/frame_clock.h"
+#include "host/session/game_session.h"
+#include "host/session/scene_dump.h"
+#include "host/session/script_player.h"
+#include "host/session/trace_output.h"
 
 namespace host {
 

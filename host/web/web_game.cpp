@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "host/desktop/scene_dump.h"
-#include "host/desktop/script.h"
-#include "host/desktop/script_frame.h"
-#include "host/desktop/trace_output.h"
+#include "host/session/scene_dump.h"
+#include "host/session/script.h"
+#include "host/session/script_frame.h"
+#include "host/session/trace_output.h"
 #include "host/web/input_lines.h"
 #include "host/web/web_host_page.h"
 

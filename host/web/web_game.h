@@ -10,9 +10,9 @@
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/backend/web/web_backend.h"
 #include "engine/engine.h"
-#include "host/desktop/frame_clock.h"
-#include "host/desktop/game_session.h"
-#include "host/desktop/script_player.h"
+#include "host/session/frame_clock.h"
+#include "host/session/game_session.h"
+#include "host/session/script_player.h"
 
 namespace host {
 

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "app/game_application.h"
-#include "app/native_entries.h"
+#include "app/game/game_application.h"
+#include "app/game/native_entries.h"
 #include "engine/application.h"
 #include "engine/frame_time.h"
 #include "engine/menu_item.h"

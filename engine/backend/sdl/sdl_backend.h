@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "engine/backend.h"
-#include "engine/backend/sdl/letterbox.h"
+#include "engine/backend/letterbox.h"
 #include "engine/backend/sdl/link_opener.h"
 #include "engine/backend/sdl/messages.h"
 #include "engine/backend/sdl/sdl_fill.h"

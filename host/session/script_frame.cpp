@@ -1,6 +1,6 @@
-#include "host/desktop/script_frame.h"
+#include "host/session/script_frame.h"
 
-#include "host/desktop/number_text.h"
+#include "host/session/number_text.h"
 
 namespace host {
 

@@ -1,8 +1,8 @@
-#include "app/native_entries.h"
+#include "app/game/native_entries.h"
 
 #include <cassert>
 
-#include "app/game_application.h"
+#include "app/game/game_application.h"
 #include "engine/engine.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "host/desktop/game_session.h"
-#include "host/desktop/script.h"
+#include "host/session/game_session.h"
+#include "host/session/script.h"
 
 namespace host {
 

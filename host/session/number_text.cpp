@@ -1,4 +1,4 @@
-#include "host/desktop/number_text.h"
+#include "host/session/number_text.h"
 
 #include <cctype>
 #include <cerrno>

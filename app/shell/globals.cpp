@@ -1,4 +1,4 @@
-#include "app/globals.h"
+#include "app/shell/globals.h"
 
 int MUSIC = 1;
 int HINTS = 0;

@@ -1,4 +1,4 @@
-#include "app/destination.h"
+#include "app/shell/destination.h"
 
 #include <array>
 #include <cassert>

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "host/desktop/script.h"
+#include "host/session/script.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "host/desktop/trace_output.h"
+#include "host/session/trace_output.h"
 
 #include <cerrno>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/headless_host.h"
+#include "app/game/headless_host.h"
 
 #include <cstdlib>
 #include <filesystem>

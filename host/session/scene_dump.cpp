@@ -1,18 +1,18 @@
-#include "host/desktop/scene_dump.h"
+#include "host/session/scene_dump.h"
 
 #include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "app/globals.h"
+#include "app/shell/globals.h"
 #include "engine/engine.h"
 #include "engine/label.h"
 #include "engine/layer.h"
 #include "engine/menu_item.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
-#include "host/desktop/number_text.h"
+#include "host/session/number_text.h"
 
 namespace host {
 

@@ -1,7 +1,7 @@
-#include "app/game_application.h"
+#include "app/game/game_application.h"
 
-#include "app/destination.h"
-#include "app/game_screens.h"
+#include "app/game/game_screens.h"
+#include "app/shell/destination.h"
 #include "engine/engine.h"
 #include "engine/scene.h"
 #include "level/level_text.h"

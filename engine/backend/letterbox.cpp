@@ -1,4 +1,4 @@
-#include "engine/backend/sdl/letterbox.h"
+#include "engine/backend/letterbox.h"
 
 #include <algorithm>
 

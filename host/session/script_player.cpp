@@ -1,4 +1,4 @@
-#include "host/desktop/script_player.h"
+#include "host/session/script_player.h"
 
 namespace host {
 

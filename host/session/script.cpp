@@ -1,4 +1,4 @@
-#include "host/desktop/script.h"
+#include "host/session/script.h"
 
 #include <charconv>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include <unordered_map>
 
 #include "engine/frame_time.h"
-#include "host/desktop/number_text.h"
+#include "host/session/number_text.h"
 
 namespace host {
 

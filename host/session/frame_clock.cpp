@@ -1,4 +1,4 @@
-#include "host/desktop/frame_clock.h"
+#include "host/session/frame_clock.h"
 
 namespace host {
 

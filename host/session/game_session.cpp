@@ -1,6 +1,6 @@
-#include "host/desktop/game_session.h"
+#include "host/session/game_session.h"
 
-#include "app/native_entries.h"
+#include "app/game/native_entries.h"
 #include "engine/application.h"
 
 namespace host {
