@@ -70,6 +70,21 @@ std::shared_ptr<Texture> TextureCache::upload(const std::string& fileName, std::
   return makeShared(engine_.backend().drawing, named(fileName, image->width, image->height, id));
 }
 
+void TextureCache::setLoading(TextureLoading loading, std::unique_ptr<PictureLoader> source) {
+  loading_ = loading;
+  loader_ = std::move(source);
+}
+
+bool TextureCache::waitingForPictures() const {
+  if (!loader_ || loader_->canWait()) return false;
+  for (const auto& [texture, decoding] : decoding_) {
+    if (loader_->settled(decoding.ticket)) continue;
+    const std::shared_ptr<Texture> held = decoding.texture.lock();
+    if (held && pictures_.contains(held->source) && pictures_.at(held->source) == held) return true;
+  }
+  return false;
+}
+
 void TextureCache::setLoading(TextureLoading loading) {
   loading_ = loading;
   loader_.reset();
@@ -88,7 +103,7 @@ std::shared_ptr<Texture> TextureCache::request(const std::string& fileName, std:
     error = "not an asset name";
     return nullptr;
   }
-  const std::optional<PictureSize> size = readPngSize(path->string());
+  const std::optional<PictureSize> size = engine_.backend().platform.pictureSize(path->string());
   if (!size) return upload(fileName, error);
   auto texture = makeShared(engine_.backend().drawing, named(fileName, size->width, size->height, 0));
   placeInPage(*texture, Image{});  // its place only: the pixels go there once decoded
@@ -143,7 +158,7 @@ void TextureCache::packTogether(const std::vector<std::string>& fileNames) {
     if (std::any_of(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.name == name; })) continue;  // alone
     const auto path = engine_.assetPath(name);
     if (!path) continue;
-    const std::optional<PictureSize> size = readPngSize(path->string());
+    const std::optional<PictureSize> size = engine_.backend().platform.pictureSize(path->string());
     if (!size) continue;  // loading it reports why
     names.push_back(name);
     sizes.push_back(*size);
@@ -267,6 +282,16 @@ void TextureCache::reloadAllTextures() {
   for (auto& [name, texture] : pictures_) {
     if (decoding_.contains(texture.get())) continue;  // uploaded when first drawn, on the new device
     if (texture->page) continue;                      // its page keeps its pixels
+    if (loader_ && !loader_->canWait()) {
+      // A source from outside is asked again; the picture is uploaded when it has arrived and is drawn.
+      if (const auto path = engine_.assetPath(name)) {
+        if (texture->id) backend.drawing.destroyTexture(texture->id);
+        texture->id = 0;
+        decoding_.emplace(texture.get(), Decoding{loader_->request(path->string()), texture});
+        uploadOrder_.push_back(texture);
+        continue;
+      }
+    }
     std::string error;
     std::optional<Image> image;
     if (const auto path = engine_.assetPath(name)) image = backend.platform.decodeImage(path->string(), error);

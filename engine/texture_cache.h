@@ -14,6 +14,10 @@
 // any more can be kept, most recently released first, within a byte budget, so that a screen shown again without a fade
 // (the back key) finds its pictures ready.
 //
+// Pictures may also come from outside (setLoading with a PictureFeed: the browser's page downloads and decodes
+// them): sizes then come from the platform's list, pixels when the host delivers them, and the host asks
+// waitingForPictures() before each frame so that it never draws a picture that has not arrived.
+//
 // Small pictures a screen draws together can be packed into shared pages (packTogether, picture_pages.h): what the
 // game sees of them (size, name) is unchanged; only their texture is shared, so their quads draw as one call. Packed
 // pictures are dropped, not kept, when no scene uses them.
@@ -53,6 +57,11 @@ class TextureCache {
   bool contains(const std::string& fileName) const;
   // How pictures are decoded and kept; set before the first load.
   void setLoading(TextureLoading loading);
+  // The same, with pictures from `source` (which may not wait: PictureFeed) instead of decode threads.
+  void setLoading(TextureLoading loading, std::unique_ptr<PictureLoader> source);
+  // True when a picture a scene holds has not arrived from a source that cannot wait: a frame drawing it now would
+  // show the screen half-drawn.
+  bool waitingForPictures() const;
   const TextureLoading& loading() const { return loading_; }
   // With decode threads: starts decoding pictures a screen may show soon without a fade (a board, a popup), and
   // keeps them as released pictures; without, nothing.

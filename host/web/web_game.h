@@ -10,6 +10,7 @@
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/backend/web/web_backend.h"
 #include "engine/engine.h"
+#include "engine/picture_feed.h"
 #include "host/desktop/frame_clock.h"
 #include "host/desktop/game_session.h"
 #include "host/desktop/script_player.h"
@@ -24,6 +25,10 @@ struct WebGameOptions {
   bool inputs = false;    // each input the session passes on, as a line on standard output
   std::string script;     // the text of a script to play, empty for none
   std::string moreUrl;    // the address the menu's "more" link opens
+  // The pictures the page downloads and decodes itself, one "name width height" a line (names may hold spaces):
+  // they come through a feed, in tiers, and a frame that would draw one not arrived yet is held. Empty: every
+  // picture is read from the asset folder when loaded (under node).
+  std::string pagePictures;
   std::string assets = "/assets";
   std::string fonts = "/fonts";
 };
@@ -40,6 +45,15 @@ class WebGame {
   int fastForward(int steps);
   // The game has ended, or the script played to its end: no more steps are taken.
   bool finished() const { return finished_; }
+  // The next frame would draw a picture the page has not delivered yet: steps wait for it (game time stands
+  // still, so the trace is the same however slowly the pictures come).
+  bool waiting();
+  // The page's side of the feed: the pixels of a picture it was asked for (straight RGBA, width * height * 4
+  // bytes), or why there are none.
+  void pictureArrived(const std::string& name, int width, int height, const std::uint8_t* rgba);
+  void pictureFailed(const std::string& name, const std::string& why);
+  // The page wrote a sound file it was still downloading; false when it must not be played.
+  bool soundArrived(const std::string& name);
   double gameTime();
   std::uint64_t frameNumber() const { return session_.frameNumber(); }
 
@@ -64,6 +78,7 @@ class WebGame {
   std::unique_ptr<engine::HeadlessBackend> headless_;  // one of the two
   std::unique_ptr<engine::WebBackend> web_;
   std::unique_ptr<engine::Engine> engine_;
+  engine::PictureFeed* feed_ = nullptr;  // owned by the engine's texture cache
   GameSession session_;
   std::unique_ptr<InputObserver> inputLines_;
   ScriptPlayer player_;

@@ -45,6 +45,11 @@ class HoWebAudio {
     return sound;
   }
 
+  // A file the game refused (its check failed when it arrived, and said so): it stays silent, saying nothing more.
+  refuse(path) {
+    this.sounds.set(path, {buffer: null, problem: 'refused', said: true, promise: null});
+  }
+
   report(sound, path, what) {
     if (!sound.problem || sound.said) return;
     sound.said = true;
