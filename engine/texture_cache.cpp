@@ -207,7 +207,9 @@ void TextureCache::uploadAhead() {
   bool uploaded = false;
   for (const std::weak_ptr<Texture>& weak : uploadOrder_) {
     const std::shared_ptr<Texture> texture = weak.lock();
-    if (!loader_->decoded(decoding_.at(texture.get()).ticket)) continue;
+    // A picture asked for again (after a lost device) may stand twice in the order; it is uploaded once.
+    const auto found = decoding_.find(texture.get());
+    if (found == decoding_.end() || !loader_->decoded(found->second.ticket)) continue;
     if (!texture->page && uploaded) continue;
     uploaded = uploaded || !texture->page;
     finishUpload(*texture);

@@ -110,9 +110,9 @@ async function main() {
       served = await converted(o.cache, bytes, '.opus', (to) => run('opusenc', [...OPUS_OPTIONS, source, to]));
       ending = '.opus';
       // Browsers without Ogg Opus in Web Audio (Safari before 17) take the original.
-      entry.fallback = {url: 'assets/' + write('assets/' + hashedName(name, bytes), bytes), bytes: bytes.length};
+      entry.fallback = {url: write('assets/' + hashedName(name, bytes), bytes), bytes: bytes.length};
     }
-    entry.url = 'assets/' + write('assets/' + hashedName(name, served, ending), served);
+    entry.url = write('assets/' + hashedName(name, served, ending), served);
     entry.bytes = served.length;
     return entry;
   });

@@ -155,6 +155,15 @@ void WebGame::touch(engine::TouchPhase phase, int id, float pixelX, float pixelY
   const int w = pixelWidth_ > 0 ? pixelWidth_ : options_.width;
   const int h = pixelHeight_ > 0 ? pixelHeight_ : options_.height;
   const engine::Letterbox box = engine::Letterbox::fit(session_.frameSize(), w, h);
+  // A finger that lands on a bar (a thumb holding the phone) is not the game's, up to its lifting.
+  if (phase == engine::TouchPhase::Began && !box.onFrame({pixelX, pixelY})) {
+    offFrame_.insert(id);
+    return;
+  }
+  if (offFrame_.contains(id)) {
+    if (phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Cancelled) offFrame_.erase(id);
+    return;
+  }
   session_.touch(phase, id, box.toView({pixelX, pixelY}));
 }
 

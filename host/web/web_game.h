@@ -4,6 +4,7 @@
 // once per animation frame with the real time passed, and with each input as it comes.
 
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,8 @@ class WebGame {
 
   // Draws the last finished frame into the canvas, which is `pixelWidth` x `pixelHeight` now.
   void present(int pixelWidth, int pixelHeight);
-  // A touch at a canvas pixel (from the top-left); points on the bars go to the frame's edge, as on the desktop.
+  // A touch at a canvas pixel (from the top-left). One that begins on a bar is left out with all that follows it;
+  // one that began on the frame and moves onto a bar stays at the frame's edge, as on the desktop.
   void touch(engine::TouchPhase phase, int id, float pixelX, float pixelY);
   void back() { session_.back(); }
   void background() { session_.enterBackground(); }
@@ -87,6 +89,7 @@ class WebGame {
   bool finished_ = false;
   bool surfaceLost_ = false;
   int pixelWidth_ = 0, pixelHeight_ = 0;
+  std::set<int> offFrame_;  // touches that began on a bar
 };
 
 }  // namespace host

@@ -38,6 +38,12 @@ function expect(condition, what) {
   if (!condition) throw new Error(what);
 }
 
+// The page's asset list: every file the game loads, with the address it is served from.
+function siteList() {
+  const index = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
+  return JSON.parse(fs.readFileSync(path.join(site, /data-assets="([^"]+)"/.exec(index)[1]), 'utf8'));
+}
+
 // Script files are served from the source tree beside the site, under scripts/.
 async function routeScripts(page, scripts) {
   await page.route('**/scripts/*', (route) => {
@@ -47,8 +53,9 @@ async function routeScripts(page, scripts) {
   });
 }
 
-async function playScript(browser, url, script, extra = {}, setUp = async () => {}) {
-  const context = await browser.newContext({viewport: {width: 1024, height: 768}, deviceScaleFactor: 1});
+async function playScript(browser, url, script, extra = {}, setUp = async () => {}, contextOptions = {}) {
+  const context = await browser.newContext({viewport: {width: 1024, height: 768}, deviceScaleFactor: 1,
+                                            serviceWorkers: 'block', ...contextOptions});
   const page = await context.newPage();
   const pageErrors = [];
   page.on('pageerror', (e) => pageErrors.push(String(e)));
@@ -67,8 +74,8 @@ async function playScript(browser, url, script, extra = {}, setUp = async () => 
   return run;
 }
 
-function nativeRun(args, cwd) {
-  const run = spawnSync(program, ['--assets', assets, ...args], {
+function nativeRun(args, cwd, assetFolder = assets) {
+  const run = spawnSync(program, ['--assets', assetFolder, ...args], {
     cwd, encoding: 'utf8', maxBuffer: 1 << 28,
     env: {...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy', SDL_RENDER_DRIVER: 'software'}});
   if (run.status !== 0) throw new Error(`${program} ${args.join(' ')} exited with ${run.status}: ${run.stderr}`);
@@ -183,7 +190,15 @@ async function screens(browser, url) {
   let nativeFolder = null;
   await check('the screens play in the browser and the desktop window', async () => {
     nativeFolder = fs.mkdtempSync(path.join(os.tmpdir(), 'ho-screens-'));
-    nativeRun(['--script', script], nativeFolder);
+    // The desktop draws the pictures the browser draws: the page's WebP decoded back to PNG (dwebp), so that what
+    // is compared is the drawing, not the lossy encoding.
+    const decoded = path.join(nativeFolder, 'assets');
+    fs.cpSync(assets, decoded, {recursive: true});
+    for (const a of siteList().assets.filter((e) => /\.png$/.test(e.name))) {
+      const made = spawnSync('dwebp', ['-quiet', path.join(site, a.url), '-o', path.join(decoded, a.name)]);
+      if (made.status !== 0) throw new Error(`dwebp ${a.url}: ${made.stderr}`);
+    }
+    nativeRun(['--script', script], nativeFolder, decoded);
     run = await playScript(browser, url, script);
     expect(run.pageErrors.length === 0, `the page threw: ${run.pageErrors}`);
   });
@@ -296,6 +311,8 @@ async function inputs(browser, url) {
       canvas.addEventListener('webglcontextrestored', () => setTimeout(resolve, 0), {once: true});
       window.hoLoseContext.restoreContext();
     }));
+    // The page decodes the pictures again; the next step waits for them.
+    await page.evaluate(() => window.hoGame.settle());
     const after = await page.evaluate(() => {
       window.hoGame.step(1);
       window.hoGame.present();
@@ -356,21 +373,23 @@ async function damagedAssets(browser, url) {
     truncated: (bytes) => bytes.subarray(0, Math.floor(bytes.length / 2)),
     'bit-flipped': (bytes) => { const b = Buffer.from(bytes); b[0] ^= 1; return b; },
   };
-  // What the game must still reach: an empty play button cannot be pressed, so that case stays on the menu.
+  // What the game must still reach. The play button keeps the size the page's list gives it, so even a play button
+  // whose picture never came can be pressed.
+  const list = siteList();
+  const served = (name) => list.assets.find((a) => a.name === name).url;
   const files = [
-    {file: 'PLAY.png', served: 'assets/PLAY.png', reaches: 'scene HelloWorld', not: 'scene LevelScene'},
-    {file: 'particle_hint.plist', served: 'assets/particle_hint.plist', reaches: 'scene LevelScene1'},
-    {file: 'Button Tap.wav', served: 'assets/Button%20Tap.wav', reaches: 'scene LevelScene1'},
-    {file: 'BGM.mp3', served: 'assets/BGM.mp3', reaches: 'scene LevelScene1'},
-    {file: 'LiberationSans-Regular.ttf', served: 'fonts/LiberationSans-Regular.ttf', reaches: 'scene LevelScene1'},
+    {file: 'PLAY.png', served: served('PLAY.png'), reaches: 'scene LevelScene1'},
+    {file: 'particle_hint.plist', served: served('particle_hint.plist'), reaches: 'scene LevelScene1'},
+    {file: 'Button Tap.wav', served: served('Button Tap.wav'), reaches: 'scene LevelScene1'},
+    {file: 'BGM.mp3', served: served('BGM.mp3'), reaches: 'scene LevelScene1'},
+    {file: 'LiberationSans-Regular.ttf', served: list.font.url, reaches: 'scene LevelScene1'},
   ];
   for (const f of files) {
     for (const [damage, make] of Object.entries(damages)) {
       await check(`${damage} ${f.file}: one message naming it, and the game plays on`, async () => {
-        const original = fs.readFileSync(path.join(f.served.startsWith('fonts/') ? site : assets,
-                                                   f.served.startsWith('fonts/') ? f.served : f.file));
+        const original = fs.readFileSync(path.join(site, f.served));
         const run = await playScript(browser, url, script, {}, (page) =>
-          page.route('**/' + f.served, (route) => {
+          page.route('**/' + encodeURI(f.served), (route) => {
             const bytes = make(original);
             return bytes ? route.fulfill({body: bytes}) : route.fulfill({status: 404, body: ''});
           }));

@@ -208,6 +208,12 @@
       entry.bytes = null;  // the game's file system keeps them now
     }
 
+    // Where a file is still coming: a promise that settles once it is written into the game's files, or failed.
+    arrival(path) {
+      const entry = this.entries.get(path.replace(/^\/assets\//, ''));
+      return entry && this.coming(path) ? entry.settled.then(() => undefined) : null;
+    }
+
     coming(path) {
       const entry = this.entries.get(path.replace(/^\/assets\//, ''));
       return !!entry && entry.state !== 'here' && entry.state !== 'failed';
@@ -302,10 +308,8 @@
         throw new LoadError(`The script ${scriptUrl} could not be loaded: ${e.message}`);
       })
       : Promise.resolve('');
-    const font = download(list.font.url, onBytes).catch((e) => {
-      say(`cannot open font "${list.font.name}": ${e.message}`);
-      return null;
-    });
+    // A font that does not arrive is said by the game's text, once, when it first sets a label.
+    const font = download(list.font.url, onBytes).catch(() => null);
     const menu = assets.want(['menu'], true);
     const module = createGame({
       instantiateWasm: compile(list.wasm, onBytes),
@@ -320,7 +324,8 @@
     if (fontFile) game.FS.writeFile('/fonts/' + list.font.name, fontFile.bytes);
 
     page.gfx = game.hoGfx = new HoWebGl(gl);
-    page.audio = game.hoAudio = new HoWebAudio((path) => game.FS.readFile(path), say);
+    page.audio = game.hoAudio = new HoWebAudio((path) => game.FS.readFile(path), say,
+                                               (path) => assets.arrival(path));
     game.hoCapture = (name) => {
       page.captures[name] = canvas.toDataURL('image/png');
       return true;
@@ -362,6 +367,7 @@
     page.finished = () => module._ho_finished() !== 0;
     page.waiting = () => module._ho_waiting() !== 0;
     page.liveTextures = () => module._ho_live_textures();
+    present();
     listen(module, present);
 
     if (params.get('manual') === '1') {
@@ -387,7 +393,8 @@
       const began = performance.now();
       const ran = module._ho_advance(Math.max(0, (now - last) / 1000));
       last = now;
-      if (ran > 0 || page.firstFrameMs !== null) present();
+      // While a picture is on its way the canvas keeps the last whole frame.
+      if (ran > 0 || (page.firstFrameMs !== null && !module._ho_waiting())) present();
       shown();
       page.frameMs.push(performance.now() - began);
       if (page.frameMs.length > 2000) page.frameMs.shift();
@@ -506,7 +513,7 @@
     canvas.addEventListener('webglcontextrestored', () => {
       page.gfx.restore();
       module._ho_surface_restored();
-      present();
+      if (!module._ho_waiting()) present();
     });
     window.addEventListener('resize', () => { if (fastSteps === 0) present(); });
   }
