@@ -87,6 +87,12 @@ function launch() {
   return chromium.launch({executablePath: CHROMIUM, args: CHROMIUM_ARGS});
 }
 
+// A browser with a profile on disk (`folder`), as a player's is: resolves to its one context.
+function launchProfile(folder, contextOptions = {}) {
+  return chromium.launchPersistentContext(folder, {executablePath: CHROMIUM, args: CHROMIUM_ARGS,
+                                                   viewport: {width: 1024, height: 768}, ...contextOptions});
+}
+
 // Opens the page with query options; resolves once the game has started.
 // Service workers are blocked unless asked for: the tests' routes do not see what a worker answers.
 async function openGame(browser, url, query, contextOptions = {}) {
@@ -110,4 +116,4 @@ async function waitFinished(page) {
   return page.evaluate(() => ({output: window.hoGame.output, errors: window.hoGame.errors}));
 }
 
-module.exports = {serve, launch, openGame, waitFinished};
+module.exports = {serve, launch, launchProfile, openGame, waitFinished};

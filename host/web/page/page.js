@@ -359,8 +359,9 @@
       if (page.firstFrameMs !== null || module._ho_frame_number() === 0) return;
       loading.hidden = true;
       page.firstFrameMs = performance.now();
-      // The rest, in the order the player meets it, while the menu is on.
-      assets.want(assets.tiers.filter((t) => t !== 'menu'), false);
+      // The rest, in the order the player meets it, while the menu is on; then the service worker keeps what it
+      // did not see arrive.
+      assets.want(assets.tiers.filter((t) => t !== 'menu'), false).then(() => page.keepFetched && page.keepFetched());
     };
     page.present = present;
     page.step = (n) => { const ran = module._ho_fast_forward(n); shown(); return ran; };
@@ -520,11 +521,21 @@
 
   // The service worker keeps this version for offline play; a page without one (or a browser that refuses it,
   // as a private window may) plays all the same.
+  // Files the page fetched before the worker took over are handed to it to keep (from the browser's cache: their
+  // names carry their hash, so the server lets the browser keep them, and nothing is downloaded twice).
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     page.serviceWorker = navigator.serviceWorker.register('sw.js').then((r) => r, (e) => {
       console.warn('no offline play: ' + e.message);
       return null;
     });
+    const handOver = () => {
+      const worker = navigator.serviceWorker.controller;
+      if (!worker || !page.assets) return;
+      const fetched = [...page.assets.entries.values()].filter((e) => e.state === 'here').map((e) => e.url);
+      worker.postMessage({keep: fetched});
+    };
+    navigator.serviceWorker.addEventListener('controllerchange', handOver);
+    page.keepFetched = handOver;
   }
 
   page.ready = load().then(start).catch((error) => {

@@ -48,6 +48,17 @@ async function fileFromCacheFirst(request) {
   return keep(request, await fetch(request));
 }
 
+// The page hands over the files it fetched before this worker took over; they come from the browser's cache.
+self.addEventListener('message', (event) => {
+  const urls = event.data && Array.isArray(event.data.keep) ? event.data.keep : [];
+  event.waitUntil(caches.open(CACHE).then(async (cache) => {
+    for (const url of urls) {
+      if (typeof url !== 'string' || !/\.[0-9a-f]{10}\.[A-Za-z0-9]+$/.test(url)) continue;
+      if (!(await cache.match(url))) await cache.add(url).catch(() => {});
+    }
+  }));
+});
+
 self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
