@@ -270,7 +270,7 @@ async function inputs(browser, url) {
     await page.evaluate(() => { window.hoGame.step(120); });
   });
 
-  await check('a finger that lands on a bar is not a touch of the game, and the first tap asks for fullscreen',
+  await check('the bars show the scene darkened; a finger landing on one is not the game\'s; a tap asks for fullscreen',
               async () => {
     const cdp = await context.newCDPSession(page);
     const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints: points});
@@ -286,6 +286,17 @@ async function inputs(browser, url) {
     await touch('touchEnd', []);
     const onFrame = (await lines()).filter((l) => l.startsWith('input touch'));
     expect(onFrame.includes('input touch began 0 512.0 0.0'), `the frame's edge: ${JSON.stringify(onFrame)}`);
+    // The bars carry on the scene, darkened, rather than black: the top bar's row of pixels, read as drawn.
+    const bar = await page.evaluate(() => {
+      window.hoGame.present();
+      const gl = window.hoGame.gl;
+      const row = new Uint8Array(gl.drawingBufferWidth * 4);
+      gl.readPixels(0, gl.drawingBufferHeight - 40, gl.drawingBufferWidth, 1, gl.RGBA, gl.UNSIGNED_BYTE, row);
+      let sum = 0;
+      for (let i = 0; i < row.length; i += 4) sum += row[i] + row[i + 1] + row[i + 2];
+      return sum / (row.length / 4 * 3);
+    });
+    expect(bar > 4, `the bar is black (mean ${bar.toFixed(1)})`);
     const asked = await page.evaluate(() => window.hoGame.fullscreenAsked || 0);
     expect(asked >= 1, 'no tap asked for fullscreen');
     await page.evaluate(() => document.fullscreenElement && document.exitFullscreen());
