@@ -151,7 +151,11 @@ async function main() {
   fs.writeFileSync(path.join(o.out, 'manifest.webmanifest'), JSON.stringify(manifest, null, 1) + '\n');
 
   const template = fs.readFileSync(path.join(o.page, 'index.html'), 'utf8');
-  const fill = {STYLE: style, SCRIPTS: [...scripts, program].map((s) => `<script src="${s}"></script>`).join('\n'),
+  // What the first frame needs is asked for by the page itself, before its scripts run: the list, the program, the
+  // font and the menu's files come in parallel with the scripts instead of after them.
+  const preload = [listName, wasm, font, ...assets.filter((a) => a.tier === 'menu').map((a) => a.url)]
+                      .map((u) => `<link rel="preload" href="${encodeURI(u)}" as="fetch" crossorigin>`).join('\n');
+  const fill = {PRELOAD: preload, STYLE: style, SCRIPTS: [...scripts, program].map((s) => `<script src="${s}"></script>`).join('\n'),
                 PAGE: pageScript, LIST: listName, VERSION: version, ICON: icons[0].src};
   const html = template.replace(/@(\w+)@/g, (all, key) => {
     if (!(key in fill)) throw new Error(`index.html: no value for ${all}`);

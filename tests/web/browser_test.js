@@ -11,7 +11,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {chromium} = require('playwright-core');
-const {serve, launch, launchProfile, openGame, waitFinished} = require('./web_fixture');
+const {serve, launch, launchProfile, openGame, waitFinished, waitInPage} = require('./web_fixture');
 
 const [site, program, assets, outFolder] = process.argv.slice(2).map((p) => path.resolve(p));
 const source = path.resolve(__dirname, '../..');
@@ -606,12 +606,12 @@ async function installAndOffline(browser, url) {
       const count = siteList().assets.length;
       // Every asset arrived in the background, and the service worker keeps them all.
       await page.waitForFunction((n) => window.hoGame.arrivals.length >= n, count, {timeout: 60000});
-      await page.waitForFunction(async (n) => {
+      await waitInPage(page, async (n) => {
         const names = (await caches.keys()).filter((k) => k.startsWith('hidden-objects-'));
         if (names.length !== 1) return false;
         const kept = await (await caches.open(names[0])).keys();
         return kept.filter((r) => /\/assets\//.test(r.url)).length >= n;
-      }, count, {timeout: 30000, polling: 250});
+      }, count, 60000);
       await context.setOffline(true);
       await page.goto(server.url + 'index.html?trace=1&manual=1');
       await page.waitForFunction(() => window.hoGame.present || window.hoGame.problem, null, {timeout: 30000});
@@ -635,10 +635,10 @@ async function installAndOffline(browser, url) {
         for (const packed of ['.br', '.gz']) fs.rmSync(at + packed, {force: true});
       }
       await page.goto(server.url + 'index.html');
-      await page.waitForFunction(async (v) => {
+      await waitInPage(page, async (v) => {
         const names = (await caches.keys()).filter((k) => k.startsWith('hidden-objects-'));
         return names.length === 1 && names[0] === 'hidden-objects-' + v;
-      }, fresh, {timeout: 30000, polling: 250});
+      }, fresh, 30000);
       await page.goto(server.url + 'index.html');
       await page.waitForFunction(() => window.hoGame.firstFrameMs !== null || window.hoGame.problem, null,
                                  {timeout: 30000});

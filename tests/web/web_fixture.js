@@ -116,4 +116,15 @@ async function waitFinished(page) {
   return page.evaluate(() => ({output: window.hoGame.output, errors: window.hoGame.errors}));
 }
 
-module.exports = {serve, launch, launchProfile, openGame, waitFinished};
+// Polls `predicate` (run in the page, and may be async: waitForFunction would take its promise for true) until it
+// gives true, for at most `timeout` ms.
+async function waitInPage(page, predicate, arg, timeout = 60000) {
+  const end = Date.now() + timeout;
+  for (;;) {
+    if (await page.evaluate(predicate, arg)) return;
+    if (Date.now() > end) throw new Error(`the page did not get there in ${timeout / 1000} s: ${predicate}`);
+    await new Promise((resolve) => setTimeout(resolve, 250));
+  }
+}
+
+module.exports = {serve, launch, launchProfile, openGame, waitFinished, waitInPage};

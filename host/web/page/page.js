@@ -23,9 +23,11 @@
   const FRAME_WIDTH = 1024, FRAME_HEIGHT = 768;
   const fastSteps = parseInt(params.get('steps') || '0', 10);
   const stallSeconds = parseFloat(params.get('stall') || '20') || 20;
-  // Downloads at once: the browser's own limit for one server over HTTP/1.1; background ones leave room for a
-  // picture the game asks for.
-  const FOREGROUND_DOWNLOADS = 6, BACKGROUND_DOWNLOADS = 2;
+  // Downloads at once, by priority: what the game asks for now (the browser's own limit for one server over
+  // HTTP/1.1), what it will soon need (level selection, level 1), and the other levels, one file at a time, so that
+  // a short session does not pay for levels it never plays.
+  const LANES = {foreground: 6, background: 4, idle: 1};
+  const RANK = {foreground: 0, background: 1, idle: 2};
 
   // What tests and benchmarks read.
   const page = window.hoGame = {output: [], errors: [], captures: {}, ready: null, firstFrameMs: null,
@@ -132,7 +134,7 @@
       this.entries = new Map();
       this.onBytes = onBytes;
       this.queue = [];
-      this.running = {foreground: 0, background: 0};
+      this.running = {foreground: 0, background: 0, idle: 0};
       this.opus = typeof Audio === 'function' && new Audio().canPlayType('audio/ogg; codecs=opus') !== '';
       for (const a of list.assets) {
         const entry = {...a, state: 'waiting', bytes: null, why: null};
@@ -148,16 +150,15 @@
     // A level's own tier needs what every level shares.
     needs(tier) { return /^level\d+$/.test(tier) ? ['level', tier] : [tier]; }
 
-    // Asks for every file of `tiers`; foreground ones go before any background one not started yet.
-    want(tiers, foreground) {
+    // Asks for every file of `tiers` at `priority` ('foreground', 'background' or 'idle'); a file already queued
+    // moves up to it.
+    want(tiers, priority) {
       for (const t of tiers) {
         for (const e of this.tier(t)) {
-          if (e.state !== 'waiting') {
-            if (foreground && e.state === 'queued') e.foreground = true;
-            continue;
-          }
+          if (e.state === 'queued' && RANK[priority] < RANK[e.priority]) e.priority = priority;
+          if (e.state !== 'waiting') continue;
           e.state = 'queued';
-          e.foreground = foreground;
+          e.priority = priority;
           this.queue.push(e);
         }
       }
@@ -166,12 +167,13 @@
     }
 
     pump() {
-      this.queue.sort((a, b) => (b.foreground ? 1 : 0) - (a.foreground ? 1 : 0));
+      this.queue.sort((a, b) => RANK[a.priority] - RANK[b.priority]);
+      const running = () => this.running.foreground + this.running.background + this.running.idle;
       while (this.queue.length) {
         const next = this.queue[0];
-        const lane = next.foreground ? 'foreground' : 'background';
-        const limit = next.foreground ? FOREGROUND_DOWNLOADS : BACKGROUND_DOWNLOADS;
-        if (this.running.foreground + this.running.background >= limit) return;
+        const lane = next.priority;
+        // A lane takes a file while fewer than its number run in all: higher lanes always find room.
+        if (running() >= LANES[lane]) return;
         this.queue.shift();
         ++this.running[lane];
         this.fetch(next).finally(() => {
@@ -226,12 +228,16 @@
       const module = this.module;
       const fail = (why) => module.ccall('ho_picture_failed', null, ['string', 'string'], [name, why]);
       if (!entry) return fail('it is not in the page\'s asset list');
-      // A level's pictures are handed over once all of its files are here, so that a level never starts without
-      // the particle descriptions and sounds it reads while it plays.
-      await this.want(this.needs(entry.tier), true);
+      // A picture is decoded as soon as it is here, and handed over once all of its tier's files are, so that a
+      // level never starts without the particle descriptions and sounds it reads while it plays.
+      const tier = this.want(this.needs(entry.tier), 'foreground');
+      await entry.settled;
+      const decoded = entry.state === 'failed' ? null : decodePicture(entry.bytes).catch((e) => e);
+      await tier;
       if (entry.state === 'failed') return fail(entry.why);
       try {
-        const image = await decodePicture(entry.bytes);
+        const image = await decoded;
+        if (image instanceof Error) throw image;
         if (image.width !== entry.width || image.height !== entry.height)
           return fail(`it is ${image.width}x${image.height}, not the ${entry.width}x${entry.height} of the list`);
         const at = module._malloc(image.data.length);
@@ -310,7 +316,7 @@
       : Promise.resolve('');
     // A font that does not arrive is said by the game's text, once, when it first sets a label.
     const font = download(list.font.url, onBytes).catch(() => null);
-    const menu = assets.want(['menu'], true);
+    const menu = assets.want(['menu'], 'foreground');
     const module = createGame({
       instantiateWasm: compile(list.wasm, onBytes),
       print: (line) => { page.output.push(line); },
@@ -359,9 +365,12 @@
       if (page.firstFrameMs !== null || module._ho_frame_number() === 0) return;
       loading.hidden = true;
       page.firstFrameMs = performance.now();
-      // The rest, in the order the player meets it, while the menu is on; then the service worker keeps what it
-      // did not see arrive.
-      assets.want(assets.tiers.filter((t) => t !== 'menu'), false).then(() => page.keepFetched && page.keepFetched());
+      // The rest, in the order the player meets it (the music after level 1, which a quick player needs first),
+      // while the menu is on, the other levels slowly; then the service worker keeps it all.
+      registerWorker();
+      const soon = ['selection', 'level', 'level1', 'music'].filter((t) => assets.tiers.includes(t));
+      const later = assets.tiers.filter((t) => t !== 'menu' && !soon.includes(t));
+      Promise.all([assets.want(soon, 'background'), assets.want(later, 'idle')]).then(page.keepFetched);
     };
     page.present = present;
     page.step = (n) => { const ran = module._ho_fast_forward(n); shown(); return ran; };
@@ -521,22 +530,24 @@
 
   // The service worker keeps this version for offline play; a page without one (or a browser that refuses it,
   // as a private window may) plays all the same.
-  // Files the page fetched before the worker took over are handed to it to keep (from the browser's cache: their
-  // names carry their hash, so the server lets the browser keep them, and nothing is downloaded twice).
-  if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+  // The service worker keeps this version for offline play; a page without one (or a browser that refuses it, as
+  // a private window may) plays all the same. It is registered once the first frame is up, so that what it keeps
+  // comes from the browser's cache rather than a second download; the files this page fetched are handed to it
+  // once they are all here.
+  function registerWorker() {
+    if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
     page.serviceWorker = navigator.serviceWorker.register('sw.js').then((r) => r, (e) => {
       console.warn('no offline play: ' + e.message);
       return null;
     });
-    const handOver = () => {
-      const worker = navigator.serviceWorker.controller;
-      if (!worker || !page.assets) return;
-      const fetched = [...page.assets.entries.values()].filter((e) => e.state === 'here').map((e) => e.url);
-      worker.postMessage({keep: fetched});
-    };
-    navigator.serviceWorker.addEventListener('controllerchange', handOver);
-    page.keepFetched = handOver;
   }
+  page.keepFetched = () => {
+    if (!page.serviceWorker) return;
+    navigator.serviceWorker.ready.then((registration) => {
+      const fetched = [...page.assets.entries.values()].filter((e) => e.state === 'here').map((e) => e.url);
+      registration.active.postMessage({keep: fetched});
+    });
+  };
 
   page.ready = load().then(start).catch((error) => {
     if (page.problem) return;

@@ -1,11 +1,13 @@
 // The page's service worker (served as sw.js beside index.html): keeps each version of the game in a cache of its
 // own so that it plays offline after one visit. A version's files carry a hash of their content in their names, so
-// a kept file is never stale: they are answered from the cache first. The page itself (index.html) is asked of the
-// network first, so that a new version is seen at once when there is one, and taken from the cache offline.
+// a kept file is never stale: everything is answered from the cache first, the page (index.html) too, so that a
+// second visit asks the network for nothing. A new version is found by the browser itself, which looks at sw.js on
+// every visit: the new worker keeps the new page and what its menu needs while it installs, takes over at once for
+// the visits that follow (a page of the old version still open keeps the files it has and asks the network for the
+// rest, which carry other names), and drops the caches of every other version.
 //
-// A new version's worker keeps the new page and what its menu needs while it installs, takes over at once (its
-// files are all new names, so a page of the old version still running loses nothing it kept: it asks the network
-// for what it has not fetched yet), and then drops the caches of every other version.
+// The first visit is not taken over: its page fetches for itself, over the network and the browser's cache, and
+// hands the worker the list of what it fetched once it has it all.
 'use strict';
 
 const VERSION = '@VERSION@';
@@ -20,7 +22,7 @@ self.addEventListener('activate', (event) => {
   event.waitUntil(caches.keys()
                       .then((names) => Promise.all(names.filter((n) => n.startsWith('hidden-objects-') && n !== CACHE)
                                                        .map((n) => caches.delete(n))))
-                      .then(() => self.clients.claim()));
+                      );
 });
 
 // Only whole answers are kept: a cut-short or failed transfer is handed to the page as it is, to be reported.
@@ -32,14 +34,10 @@ async function keep(request, response) {
   return response;
 }
 
-async function pageFirstFromNetwork(request) {
-  try {
-    return await keep(new Request(new URL('./', self.registration.scope)), await fetch(request));
-  } catch (offline) {
-    const kept = await caches.match(new URL('./', self.registration.scope), {cacheName: CACHE});
-    if (kept) return kept;
-    throw offline;
-  }
+async function pageFromCacheFirst(request) {
+  const kept = await caches.match(new URL('./', self.registration.scope), {cacheName: CACHE});
+  if (kept) return kept;
+  return keep(new Request(new URL('./', self.registration.scope)), await fetch(request));
 }
 
 async function fileFromCacheFirst(request) {
@@ -63,7 +61,7 @@ self.addEventListener('fetch', (event) => {
   const request = event.request;
   if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
   if (request.mode === 'navigate') {
-    event.respondWith(pageFirstFromNetwork(request));
+    event.respondWith(pageFromCacheFirst(request));
     return;
   }
   // Scripts given by address (?script=) and the like are not the game's files: straight to the network.
