@@ -166,6 +166,7 @@ async function main() {
     await loadingRefused(browser, server.url);
     await screens(browser, server.url);
     await inputs(browser, server.url);
+    await bars(browser, server.url);
     await phone(browser, server.url);
     await installAndOffline(browser, server.url);
     await damagedAssets(browser, server.url);
@@ -270,7 +271,7 @@ async function inputs(browser, url) {
     await page.evaluate(() => { window.hoGame.step(120); });
   });
 
-  await check('the bars show the scene darkened; a finger landing on one is not the game\'s; a tap asks for fullscreen',
+  await check('a finger that lands on a bar is not a touch of the game, and the first tap asks for fullscreen',
               async () => {
     const cdp = await context.newCDPSession(page);
     const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints: points});
@@ -286,17 +287,6 @@ async function inputs(browser, url) {
     await touch('touchEnd', []);
     const onFrame = (await lines()).filter((l) => l.startsWith('input touch'));
     expect(onFrame.includes('input touch began 0 512.0 0.0'), `the frame's edge: ${JSON.stringify(onFrame)}`);
-    // The bars carry on the scene, darkened, rather than black: the top bar's row of pixels, read as drawn.
-    const bar = await page.evaluate(() => {
-      window.hoGame.present();
-      const gl = window.hoGame.gl;
-      const row = new Uint8Array(gl.drawingBufferWidth * 4);
-      gl.readPixels(0, gl.drawingBufferHeight - 40, gl.drawingBufferWidth, 1, gl.RGBA, gl.UNSIGNED_BYTE, row);
-      let sum = 0;
-      for (let i = 0; i < row.length; i += 4) sum += row[i] + row[i + 1] + row[i + 2];
-      return sum / (row.length / 4 * 3);
-    });
-    expect(bar > 4, `the bar is black (mean ${bar.toFixed(1)})`);
     const asked = await page.evaluate(() => window.hoGame.fullscreenAsked || 0);
     expect(asked >= 1, 'no tap asked for fullscreen');
     await page.evaluate(() => document.fullscreenElement && document.exitFullscreen());
@@ -373,6 +363,35 @@ async function inputs(browser, url) {
   });
   await check('the input page threw nothing', async () => expect(pageErrors.length === 0, String(pageErrors)));
   await context.close();
+}
+
+async function bars(browser, url) {
+  await check('the bars beside the frame show the scene darkened, not black', async () => {
+    const {page, context} = await openGame(browser, url, {manual: '1'},
+                                           {viewport: {width: 800, height: 800}, deviceScaleFactor: 2});
+    try {
+      // The menu at rest; the top bar (200 device pixels) and the frame's first rows, read as drawn.
+      const [bar, frame] = await page.evaluate(() => {
+        window.hoGame.step(90);
+        window.hoGame.present();
+        const gl = window.hoGame.gl;
+        const mean = (fromTop, rows) => {
+          const pixels = new Uint8Array(gl.drawingBufferWidth * rows * 4);
+          gl.readPixels(0, gl.drawingBufferHeight - fromTop - rows, gl.drawingBufferWidth, rows, gl.RGBA,
+                        gl.UNSIGNED_BYTE, pixels);
+          let sum = 0;
+          for (let i = 0; i < pixels.length; i += 4) sum += pixels[i] + pixels[i + 1] + pixels[i + 2];
+          return sum / (pixels.length / 4 * 3);
+        };
+        return [mean(0, 200), mean(200, 200)];
+      });
+      expect(bar > 8, `the bar is black (mean ${bar.toFixed(1)})`);
+      expect(bar < frame, `the bar (mean ${bar.toFixed(1)}) is not darker than the frame (${frame.toFixed(1)})`);
+      return `bar mean ${bar.toFixed(1)}, frame ${frame.toFixed(1)}`;
+    } finally {
+      await context.close();
+    }
+  });
 }
 
 async function links(browser, url) {
