@@ -25,12 +25,35 @@ Tiers tiers() {
                                         kPreviousButton};
   for (int level = 1; level <= kLevelCount; ++level) selection.push_back(levelButton(level));
 
-  std::vector<std::string> shared = {
-      kPanel, kHintButton, kSettingButton, kLevelButton, kPauseButton, kSoundOnButton, kSoundOffButton,
-      kPopupBackdrop, kCompletionBoard, kCompletionHomeButton, kCompletionContinueButton, kCompletionRestartButton,
-      kGameOverBoard, kGameOverHomeButton, kGameOverRestartButton, kPopupBoard, kPauseLabel, kContinueButton,
-      kHomeLabel, kYesButton, kNoButton, kFlameTexture, kSparkTexture, kGlowTexture, kCorrectTapSound,
-      kWrongTapSound, kFireSound, kHintSound, kLevelFinishSound};
+  std::vector<std::string> shared = {kPanel,
+                                     kHintButton,
+                                     kSettingButton,
+                                     kLevelButton,
+                                     kPauseButton,
+                                     kSoundOnButton,
+                                     kSoundOffButton,
+                                     kPopupBackdrop,
+                                     kCompletionBoard,
+                                     kCompletionHomeButton,
+                                     kCompletionContinueButton,
+                                     kCompletionRestartButton,
+                                     kGameOverBoard,
+                                     kGameOverHomeButton,
+                                     kGameOverRestartButton,
+                                     kPopupBoard,
+                                     kPauseLabel,
+                                     kContinueButton,
+                                     kHomeLabel,
+                                     kYesButton,
+                                     kNoButton,
+                                     kFlameTexture,
+                                     kSparkTexture,
+                                     kGlowTexture,
+                                     kCorrectTapSound,
+                                     kWrongTapSound,
+                                     kFireSound,
+                                     kHintSound,
+                                     kLevelFinishSound};
   for (const std::string& effect : particleEffectNames()) shared.push_back(effect);
 
   Tiers out = {{"menu", menu}, {"music", {kBackgroundMusic}}, {"selection", selection}, {"level", shared}};

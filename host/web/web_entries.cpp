@@ -48,7 +48,9 @@ EMSCRIPTEN_KEEPALIVE void ho_picture_arrived(const char* name, int width, int he
 EMSCRIPTEN_KEEPALIVE void ho_picture_failed(const char* name, const char* why) {
   if (game && name) game->pictureFailed(name, why ? why : "");
 }
-EMSCRIPTEN_KEEPALIVE int ho_sound_arrived(const char* name) { return !game || !name || game->soundArrived(name) ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE int ho_sound_arrived(const char* name) {
+  return !game || !name || game->soundArrived(name) ? 1 : 0;
+}
 EMSCRIPTEN_KEEPALIVE int ho_finished() { return !game || game->finished() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE double ho_game_time() { return game ? game->gameTime() : 0; }
 EMSCRIPTEN_KEEPALIVE double ho_frame_number() { return game ? static_cast<double>(game->frameNumber()) : 0; }

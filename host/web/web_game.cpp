@@ -116,7 +116,9 @@ void WebGame::pictureFailed(const std::string& name, const std::string& why) {
   if (feed_) feed_->deliver(options_.assets + "/" + name, std::nullopt, why);
 }
 
-bool WebGame::soundArrived(const std::string& name) { return !web_ || web_->sound.arrived(options_.assets + "/" + name); }
+bool WebGame::soundArrived(const std::string& name) {
+  return !web_ || web_->sound.arrived(options_.assets + "/" + name);
+}
 
 bool WebGame::step() {
   if (finished_) return false;

@@ -33,11 +33,13 @@ std::string oggProblem(std::FILE* file, long size) {
   while (at < size) {
     unsigned char header[27];
     std::fseek(file, at, SEEK_SET);
-    if (std::fread(header, 1, sizeof header, file) != sizeof header || std::string(reinterpret_cast<char*>(header), 4) != "OggS")
+    if (std::fread(header, 1, sizeof header, file) != sizeof header ||
+        std::string(reinterpret_cast<char*>(header), 4) != "OggS")
       return at + 27 > size ? "the file is shorter than its header says (cut short)" : "not an Ogg file";
     unsigned char lacing[255];
     const std::size_t segments = header[26];
-    if (std::fread(lacing, 1, segments, file) != segments) return "the file is shorter than its header says (cut short)";
+    if (std::fread(lacing, 1, segments, file) != segments)
+      return "the file is shorter than its header says (cut short)";
     long body = 0;
     for (std::size_t i = 0; i < segments; ++i) body += lacing[i];
     at += 27 + static_cast<long>(segments) + body;
