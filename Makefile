@@ -68,7 +68,8 @@ web-deps: deps
 
 $(WEB_BUILD)/CMakeCache.txt: | web-deps
 	emcmake cmake -S . --preset web -B $(WEB_BUILD) -DHO_WERROR=$(WERROR) \
-	  -DHO_ASSET_DIR=$(abspath $(BUILD))/assets -DHO_NATIVE_BUILD=$(abspath $(BUILD)) \
+	  -DHO_ASSET_DIR=$(abspath $(BUILD))/assets -DHO_ICON_DIR=$(abspath $(BUILD))/icon \
+	  -DHO_NATIVE_BUILD=$(abspath $(BUILD)) \
 	  -DHO_PLIST_SOURCE=$(abspath $(WEB_BUILD))/deps/libplist/source
 
 web: build web-deps $(WEB_BUILD)/CMakeCache.txt

@@ -21,6 +21,10 @@
 // pictures a screen may show soon without a fade (a board, the screen the back key leads to) can be decoded ahead
 // into that store (preload), so that they are ready when shown.
 //
+// Pictures may also come from outside (setLoading with a PictureFeed: the browser's page downloads and decodes
+// them): sizes then come from the platform's list, pixels when the host delivers them, and the host asks
+// waitingForPictures() before each frame so that it never draws a picture that has not arrived.
+//
 // Small pictures a screen draws together can be packed into shared pages (packTogether, picture_pages.h): what the
 // game sees of them (size, name) is unchanged; only their texture is shared, so their quads draw as one call. A
 // page's texture is made on the first frame that draws one of its pictures (with decode threads, once all of its
@@ -64,6 +68,11 @@ class TextureCache {
   bool contains(const std::string& fileName) const;
   // How pictures are decoded and kept; set before the first load.
   void setLoading(TextureLoading loading);
+  // The same, with pictures from `source` (which may not wait: PictureFeed) instead of decode threads.
+  void setLoading(TextureLoading loading, std::unique_ptr<PictureLoader> source);
+  // True when a picture a scene holds has not arrived from a source that cannot wait: a frame drawing it now would
+  // show the screen half-drawn.
+  bool waitingForPictures() const;
   const TextureLoading& loading() const { return loading_; }
   // With decode threads: starts decoding pictures a screen may show soon without a fade (a board, a popup), and
   // keeps them as released pictures; without, nothing.

@@ -27,4 +27,10 @@ Vec2 Letterbox::toView(Vec2 pixel) const {
           std::clamp((pixel.y - offsetY) / scale, 0.0f, frame.height)};
 }
 
+bool Letterbox::onFrame(Vec2 pixel) const {
+  if (scale <= 0) return false;
+  return pixel.x >= offsetX - 0.5f && pixel.x <= offsetX + frame.width * scale + 0.5f && pixel.y >= offsetY - 0.5f &&
+         pixel.y <= offsetY + frame.height * scale + 0.5f;
+}
+
 }  // namespace engine

@@ -17,6 +17,9 @@ struct Letterbox {
 
   // A window point of the game (origin bottom-left, y up) to an output pixel (origin top-left, y down).
   Vec2 toPixel(Vec2 windowPoint) const;
+  // True when an output pixel lies on the frame rather than on a bar (within half a pixel of its edge, so that the
+  // outermost row of a window the frame fills exactly is on it). A touch that begins on a bar is not the game's.
+  bool onFrame(Vec2 pixel) const;
   // An output pixel to the game's view coordinates (points from the frame's top-left, y down); points on the
   // bars are clamped to the frame's edge.
   Vec2 toView(Vec2 pixel) const;

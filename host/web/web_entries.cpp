@@ -2,6 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -14,8 +15,9 @@ std::unique_ptr<host::WebGame> game;
 extern "C" {
 
 // Starts the game; 0 when it runs, 2 when the script does not parse (the reason on standard error).
+// `pagePictures`: the pictures the page delivers itself, "name width height" a line (empty: none).
 EMSCRIPTEN_KEEPALIVE int ho_start(int width, int height, int headless, int trace, int inputs, const char* script,
-                                  const char* moreUrl) {
+                                  const char* moreUrl, const char* pagePictures) {
   host::WebGameOptions options;
   options.width = width;
   options.height = height;
@@ -24,6 +26,7 @@ EMSCRIPTEN_KEEPALIVE int ho_start(int width, int height, int headless, int trace
   options.inputs = inputs != 0;
   options.script = script ? script : "";
   options.moreUrl = moreUrl ? moreUrl : "";
+  options.pagePictures = pagePictures ? pagePictures : "";
   std::string error;
   game = host::WebGame::start(options, error);
   if (!game) {
@@ -35,6 +38,19 @@ EMSCRIPTEN_KEEPALIVE int ho_start(int width, int height, int headless, int trace
 
 EMSCRIPTEN_KEEPALIVE int ho_advance(double elapsedSeconds) { return game ? game->advance(elapsedSeconds) : 0; }
 EMSCRIPTEN_KEEPALIVE int ho_fast_forward(int steps) { return game ? game->fastForward(steps) : 0; }
+// 1 while the next step waits for a picture the page has not delivered.
+EMSCRIPTEN_KEEPALIVE int ho_waiting() { return game && game->waiting() ? 1 : 0; }
+// The page's deliveries: a picture's pixels (straight RGBA), a picture that could not be had and why, a sound file
+// written after the game asked for it (0: do not play it).
+EMSCRIPTEN_KEEPALIVE void ho_picture_arrived(const char* name, int width, int height, const std::uint8_t* rgba) {
+  if (game && name && rgba && width > 0 && height > 0) game->pictureArrived(name, width, height, rgba);
+}
+EMSCRIPTEN_KEEPALIVE void ho_picture_failed(const char* name, const char* why) {
+  if (game && name) game->pictureFailed(name, why ? why : "");
+}
+EMSCRIPTEN_KEEPALIVE int ho_sound_arrived(const char* name) {
+  return !game || !name || game->soundArrived(name) ? 1 : 0;
+}
 EMSCRIPTEN_KEEPALIVE int ho_finished() { return !game || game->finished() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE double ho_game_time() { return game ? game->gameTime() : 0; }
 EMSCRIPTEN_KEEPALIVE double ho_frame_number() { return game ? static_cast<double>(game->frameNumber()) : 0; }

@@ -42,6 +42,9 @@ mergeInto(LibraryManager.library, {
   hoAudioResumeEffects: function () {
     if (Module['hoAudio']) Module['hoAudio'].resumeEffects();
   },
+  hoAudioComing: function (path) {
+    return Module['hoComing'] && Module['hoComing'](UTF8ToString(path)) ? 1 : 0;
+  },
   hoOpenTab: function (url) {
     if (typeof window !== 'undefined') window.open(UTF8ToString(url), '_blank', 'noopener');
   },

@@ -16,5 +16,6 @@ void hoAudioResumeMusic();
 void hoAudioPlayEffect(const char* path);
 void hoAudioStopEffects();
 void hoAudioResumeEffects();
+int hoAudioComing(const char* path);  // 1 while the page is still downloading the sound file at `path`
 void hoOpenTab(const char* url);
 }

@@ -7,7 +7,8 @@
 // The browser's decoders play damaged files as far as they go (a WAV or MP3 cut in half, one whose signature
 // is wrong), so each file is checked here first, as SDL_mixer's loaders do on the desktop: a file that is
 // missing, empty, not the kind its name says, or shorter than its header promises is said once on the messages
-// and stays silent.
+// and stays silent. A file the page is still downloading (the music comes after the main menu's first frame) is
+// checked when it arrives.
 
 #include <map>
 #include <string>
@@ -34,12 +35,16 @@ class WebSound final : public SoundBackend {
   void playEffect(const std::string& path) override;
   void stopAllEffects() override;
   void resumeAllEffects() override;
+  // The page has written a file it was downloading: checks it if the game has asked for it. False when the page
+  // must not play it (the reason said once).
+  bool arrived(const std::string& path);
 
  private:
   bool playable(const std::string& path, const char* what);
 
   WebMessages messages_;
-  std::map<std::string, bool> checked_;  // path -> whole
+  std::map<std::string, bool> checked_;         // path -> whole
+  std::map<std::string, const char*> awaited_;  // path -> "music" or "effect", asked for before it arrived
 };
 
 }  // namespace engine
