@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "tools/assetgen/emoji.h"
 
 namespace assetgen {
 namespace {
@@ -22,11 +21,6 @@ void fillBox(cairo_t* cr, Area a, Rgba top, Rgba bottom, Rgba edge, double radiu
   roundedRect(cr, a.x, a.y, a.w, a.h, radius);
   fillVertical(cr, a.y, a.y + a.h, top, bottom, true);
   outline(cr, edge);
-}
-
-bool overlaps(const Box& a, const Box& b, double slack) {
-  return std::abs(a.cx - b.cx) < (a.width + b.width) / 2 - slack &&
-         std::abs(a.cy - b.cy) < (a.height + b.height) / 2 - slack;
 }
 
 }  // namespace
@@ -159,6 +153,29 @@ void shelf(cairo_t* cr, double x, double y, double w, Rgba wood) {
   fillBox(cr, {x, y, w, 14}, lighter(wood, 0.2), darker(wood, 0.15), darker(wood, 0.5), 3);
 }
 
+void bookRow(SceneContext& s, double x0, double x1, double baseY, double tallest) {
+  cairo_t* cr = s.cr;
+  // Books of differing heights and colours, with a gap now and then.
+  double x = x0;
+  while (x < x1 - 14) {
+    const double bw = s.random.range(9, 18), bh = tallest * s.random.range(0.62, 1.0);
+    if (s.random.uniform() < 0.12) {
+      x += bw * 2;
+      continue;
+    }
+    const Rgba spines[] = {hex(0xC0392B), hex(0x2E86C1), hex(0x27AE60), hex(0xF1C40F),
+                           hex(0x8E44AD), hex(0xE67E22), hex(0x16A085), hex(0xECF0F1)};
+    const Rgba c = mix(spines[s.random.below(8)], hex(0x806040), 0.25);
+    cairo_rectangle(cr, x, baseY - bh, bw - 1.5, bh);
+    fillVertical(cr, baseY - bh, baseY, lighter(c, 0.15), darker(c, 0.2), true);
+    outline(cr, darker(c, 0.5), 1);
+    cairo_rectangle(cr, x + 1, baseY - bh * 0.8, bw - 3.5, 3);
+    setColor(cr, hex(0xFFFFFF, 0.35));
+    cairo_fill(cr);
+    x += bw;
+  }
+}
+
 void bookcase(SceneContext& s, Area a, Rgba wood, int rows) {
   cairo_t* cr = s.cr;
   fillBox(cr, a, lighter(wood, 0.1), darker(wood, 0.1), darker(wood, 0.5), 6);
@@ -167,25 +184,7 @@ void bookcase(SceneContext& s, Area a, Rgba wood, int rows) {
     const double y = a.y + inner + r * rowH;
     cairo_rectangle(cr, a.x + inner, y, a.w - 2 * inner, rowH - 10);
     fillVertical(cr, y, y + rowH - 10, darker(wood, 0.55), darker(wood, 0.35));
-    // A row of books of differing heights and colours, with a gap now and then.
-    double x = a.x + inner + 3;
-    while (x < a.x + a.w - inner - 14) {
-      const double bw = s.random.range(9, 18), bh = (rowH - 14) * s.random.range(0.6, 0.95);
-      if (s.random.uniform() < 0.12) {
-        x += bw * 2;
-        continue;
-      }
-      const Rgba spines[] = {hex(0xC0392B), hex(0x2E86C1), hex(0x27AE60), hex(0xF1C40F),
-                             hex(0x8E44AD), hex(0xE67E22), hex(0x16A085), hex(0xECF0F1)};
-      const Rgba c = spines[s.random.below(8)];
-      cairo_rectangle(cr, x, y + rowH - 10 - bh, bw - 1.5, bh);
-      fillVertical(cr, y, y + rowH, lighter(c, 0.15), darker(c, 0.2), true);
-      outline(cr, darker(c, 0.5), 1);
-      cairo_rectangle(cr, x + 1, y + rowH - 10 - bh * 0.8, bw - 3.5, 3);
-      setColor(cr, hex(0xFFFFFF, 0.35));
-      cairo_fill(cr);
-      x += bw;
-    }
+    bookRow(s, a.x + inner + 3, a.x + a.w - inner, y + rowH - 10, rowH - 14);
   }
 }
 
@@ -340,26 +339,6 @@ void grassBlades(SceneContext& s, Area a, Rgba colour, int count) {
     setColor(s.cr, mix(colour, darker(colour, 0.4), s.random.uniform()));
     cairo_set_line_width(s.cr, 2.5);
     cairo_stroke(s.cr);
-  }
-}
-
-void scatterDecoys(SceneContext& s, int level, const std::vector<Area>& areas, int count, double minSize,
-                   double maxSize) {
-  const std::vector<Thing>& decoys = levelDecoys(level);
-  int placed = 0;
-  for (int attempt = 0; attempt < count * 40 && placed < count; ++attempt) {
-    const Area& a = areas[static_cast<size_t>(s.random.below(static_cast<int>(areas.size())))];
-    const double size = s.random.range(minSize, maxSize);
-    const Box box{s.random.range(a.x, a.x + a.w), s.random.range(a.y, a.y + a.h), size, size};
-    // Decoys may touch an object's box but must not hide it; they may overlap each other a little.
-    bool clear = true;
-    for (const Box& o : s.objectBoxes) clear = clear && !overlaps(box, o, size * 0.15);
-    for (const Box& d : s.decoyBoxes) clear = clear && !overlaps(box, d, size * 0.3);
-    if (!clear) continue;
-    const Thing& thing = decoys[static_cast<size_t>(s.random.below(static_cast<int>(decoys.size())))];
-    drawEmoji(s.cr, thing.emoji, box.cx, box.cy, size, s.random.range(-25, 25));
-    s.decoyBoxes.push_back(box);
-    ++placed;
   }
 }
 

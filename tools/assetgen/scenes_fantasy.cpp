@@ -6,6 +6,8 @@
 
 namespace assetgen {
 
+void oldClutter(SceneContext& s, int level, const std::vector<Area>& areas);
+
 void paintSpaceStation(SceneContext& s) {
   cairo_t* cr = s.cr;
   // Light metal panels, so that the objects read well; space shows through the portholes.
@@ -70,7 +72,7 @@ void paintSpaceStation(SceneContext& s) {
       cairo_fill(cr);
     }
   }
-  scatterDecoys(s, 8, {{20, 20, 984, 630}}, 36, 46, 84);
+  oldClutter(s, 8, {{20, 20, 984, 630}});
 }
 
 void paintCastleHall(SceneContext& s) {
@@ -117,7 +119,10 @@ void paintCastleHall(SceneContext& s) {
     cairo_fill(cr);
     paintGlow(cr, x, 280, 60, hex(0xFFC060, 0.8), hex(0xFFC060, 0));
   }
-  scatterDecoys(s, 9, {{20, 20, 984, 630}}, 36, 46, 84);
+  oldClutter(s, 9, {{20, 20, 984, 630}});
 }
+
+const LevelDesign kSpaceStation{.style = {}, .paint = paintSpaceStation, .objects = {}};
+const LevelDesign kCastleHall{.style = {}, .paint = paintCastleHall, .objects = {}};
 
 }  // namespace assetgen

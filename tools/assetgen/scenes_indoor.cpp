@@ -4,24 +4,7 @@
 
 namespace assetgen {
 
-void paintLivingRoom(SceneContext& s) {
-  cairo_t* cr = s.cr;
-  wallGradient(cr, 0, 480, hex(0xF7E3C3), hex(0xEFCFA0));
-  wallStripes(cr, 0, 480, 64, hex(0xE8BE88, 0.45));
-  skirting(cr, 480, hex(0xA8703A));
-  floorPlanks(cr, 480, hex(0xD9A066), hex(0x9C6532), s.random);
-  rug(cr, 520, 620, 380, 110, hex(0xC0504D), hex(0xF2C57C));
-  window(cr, {400, 60, 230, 190}, hex(0x8FD3FF), hex(0xD8F1FF), hex(0xFFFFFF), hex(0x6FAE7A));
-  pictureFrame(cr, {150, 70, 130, 100}, hex(0xC8963E), hex(0x9AD0F5), hex(0x6BB35A));
-  pictureFrame(cr, {780, 90, 110, 130}, hex(0x8A5A2A), hex(0xF5C28A), hex(0x5A8A4A));
-  shelf(cr, 60, 330, 200, hex(0xA8703A));
-  shelf(cr, 700, 300, 260, hex(0xA8703A));
-  bookcase(s, {840, 330, 170, 280}, hex(0x9C6532), 3);
-  sofa(cr, {330, 330, 380, 190}, hex(0x5B8DD6));
-  table(cr, {70, 540, 200, 22}, 70, hex(0xB07A40));
-  lampStand(cr, 760, 600, 210, hex(0xF3D27A));
-  scatterDecoys(s, 1, {{20, 20, 984, 630}}, 36, 46, 84);
-}
+void oldClutter(SceneContext& s, int level, const std::vector<Area>& areas);
 
 void paintKitchen(SceneContext& s) {
   cairo_t* cr = s.cr;
@@ -46,7 +29,7 @@ void paintKitchen(SceneContext& s) {
     cairo_fill(cr);
   }
   table(cr, {120, 520, 300, 24}, 110, hex(0xC08850));
-  scatterDecoys(s, 3, {{20, 20, 984, 630}}, 36, 46, 84);
+  oldClutter(s, 3, {{20, 20, 984, 630}});
 }
 
 void paintLibrary(SceneContext& s) {
@@ -64,7 +47,7 @@ void paintLibrary(SceneContext& s) {
   lampStand(cr, 300, 610, 190, hex(0x2E7D4F));
   shelf(cr, 290, 320, 120, hex(0x7A4A25));
   shelf(cr, 620, 320, 120, hex(0x7A4A25));
-  scatterDecoys(s, 5, {{20, 20, 984, 630}}, 36, 46, 84);
+  oldClutter(s, 5, {{20, 20, 984, 630}});
 }
 
 void paintWorkshop(SceneContext& s) {
@@ -94,7 +77,11 @@ void paintWorkshop(SceneContext& s) {
   // Workbench.
   table(cr, {200, 380, 620, 36}, 140, hex(0x9A6A3A));
   cabinet(cr, {860, 400, 150, 200}, hex(0xC0392B), 1);
-  scatterDecoys(s, 6, {{20, 20, 984, 630}}, 36, 46, 84);
+  oldClutter(s, 6, {{20, 20, 984, 630}});
 }
+
+const LevelDesign kKitchen{.style = {}, .paint = paintKitchen, .objects = {}};
+const LevelDesign kLibrary{.style = {}, .paint = paintLibrary, .objects = {}};
+const LevelDesign kWorkshop{.style = {}, .paint = paintWorkshop, .objects = {}};
 
 }  // namespace assetgen

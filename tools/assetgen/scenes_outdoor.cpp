@@ -6,6 +6,8 @@
 
 namespace assetgen {
 
+void oldClutter(SceneContext& s, int level, const std::vector<Area>& areas);
+
 void paintGarden(SceneContext& s) {
   cairo_t* cr = s.cr;
   sky(cr, 360, hex(0x7EC8F5), hex(0xD6F0FF));
@@ -47,7 +49,7 @@ void paintGarden(SceneContext& s) {
   }
   grassBlades(s, {0, 460, 1024, 200}, hex(0x4F9A38), 260);
   // Most of the clutter lies on the ground; a little floats against the sky.
-  scatterDecoys(s, 2, {{20, 20, 984, 330}, {20, 340, 984, 310}, {20, 340, 984, 310}, {20, 340, 984, 310}}, 36, 46, 84);
+  oldClutter(s, 2, {{20, 20, 984, 330}, {20, 340, 984, 310}, {20, 340, 984, 310}, {20, 340, 984, 310}});
 }
 
 void paintBeach(SceneContext& s) {
@@ -106,7 +108,7 @@ void paintBeach(SceneContext& s) {
   }
   cairo_restore(cr);
   // Most of the clutter lies on the ground; a little floats against the sky.
-  scatterDecoys(s, 4, {{20, 20, 984, 240}, {20, 260, 984, 390}, {20, 260, 984, 390}, {20, 260, 984, 390}}, 36, 46, 84);
+  oldClutter(s, 4, {{20, 20, 984, 240}, {20, 260, 984, 390}, {20, 260, 984, 390}, {20, 260, 984, 390}});
 }
 
 void paintForestCamp(SceneContext& s) {
@@ -143,7 +145,11 @@ void paintForestCamp(SceneContext& s) {
   pine(cr, 960, 600, 380, hex(0x3E6E4A));
   grassBlades(s, {0, 380, 1024, 280}, hex(0x557F38), 300);
   // Most of the clutter lies on the ground; a little floats against the sky.
-  scatterDecoys(s, 7, {{20, 20, 984, 300}, {20, 320, 984, 330}, {20, 320, 984, 330}, {20, 320, 984, 330}}, 36, 46, 84);
+  oldClutter(s, 7, {{20, 20, 984, 300}, {20, 320, 984, 330}, {20, 320, 984, 330}, {20, 320, 984, 330}});
 }
+
+const LevelDesign kGarden{.style = {}, .paint = paintGarden, .objects = {}};
+const LevelDesign kBeach{.style = {}, .paint = paintBeach, .objects = {}};
+const LevelDesign kForestCamp{.style = {}, .paint = paintForestCamp, .objects = {}};
 
 }  // namespace assetgen

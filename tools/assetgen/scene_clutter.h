@@ -1,0 +1,30 @@
+#pragma once
+// The clutter of the level scenes: things from the emoji font drawn one by one, in rows on shelves and in heaps,
+// each in its scene's style, exactly as the scene's objects are.
+
+#include <vector>
+
+#include "tools/assetgen/emoji.h"
+#include "tools/assetgen/scene_kit.h"
+
+namespace assetgen {
+
+// Clutter. Every thing is drawn in the scene's style. A thing that is one of the level's own objects must be a
+// variant that a player can tell apart from it (recoloured or greyed, see isTellableVariant): an identical copy
+// would make a wrong tap of a right guess, so it is a painter's error (std::logic_error).
+void prop(SceneContext& s, const char* emoji, double cx, double cy, double size, const EmojiLook& look = {});
+// A thing standing on a surface: the bottom of its picture at baseY (for things turned a little, roughly).
+void standing(SceneContext& s, const char* emoji, double cx, double baseY, double size, const EmojiLook& look = {});
+// Things of the kinds, chosen at random, standing side by side on a shelf from x0 to x1, of sizes between
+// minSize and maxSize, each turned by up to maxTurn degrees and its hue turned by up to hueSpread.
+void shelfRow(SceneContext& s, double x0, double x1, double baseY, const std::vector<const char*>& kinds,
+              double minSize, double maxSize, double maxTurn = 0, double hueSpread = 0);
+// A heap of `count` things of the kinds over the area, lower ones in front, turned any way up to maxTurn.
+void heap(SceneContext& s, Area area, const std::vector<const char*>& kinds, int count, double minSize,
+          double maxSize, double maxTurn, double hueSpread = 0);
+
+// True when a thing drawn with this look cannot be taken for the thing drawn as the font has it: its hue turned
+// by at least 60 degrees, most of its colour taken away, or dyed strongly in a clear colour.
+bool isTellableVariant(const EmojiLook& look);
+
+}  // namespace assetgen
