@@ -23,6 +23,29 @@ void shelfRow(SceneContext& s, double x0, double x1, double baseY, const std::ve
 void heap(SceneContext& s, Area area, const std::vector<const char*>& kinds, int count, double minSize,
           double maxSize, double maxTurn, double hueSpread = 0);
 
+// Looks that the painters give their clutter and objects.
+inline EmojiLook turned(double degrees, bool mirrored = false) {
+  return {.degrees = degrees, .mirrored = mirrored, .tone = {}};
+}
+// Turned round the colour wheel by hueTurn degrees.
+inline EmojiLook hued(double hueTurn, double degrees = 0, bool mirrored = false) {
+  EmojiLook look = turned(degrees, mirrored);
+  look.tone.hueTurn = hueTurn;
+  return look;
+}
+// Dyed in a colour (so that even white parts take it).
+inline EmojiLook dyed(Rgba colour, double degrees = 0, double strength = 0.75) {
+  EmojiLook look = turned(degrees);
+  look.tone.dye = withAlpha(colour, strength);
+  return look;
+}
+// With most of its colour taken away.
+inline EmojiLook greyed(double degrees = 0) {
+  EmojiLook look = turned(degrees);
+  look.tone.saturation = 0.15;
+  return look;
+}
+
 // True when a thing drawn with this look cannot be taken for the thing drawn as the font has it: its hue turned
 // by at least 60 degrees, most of its colour taken away, or dyed strongly in a clear colour.
 bool isTellableVariant(const EmojiLook& look);

@@ -8,26 +8,6 @@ namespace {
 
 constexpr Rgba kWood = hex(0x8A5A30);
 
-EmojiLook turned(double degrees, bool mirrored = false) { return {.degrees = degrees, .mirrored = mirrored, .tone = {}}; }
-
-EmojiLook dyed(Rgba colour, double degrees = 0) {
-  EmojiLook look = turned(degrees);
-  look.tone.dye = withAlpha(colour, 0.75);
-  return look;
-}
-
-EmojiLook hued(double hueTurn, double degrees = 0, bool mirrored = false) {
-  EmojiLook look = turned(degrees, mirrored);
-  look.tone.hueTurn = hueTurn;
-  return look;
-}
-
-EmojiLook greyed(double degrees = 0) {
-  EmojiLook look = turned(degrees);
-  look.tone.saturation = 0.15;
-  return look;
-}
-
 void paintWalls(SceneContext& s) {
   cairo_t* cr = s.cr;
   wallpaper(cr, {0, 0, 1024, 490}, hex(0xA9825A), hex(0x8C6844, 0.85), 58);

@@ -212,4 +212,33 @@ void fireplace(cairo_t* cr, Area a, double mantelTop, Rgba brick, Rgba mantel, R
   edge(cr, darker(mantel, 0.5), 1.5);
 }
 
+void foliage(cairo_t* cr, Area a, Rgba colour, Random& random, int clumps) {
+  for (int i = 0; i < clumps; ++i) {
+    const double x = random.range(a.x, a.x + a.w), y = random.range(a.y, a.y + a.h);
+    const double r = random.range(std::min(a.w, a.h) * 0.12, std::min(a.w, a.h) * 0.3);
+    // Lower clumps are nearer and a little lighter; each has a lit top.
+    const Rgba c = mix(darker(colour, 0.25), lighter(colour, 0.12), (y - a.y) / a.h * 0.6 + random.range(0, 0.4));
+    cairo_new_path(cr);
+    for (int lobe = 0; lobe < 5; ++lobe) {
+      const double angle = lobe * 2 * kPi / 5 + random.range(0, 1);
+      cairo_new_sub_path(cr);
+      cairo_arc(cr, x + std::cos(angle) * r * 0.45, y + std::sin(angle) * r * 0.35, r * random.range(0.45, 0.6), 0,
+                2 * kPi);
+    }
+    fillVertical(cr, y - r, y + r, lighter(c, 0.12), darker(c, 0.15), true);
+    edge(cr, withAlpha(darker(colour, 0.5), 0.35), 1);
+  }
+}
+
+void stones(cairo_t* cr, Area a, Rgba colour, Random& random, int count, double minSize, double maxSize) {
+  for (int i = 0; i < count; ++i) {
+    const double x = random.range(a.x, a.x + a.w), y = random.range(a.y, a.y + a.h);
+    const double r = random.range(minSize, maxSize) / 2;
+    const Rgba c = mix(colour, random.uniform() < 0.5 ? hex(0xFFFFFF) : hex(0x000000), random.range(0, 0.2));
+    ellipse(cr, x, y, r, r * random.range(0.55, 0.8));
+    fillVertical(cr, y - r, y + r * 0.7, lighter(c, 0.2), darker(c, 0.25), true);
+    edge(cr, darker(c, 0.5), 1.2);
+  }
+}
+
 }  // namespace assetgen

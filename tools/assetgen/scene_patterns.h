@@ -35,4 +35,11 @@ void pegRail(cairo_t* cr, double x0, double x1, double y, Rgba wood, int pegs);
 // A fireplace: a brick surround and a dark opening, with a mantel board whose top is at mantelTop.
 void fireplace(cairo_t* cr, Area area, double mantelTop, Rgba brick, Rgba mantel, Random& random);
 
+// Foliage: a hedge or a tree's crown filling the area with clumps of leaves in shades of `colour`, dense enough
+// that its lumpy edges and shades break up whatever sits in front of it.
+void foliage(cairo_t* cr, Area area, Rgba colour, Random& random, int clumps);
+
+// Stones of the colour lying over the area, each a rounded lump lit from above.
+void stones(cairo_t* cr, Area area, Rgba colour, Random& random, int count, double minSize, double maxSize);
+
 }  // namespace assetgen

@@ -6,32 +6,6 @@ namespace assetgen {
 
 void oldClutter(SceneContext& s, int level, const std::vector<Area>& areas);
 
-void paintKitchen(SceneContext& s) {
-  cairo_t* cr = s.cr;
-  wallGradient(cr, 0, 470, hex(0xE9F6EE), hex(0xCFEAD9));
-  // Tiled splashback behind the worktop.
-  floorTiles(cr, 0, 48, hex(0xDFF1E6), hex(0xF6FBF8));
-  wallGradient(cr, 0, 200, hex(0xFDF6E3), hex(0xF4E8C8));
-  cabinet(cr, {20, 20, 320, 150}, hex(0x7FB7A0), 3);
-  cabinet(cr, {700, 20, 300, 150}, hex(0x7FB7A0), 3);
-  window(cr, {420, 40, 200, 150}, hex(0xA8DDFF), hex(0xE8F7FF), hex(0xFFFFFF), hex(0xF2A65A));
-  shelf(cr, 380, 250, 280, hex(0xC08850));
-  // Worktop and the cupboards under it.
-  cabinet(cr, {0, 400, 1024, 270}, hex(0x5E9E86), 6);
-  roundedRect(cr, -10, 380, 1044, 30, 6);
-  fillVertical(cr, 380, 410, hex(0xF3E3C3), hex(0xC9B48E));
-  // Stove with a pot on it.
-  roundedRect(cr, 690, 300, 200, 80, 10);
-  fillVertical(cr, 300, 380, hex(0xD9DDE3), hex(0x8D96A3));
-  for (double x : {740.0, 840.0}) {
-    ellipse(cr, x, 330, 34, 10);
-    setColor(cr, hex(0x3A3F47));
-    cairo_fill(cr);
-  }
-  table(cr, {120, 520, 300, 24}, 110, hex(0xC08850));
-  oldClutter(s, 3, {{20, 20, 984, 630}});
-}
-
 void paintLibrary(SceneContext& s) {
   cairo_t* cr = s.cr;
   wallGradient(cr, 0, 520, hex(0xE8D2A8), hex(0xC9A874));
@@ -80,7 +54,6 @@ void paintWorkshop(SceneContext& s) {
   oldClutter(s, 6, {{20, 20, 984, 630}});
 }
 
-const LevelDesign kKitchen{.style = {}, .paint = paintKitchen, .objects = {}};
 const LevelDesign kLibrary{.style = {}, .paint = paintLibrary, .objects = {}};
 const LevelDesign kWorkshop{.style = {}, .paint = paintWorkshop, .objects = {}};
 

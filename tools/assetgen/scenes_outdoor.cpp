@@ -8,50 +8,6 @@ namespace assetgen {
 
 void oldClutter(SceneContext& s, int level, const std::vector<Area>& areas);
 
-void paintGarden(SceneContext& s) {
-  cairo_t* cr = s.cr;
-  sky(cr, 360, hex(0x7EC8F5), hex(0xD6F0FF));
-  paintGlow(cr, 880, 80, 120, hex(0xFFF6B0, 0.9), hex(0xFFF6B0, 0));
-  cloud(cr, 200, 90, 160, hex(0xFFFFFF, 0.95));
-  cloud(cr, 620, 60, 120, hex(0xFFFFFF, 0.9));
-  hills(cr, 330, 60, hex(0x8FCB6A), s.random, 1.5);
-  // A white picket fence across the lawn.
-  for (double x = 0; x < 1024; x += 44) {
-    cairo_move_to(cr, x + 6, 380);
-    cairo_line_to(cr, x + 18, 366);
-    cairo_line_to(cr, x + 30, 380);
-    cairo_line_to(cr, x + 30, 460);
-    cairo_line_to(cr, x + 6, 460);
-    cairo_close_path(cr);
-  }
-  fillVertical(cr, 366, 460, hex(0xFFFFFF), hex(0xDCE4EA), true);
-  setColor(cr, hex(0x8A9AA8));
-  cairo_set_line_width(cr, 1.5);
-  cairo_stroke(cr);
-  cairo_rectangle(cr, 0, 400, 1024, 10);
-  cairo_rectangle(cr, 0, 440, 1024, 10);
-  setColor(cr, hex(0xEEF2F5));
-  cairo_fill(cr);
-  cairo_rectangle(cr, 0, 455, 1024, 313);
-  fillVertical(cr, 455, 768, hex(0x9ED36F), hex(0x5FA845));
-  tree(cr, 120, 470, 300, hex(0x7A4E2A), hex(0x5DAE4B));
-  tree(cr, 930, 470, 260, hex(0x7A4E2A), hex(0x6DBE5B));
-  // A path and flower beds.
-  cairo_move_to(cr, 470, 455);
-  cairo_curve_to(cr, 430, 560, 620, 600, 560, 768);
-  cairo_line_to(cr, 760, 768);
-  cairo_curve_to(cr, 780, 600, 560, 560, 560, 455);
-  cairo_close_path(cr);
-  fillVertical(cr, 455, 768, hex(0xE8D3A8), hex(0xC9AE7A));
-  for (double x : {120.0, 860.0}) {
-    ellipse(cr, x, 600, 150, 40);
-    fillVertical(cr, 560, 640, hex(0x8A5A32), hex(0x5E3A1E));
-  }
-  grassBlades(s, {0, 460, 1024, 200}, hex(0x4F9A38), 260);
-  // Most of the clutter lies on the ground; a little floats against the sky.
-  oldClutter(s, 2, {{20, 20, 984, 330}, {20, 340, 984, 310}, {20, 340, 984, 310}, {20, 340, 984, 310}});
-}
-
 void paintBeach(SceneContext& s) {
   cairo_t* cr = s.cr;
   sky(cr, 300, hex(0x4FB3F0), hex(0xC9EEFF));
@@ -148,7 +104,6 @@ void paintForestCamp(SceneContext& s) {
   oldClutter(s, 7, {{20, 20, 984, 300}, {20, 320, 984, 330}, {20, 320, 984, 330}, {20, 320, 984, 330}});
 }
 
-const LevelDesign kGarden{.style = {}, .paint = paintGarden, .objects = {}};
 const LevelDesign kBeach{.style = {}, .paint = paintBeach, .objects = {}};
 const LevelDesign kForestCamp{.style = {}, .paint = paintForestCamp, .objects = {}};
 
