@@ -254,6 +254,48 @@ void drawEmoji(cairo_t* cr, const std::string& utf8, double cx, double cy, doubl
   cairo_restore(cr);
 }
 
+namespace {
+
+struct Lab {
+  double l, a, b;
+};
+
+double linear(double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
+
+Lab toLab(double r, double g, double b) {
+  r = linear(r), g = linear(g), b = linear(b);
+  const double x = (0.4124 * r + 0.3576 * g + 0.1805 * b) / 0.95047;
+  const double y = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+  const double z = (0.0193 * r + 0.1192 * g + 0.9505 * b) / 1.08883;
+  auto f = [](double t) { return t > 0.008856 ? std::cbrt(t) : 7.787 * t + 16.0 / 116; };
+  return {116 * f(y) - 16, 500 * (f(x) - f(y)), 200 * (f(y) - f(z))};
+}
+
+}  // namespace
+
+double toneDifference(const std::string& utf8, const EmojiTone& tone) {
+  cairo_surface_t* glyph = inkGlyph(utf8);
+  const int w = cairo_image_surface_get_width(glyph), h = cairo_image_surface_get_height(glyph);
+  const int stride = cairo_image_surface_get_stride(glyph);
+  const unsigned char* data = cairo_image_surface_get_data(glyph);
+  double sum = 0;
+  int count = 0;
+  for (int y = 0; y < h; ++y) {
+    const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
+    for (int x = 0; x < w; ++x) {
+      const double a = (row[x] >> 24) / 255.0;
+      if (a < 0.5) continue;
+      double r = ((row[x] >> 16) & 0xFF) / 255.0 / a, g = ((row[x] >> 8) & 0xFF) / 255.0 / a, b = (row[x] & 0xFF) / 255.0 / a;
+      const Lab before = toLab(r, g, b);
+      applyTone(tone, r, g, b);
+      const Lab after = toLab(r, g, b);
+      sum += std::hypot(before.l - after.l, before.a - after.a, before.b - after.b);
+      ++count;
+    }
+  }
+  return count ? sum / count : 0;
+}
+
 double emojiAspect(const std::string& utf8) {
   cairo_surface_t* glyph = inkGlyph(utf8);
   return static_cast<double>(cairo_image_surface_get_height(glyph)) / cairo_image_surface_get_width(glyph);

@@ -10,16 +10,13 @@
 
 namespace assetgen {
 
-bool isTellableVariant(const EmojiLook& look) {
-  const EmojiTone& t = look.tone;
-  const double turn = std::fmod(std::abs(t.hueTurn), 360);
-  const double dyeChroma = std::max({t.dye.r, t.dye.g, t.dye.b}) - std::min({t.dye.r, t.dye.g, t.dye.b});
-  return std::min(turn, 360 - turn) >= 60 || t.saturation <= 0.3 || (t.dye.a >= 0.6 && dyeChroma >= 0.4);
+bool isTellableVariant(const char* emoji, const EmojiLook& look) {
+  return toneDifference(emoji, look.tone) >= kTellableDifference;
 }
 
 void prop(SceneContext& s, const char* emoji, double cx, double cy, double size, const EmojiLook& look) {
   for (int k = 1; k <= 10 && s.level > 0; ++k) {
-    if (levelObject(s.level, k).emoji == std::string_view(emoji) && !isTellableVariant(look)) {
+    if (levelObject(s.level, k).emoji == std::string_view(emoji) && !isTellableVariant(emoji, look)) {
       throw std::logic_error("level " + std::to_string(s.level) + " paints a copy of its object " +
                              levelObject(s.level, k).name + " as clutter");
     }
@@ -73,6 +70,22 @@ void heap(SceneContext& s, Area area, const std::vector<const char*>& kinds, int
   // Drawn from the back: what lies lower on the picture is nearer and overlaps what is behind it.
   std::stable_sort(pieces.begin(), pieces.end(), [](const Piece& a, const Piece& b) { return a.y < b.y; });
   for (const Piece& p : pieces) prop(s, p.emoji, p.x, p.y, p.size, p.look);
+}
+
+void variants(SceneContext& s, Area area, const char* emoji, int count, double minSize, double maxSize,
+              double maxTurn) {
+  // Pale things hardly change when their hue turns; those are dyed instead.
+  const Rgba dyes[] = {hex(0xE05A4A), hex(0x4A8AD8), hex(0x5AB05A), hex(0xE0A030), hex(0xB060C0)};
+  for (int i = 0; i < count; ++i) {
+    const double x = s.random.range(area.x, area.x + area.w), y = s.random.range(area.y, area.y + area.h);
+    const double size = s.random.range(minSize, maxSize);
+    EmojiLook look = hued(s.random.range(60, 300), s.random.range(-maxTurn, maxTurn), s.random.uniform() < 0.4);
+    if (!isTellableVariant(emoji, look)) {
+      look.tone.hueTurn = 0;
+      look.tone.dye = withAlpha(dyes[s.random.below(5)], 0.8);
+    }
+    prop(s, emoji, x, y, size, look);
+  }
 }
 
 }  // namespace assetgen

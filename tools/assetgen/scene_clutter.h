@@ -10,7 +10,7 @@
 namespace assetgen {
 
 // Clutter. Every thing is drawn in the scene's style. A thing that is one of the level's own objects must be a
-// variant that a player can tell apart from it (recoloured or greyed, see isTellableVariant): an identical copy
+// variant that a player can tell apart from it (clearly recoloured, see isTellableVariant): an identical copy
 // would make a wrong tap of a right guess, so it is a painter's error (std::logic_error).
 void prop(SceneContext& s, const char* emoji, double cx, double cy, double size, const EmojiLook& look = {});
 // A thing standing on a surface: the bottom of its picture at baseY (for things turned a little, roughly).
@@ -22,6 +22,12 @@ void shelfRow(SceneContext& s, double x0, double x1, double baseY, const std::ve
 // A heap of `count` things of the kinds over the area, lower ones in front, turned any way up to maxTurn.
 void heap(SceneContext& s, Area area, const std::vector<const char*>& kinds, int count, double minSize,
           double maxSize, double maxTurn, double hueSpread = 0);
+
+// `count` recoloured variants of one thing over the area (hues turned by 60 to 300 degrees, or dyed where that
+// is not enough to tell them apart), turned any way up to maxTurn: look-alikes of an object that a player can
+// tell from it.
+void variants(SceneContext& s, Area area, const char* emoji, int count, double minSize, double maxSize,
+              double maxTurn);
 
 // Looks that the painters give their clutter and objects.
 inline EmojiLook turned(double degrees, bool mirrored = false) {
@@ -46,8 +52,11 @@ inline EmojiLook greyed(double degrees = 0) {
   return look;
 }
 
-// True when a thing drawn with this look cannot be taken for the thing drawn as the font has it: its hue turned
-// by at least 60 degrees, most of its colour taken away, or dyed strongly in a clear colour.
-bool isTellableVariant(const EmojiLook& look);
+// How far (mean delta E, see toneDifference) a variant of one of the level's objects must be recoloured.
+inline constexpr double kTellableDifference = 15;
+
+// True when the thing drawn with this look cannot be taken for the thing as the font draws it: its colours are
+// changed by at least kTellableDifference. Turning and mirroring do not count.
+bool isTellableVariant(const char* emoji, const EmojiLook& look);
 
 }  // namespace assetgen

@@ -66,8 +66,8 @@ void paintStrawberryTower(SceneContext& s) {
   // Red fruit and flowers: cherries, other strawberries dyed pale, roses.
   heap(s, {196, 112, 130, 50}, {"\U0001F352", "\U0001F339", "\U0001F345"}, 7, 22, 34, 40, 0);
   heap(s, {186, 184, 150, 30}, {"\U0001F352", "\U0001F339", "\U0001F345", "\U0001F33A"}, 8, 22, 36, 40, 0);
-  prop(s, "\U0001F353", 220, 190, 30, dyed(hex(0xF0E070), 20));
-  prop(s, "\U0001F353", 300, 244, 30, dyed(hex(0xF0E070), -20));
+  prop(s, "\U0001F353", 220, 190, 30, hued(70, 20));
+  prop(s, "\U0001F353", 300, 244, 30, hued(80, -20));
   heap(s, {176, 236, 170, 30}, {"\U0001F352", "\U0001F33A", "\U0001F337"}, 8, 22, 34, 40, 0);
 }
 

@@ -8,65 +8,6 @@ namespace assetgen {
 
 void oldClutter(SceneContext& s, int level, const std::vector<Area>& areas);
 
-void paintBeach(SceneContext& s) {
-  cairo_t* cr = s.cr;
-  sky(cr, 300, hex(0x4FB3F0), hex(0xC9EEFF));
-  paintGlow(cr, 170, 90, 140, hex(0xFFF3A0, 1), hex(0xFFF3A0, 0));
-  cloud(cr, 560, 80, 150, hex(0xFFFFFF, 0.95));
-  cloud(cr, 860, 130, 110, hex(0xFFFFFF, 0.85));
-  // Sea with bands of waves.
-  cairo_rectangle(cr, 0, 260, 1024, 200);
-  fillVertical(cr, 260, 460, hex(0x1E90C8), hex(0x5FD3E0));
-  setColor(cr, hex(0xFFFFFF, 0.5));
-  cairo_set_line_width(cr, 3);
-  for (double y = 280; y < 450; y += 34) {
-    cairo_move_to(cr, 0, y);
-    for (double x = 0; x <= 1024; x += 16) cairo_line_to(cr, x, y + 4 * std::sin(x / 40 + y));
-    cairo_stroke(cr);
-  }
-  // Sand with a wet edge.
-  cairo_move_to(cr, 0, 440);
-  cairo_curve_to(cr, 300, 410, 700, 470, 1024, 430);
-  cairo_line_to(cr, 1024, 768);
-  cairo_line_to(cr, 0, 768);
-  cairo_close_path(cr);
-  fillVertical(cr, 420, 768, hex(0xF7E3A8), hex(0xE8C277));
-  setColor(cr, hex(0xC9A055, 0.5));
-  for (int i = 0; i < 260; ++i) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, s.random.range(0, 1024), s.random.range(450, 768), s.random.range(1, 2.5), 0, 6.2832);
-  }
-  cairo_fill(cr);
-  // A palm on the right and a striped towel.
-  cairo_move_to(cr, 930, 600);
-  cairo_curve_to(cr, 950, 450, 900, 300, 960, 180);
-  cairo_line_to(cr, 980, 186);
-  cairo_curve_to(cr, 930, 300, 980, 450, 960, 600);
-  cairo_close_path(cr);
-  fillVertical(cr, 180, 600, hex(0xB07A40), hex(0x7A4E2A));
-  for (int i = 0; i < 6; ++i) {
-    const double a = -2.8 + i * 0.55;
-    cairo_move_to(cr, 968, 184);
-    cairo_curve_to(cr, 968 + 90 * std::cos(a - 0.3), 184 + 90 * std::sin(a - 0.3), 968 + 150 * std::cos(a),
-                   184 + 150 * std::sin(a) + 40, 968 + 170 * std::cos(a), 184 + 170 * std::sin(a) + 70);
-    setColor(cr, hex(0x3E9E4A));
-    cairo_set_line_width(cr, 16);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_stroke(cr);
-  }
-  cairo_save(cr);
-  cairo_translate(cr, 420, 560);
-  cairo_rotate(cr, -0.12);
-  for (int i = 0; i < 6; ++i) {
-    cairo_rectangle(cr, -150 + i * 50, -50, 50, 100);
-    setColor(cr, i % 2 ? hex(0xFFFFFF) : hex(0xE8504D));
-    cairo_fill(cr);
-  }
-  cairo_restore(cr);
-  // Most of the clutter lies on the ground; a little floats against the sky.
-  oldClutter(s, 4, {{20, 20, 984, 240}, {20, 260, 984, 390}, {20, 260, 984, 390}, {20, 260, 984, 390}});
-}
-
 void paintForestCamp(SceneContext& s) {
   cairo_t* cr = s.cr;
   sky(cr, 380, hex(0xF7B267), hex(0xFDE3B0));
@@ -104,7 +45,6 @@ void paintForestCamp(SceneContext& s) {
   oldClutter(s, 7, {{20, 20, 984, 300}, {20, 320, 984, 330}, {20, 320, 984, 330}, {20, 320, 984, 330}});
 }
 
-const LevelDesign kBeach{.style = {}, .paint = paintBeach, .objects = {}};
 const LevelDesign kForestCamp{.style = {}, .paint = paintForestCamp, .objects = {}};
 
 }  // namespace assetgen
