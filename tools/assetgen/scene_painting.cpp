@@ -44,8 +44,7 @@ void paintLevelScene(cairo_t* cr, int level) {
     const Box& box = scene.objectBoxes[static_cast<size_t>(k - 1)];
     for (const Cover& cover : staging.covers) {
       if (!cover.emoji) continue;
-      drawEmoji(canvas.cr(), cover.emoji, box.cx + staging.dx + cover.dx, box.cy + staging.dy + cover.dy, cover.size,
-                cover.look, design.style);
+      prop(scene, cover.emoji, box.cx + staging.dx + cover.dx, box.cy + staging.dy + cover.dy, cover.size, cover.look);
     }
   }
   cairo_save(cr);
