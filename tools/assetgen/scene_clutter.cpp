@@ -1,6 +1,7 @@
 #include "tools/assetgen/scene_clutter.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -33,6 +34,7 @@ void standing(SceneContext& s, const char* emoji, double cx, double baseY, doubl
 
 void shelfRow(SceneContext& s, double x0, double x1, double baseY, const std::vector<const char*>& kinds,
               double minSize, double maxSize, double maxTurn, double hueSpread) {
+  assert(minSize > 0 && minSize <= maxSize);
   double x = x0;
   while (true) {
     const char* emoji = kinds[static_cast<size_t>(s.random.below(static_cast<int>(kinds.size())))];
@@ -88,11 +90,4 @@ void variants(SceneContext& s, Area area, const char* emoji, int count, double m
   }
 }
 
-}  // namespace assetgen
-namespace assetgen {
-void oldClutter(SceneContext& s, int level, const std::vector<Area>& areas) {
-  std::vector<const char*> kinds;
-  for (const Thing& t : levelDecoys(level)) kinds.push_back(t.emoji);
-  for (const Area& a : areas) heap(s, a, kinds, 12, 46, 84, 25);
-}
 }  // namespace assetgen
