@@ -12,6 +12,7 @@
 #include <mutex>
 #include <numbers>
 #include <stdexcept>
+#include <vector>
 
 namespace assetgen {
 namespace {
@@ -168,6 +169,38 @@ void applyTone(const EmojiTone& t, double& r, double& g, double& b) {
 // How far the edge reaches beyond the ink, in native glyph pixels (about 1.5 pixels on a 60-pixel thing).
 constexpr int kEdgeReach = 3;
 
+// The glyph's ink spread over a disc of kEdgeReach pixels, in a picture with `pad` pixels of room on each side:
+// the opacity of the edge drawn under it. It does not depend on any tone, so each glyph's is made once.
+const std::vector<std::uint8_t>& spreadInk(const std::string& utf8, int pad) {
+  thread_local std::map<std::string, std::vector<std::uint8_t>> cache;
+  auto found = cache.find(utf8);
+  if (found != cache.end()) return found->second;
+  cairo_surface_t* ink = inkGlyph(utf8);
+  const int w0 = cairo_image_surface_get_width(ink), h0 = cairo_image_surface_get_height(ink);
+  const int stride = cairo_image_surface_get_stride(ink);
+  const unsigned char* data = cairo_image_surface_get_data(ink);
+  const int w = w0 + 2 * pad, h = h0 + 2 * pad;
+  // Rows first, then columns of a disc: for each row offset dy, the widest dx that stays inside it.
+  std::vector<std::uint8_t> alpha(static_cast<size_t>(w) * h, 0), spread(alpha.size(), 0);
+  for (int y = 0; y < h0; ++y)
+    for (int x = 0; x < w0; ++x)
+      alpha[static_cast<size_t>(y + pad) * w + x + pad] =
+          static_cast<std::uint8_t>(reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] >> 24);
+  for (int dy = -kEdgeReach; dy <= kEdgeReach; ++dy) {
+    const int reach = static_cast<int>(std::sqrt(kEdgeReach * kEdgeReach - dy * dy));
+    for (int y = std::max(0, -dy); y < std::min(h, h - dy); ++y) {
+      const std::uint8_t* from = &alpha[static_cast<size_t>(y + dy) * w];
+      std::uint8_t* to = &spread[static_cast<size_t>(y) * w];
+      for (int x = 0; x < w; ++x) {
+        std::uint8_t best = to[x];
+        for (int dx = std::max(-reach, -x); dx <= std::min(reach, w - 1 - x); ++dx) best = std::max(best, from[x + dx]);
+        to[x] = best;
+      }
+    }
+  }
+  return cache.emplace(utf8, std::move(spread)).first->second;
+}
+
 // The native glyph through a thing's own tone and its scene's style, with room around it for the edge.
 cairo_surface_t* styledGlyph(const std::string& utf8, const EmojiTone& own, const EmojiStyle& style) {
   const EmojiTone& common = style.tone;
@@ -187,36 +220,28 @@ cairo_surface_t* styledGlyph(const std::string& utf8, const EmojiTone& own, cons
   cairo_surface_t* native = inkGlyph(utf8);
   const int w0 = cairo_image_surface_get_width(native), h0 = cairo_image_surface_get_height(native);
   const int pad = kEdgeReach + 1, w = w0 + 2 * pad, h = h0 + 2 * pad;
+  const std::vector<std::uint8_t>& spread = spreadInk(utf8, pad);
   cairo_surface_t* glyph = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   const int srcStride = cairo_image_surface_get_stride(native), stride = cairo_image_surface_get_stride(glyph);
   const unsigned char* src = cairo_image_surface_get_data(native);
   unsigned char* dst = cairo_image_surface_get_data(glyph);
-  auto alphaAt = [&](int x, int y) -> int {
-    if (x < 0 || y < 0 || x >= w0 || y >= h0) return 0;
-    return reinterpret_cast<const std::uint32_t*>(src + y * srcStride)[x] >> 24;
-  };
   for (int y = 0; y < h; ++y) {
     auto* out = reinterpret_cast<std::uint32_t*>(dst + y * stride);
     for (int x = 0; x < w; ++x) {
       const int sx = x - pad, sy = y - pad;
-      double a = alphaAt(sx, sy) / 255.0, r = 0, g = 0, b = 0;
+      const bool inside = sx >= 0 && sy >= 0 && sx < w0 && sy < h0;
+      const std::uint32_t p = inside ? reinterpret_cast<const std::uint32_t*>(src + sy * srcStride)[sx] : 0;
+      const double a = (p >> 24) / 255.0;
+      double r = 0, g = 0, b = 0;
       if (a > 0) {
-        const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(src + sy * srcStride)[sx];
         r = ((p >> 16) & 0xFF) / 255.0 / a;
         g = ((p >> 8) & 0xFF) / 255.0 / a;
         b = (p & 0xFF) / 255.0 / a;
         if (!neutral(own)) applyTone(own, r, g, b);
         if (!neutral(common)) applyTone(common, r, g, b);
       }
-      // The edge: the ink's alpha spread over a disc, in the edge colour, under the glyph.
-      double edge = 0;
-      if (style.edge.a > 0 && a < 1) {
-        int spread = 0;
-        for (int dy = -kEdgeReach; dy <= kEdgeReach; ++dy)
-          for (int dx = -kEdgeReach; dx <= kEdgeReach; ++dx)
-            if (dx * dx + dy * dy <= kEdgeReach * kEdgeReach) spread = std::max(spread, alphaAt(sx + dx, sy + dy));
-        edge = spread / 255.0 * style.edge.a;
-      }
+      // The edge, in the edge colour under the glyph.
+      const double edge = spread[static_cast<size_t>(y) * w + x] / 255.0 * style.edge.a;
       const double under = edge * (1 - a);
       const double outA = a + under;
       const double outR = r * a + style.edge.r * under, outG = g * a + style.edge.g * under,

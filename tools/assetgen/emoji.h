@@ -50,7 +50,7 @@ void drawEmoji(cairo_t* cr, const std::string& utf8, double cx, double cy, doubl
 
 // How much the tone changes the glyph: the mean colour difference (CIE76 delta E) over its opaque pixels between
 // the glyph as the font draws it and the glyph through the tone. Two colours read as different from about 5;
-// a thing recoloured for a player to tell it apart at a glance differs by well over 10.
+// a thing recoloured for a player to tell it apart at a glance differs by several times that.
 double toneDifference(const std::string& utf8, const EmojiTone& tone);
 
 // The height of the glyph's ink over its width.

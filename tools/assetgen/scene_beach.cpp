@@ -110,7 +110,7 @@ void paintPalm(SceneContext& s) {
     cairo_stroke(cr);
   }
   heap(s, {190, 230, 110, 40}, {"\U0001F334", "\U0001F33F"}, 5, 30, 50, 180, 0);
-  prop(s, "\U0001F965", 300, 300, 30, hued(70, 60));
+  prop(s, "\U0001F965", 300, 300, 30, dyed(hex(0x5AB05A), 60));
   prop(s, "\U0001F330", 196, 300, 26);
 }
 

@@ -19,7 +19,8 @@ void prop(SceneContext& s, const char* emoji, double cx, double cy, double size,
   for (int k = 1; k <= 10 && s.level > 0; ++k) {
     if (levelObject(s.level, k).emoji == std::string_view(emoji) && !isTellableVariant(emoji, look)) {
       throw std::logic_error("level " + std::to_string(s.level) + " paints a copy of its object " +
-                             levelObject(s.level, k).name + " as clutter");
+                             levelObject(s.level, k).name + " as clutter (recoloured by " +
+                             std::to_string(toneDifference(emoji, look.tone)) + ", too little to tell apart)");
     }
   }
   drawEmoji(s.cr, emoji, cx, cy, size, look, s.style);

@@ -53,7 +53,7 @@ inline EmojiLook greyed(double degrees = 0) {
 }
 
 // How far (mean delta E, see toneDifference) a variant of one of the level's objects must be recoloured.
-inline constexpr double kTellableDifference = 15;
+inline constexpr double kTellableDifference = 30;
 
 // True when the thing drawn with this look cannot be taken for the thing as the font draws it: its colours are
 // changed by at least kTellableDifference. Turning and mirroring do not count.

@@ -120,7 +120,7 @@ void paintWoodpile(SceneContext& s) {
   // The owl's branch, with birds and leaves.
   heap(s, {820, 270, 110, 90}, {"\U0001F342", "\U0001F341", "\U0001F33F", "\U0001F426"}, 12, 22, 40, 180, 0);
   prop(s, "\U0001F985", 820, 250, 44, turned(0, true));
-  prop(s, "\U0001F989", 820, 380, 34, greyed());
+  prop(s, "\U0001F989", 820, 380, 34, {.degrees = 0, .mirrored = false, .tone = {.saturation = 0.1, .lightness = 0.45}});
 }
 
 void paintTent(SceneContext& s) {

@@ -139,8 +139,8 @@ void paintTable(SceneContext& s) {
   platter(cr, 80, 630, 86, hex(0xE8E0D0));
   heap(s, {20, 560, 130, 70}, {"\U0001F9C4", "\U0001F9C5", "\U0001F954", "\U0001F9C4", "\U0001F35A"}, 12, 26, 42,
        60, 0);
-  prop(s, "\U0001F95A", 24, 572, 34, dyed(hex(0xB0703A), 30));
-  prop(s, "\U0001F95A", 136, 618, 32, dyed(hex(0xB0703A), -20));
+  prop(s, "\U0001F95A", 24, 572, 34, dyed(hex(0x9A5020), 30, 0.95));
+  prop(s, "\U0001F95A", 136, 618, 32, dyed(hex(0x9A5020), -20, 0.95));
   prop(s, "\U0001F95B", 170, 540, 50);
   prop(s, "\U0001F9C8", 196, 612, 40, turned(-10));
   // A basket of bread round the croissant.

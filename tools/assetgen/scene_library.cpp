@@ -128,7 +128,6 @@ void paintRightBookcase(SceneContext& s) {
   shelfRow(s, 800, 1020, 300, {"\U0001F4D7", "\U0001F3FA", "\U0001F4D3", "\u2696"}, 30, 50, 0, 0);
   // Hats round the mortarboard.
   shelfRow(s, 884, 1020, 418, {"\U0001F3A9", "\U0001F452", "\U0001F4D5", "\U0001F9E2"}, 30, 50, 10, 0);
-  standing(s, "\U0001F393", 820, 418, 40, dyed(hex(0xB03A3A)));
   shelfRow(s, 800, 1020, 520, {"\U0001F4E6", "\U0001F5C3", "\U0001F9F3", "\U0001F5C4", "\U0001F4D5"}, 36, 56, 0, 0);
 }
 

@@ -108,7 +108,6 @@ void paintBookcase(SceneContext& s) {
   bookRow(s, 836, 1020, 300, 100);
   standing(s, "\U0001F576", 930, 300, 40, turned(-8));
   standing(s, "\u23F1", 990, 300, 34);
-  standing(s, "\U0001F4F7", 870, 300, 32, dyed(hex(0xC84A3A)));
   bookRow(s, 836, 900, 405, 90);
   standing(s, "\U0001F3FA", 926, 405, 56);
   standing(s, "\U0001FAB4", 970, 405, 58);

@@ -5,6 +5,7 @@
 
 #include "content/level_content.h"
 #include "tools/assetgen/canvas.h"
+#include "tools/assetgen/level_composite.h"
 
 namespace assetgen {
 namespace {
@@ -38,13 +39,14 @@ void paintLevelScene(cairo_t* cr, int level) {
   SceneContext scene{canvas.cr(), Random(seedFromName("scene " + std::to_string(level))), objectBoxesInPixels(level),
                      design.style, level};
   design.paint(scene);
-  // What covers an object lies over everything else around it.
+  // What covers an object lies over everything else around it. It is placed from the whole pixel the game draws
+  // the object's picture at, as the picture places it, so that the two copies coincide exactly.
   for (int k = 1; k <= kObjectsPerLevel; ++k) {
     const ObjectStaging& staging = design.objects[static_cast<size_t>(k - 1)];
-    const Box& box = scene.objectBoxes[static_cast<size_t>(k - 1)];
+    const PixelRect place = objectPlace(level, k);
+    const double cx = place.left + place.width / 2.0 + staging.dx, cy = place.top + place.height / 2.0 + staging.dy;
     for (const Cover& cover : staging.covers) {
-      if (!cover.emoji) continue;
-      prop(scene, cover.emoji, box.cx + staging.dx + cover.dx, box.cy + staging.dy + cover.dy, cover.size, cover.look);
+      if (cover.emoji) prop(scene, cover.emoji, cx + cover.dx, cy + cover.dy, cover.size, cover.look);
     }
   }
   cairo_save(cr);

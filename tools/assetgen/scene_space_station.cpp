@@ -135,7 +135,7 @@ void paintInstrumentShelf(SceneContext& s) {
   shelf(s.cr, 10, 165, 276, hex(0x5A6478));
   shelfRow(s, 16, 284, 165, {"\U0001F52C", "\U0001F4E1", "\U0001F9EA", "\U0001F526", "\U0001F9ED", "\u2697"}, 34, 60, 0,
            0);
-  standing(s, "\U0001F52D", 250, 165, 40, hued(150));
+  standing(s, "\U0001F52D", 250, 165, 40, dyed(hex(0xE0A030)));
   shelf(s.cr, 10, 262, 276, hex(0x5A6478));
   shelfRow(s, 16, 284, 262, {"\U0001F4E6", "\U0001F9F0", "\U0001F9EA", "\U0001FAAB", "\U0001F9EB", "\U0001F4BE"}, 30,
            56, 0, 0);
@@ -159,7 +159,7 @@ void paintScreens(SceneContext& s) {
   shelf(s.cr, 700, 250, 196, hex(0x5A6478));
   shelfRow(s, 704, 896, 250, {"\U0001F5A5", "\U0001F4BB", "\U0001F4DF", "\U0001F39B", "\U0001F4FA", "\U0001F4E0"}, 40,
            64, 0, 0);
-  standing(s, "\U0001F916", 860, 250, 36, hued(120));
+  standing(s, "\U0001F916", 860, 250, 36, dyed(hex(0xE07A30)));
   prop(s, "\U0001F579", 720, 236, 30);
   prop(s, "\U0001F39A", 840, 200, 30);
 }
@@ -227,7 +227,7 @@ void paintConsole(SceneContext& s) {
   cairo_fill(cr);
   heap(s, {820, 560, 200, 70}, {"\U0001F331", "\U0001FAB4", "\U0001F33F", "\U0001F96C", "\U0001F335", "\U0001F47E"}, 18,
        26, 50, 30, 0);
-  prop(s, "\U0001F47D", 990, 586, 30, hued(150));
+  prop(s, "\U0001F47D", 990, 586, 30, dyed(hex(0x4AB04A)));
   prop(s, "\U0001F47E", 850, 590, 36);
 }
 
