@@ -1,5 +1,6 @@
-// The pieces that cover part of an object are painted twice, over the object in its picture and in the scene at
-// the same place, so that when the found object flies away its cover stays where it was.
+// The levels' pictures as the game uses them: each scene covers the whole window (the game shows black through
+// any gap), and the pieces that cover part of an object are painted twice, over the object in its picture and in
+// the scene at the same place, so that when the found object flies away its cover stays where it was.
 
 #include "tools/assetgen/level_art.h"
 
@@ -27,10 +28,14 @@ int channelGap(std::uint32_t a, std::uint32_t b) {
   return gap;
 }
 
-TEST(LevelArt, CoversLieInTheSceneWhereThePictureShowsThem) {
+TEST(LevelArt, ScenesAreOpaqueAndCoversLieInThemWhereThePicturesShowThem) {
   for (int level = 1; level <= kLevelCount; ++level) {
     const Canvas scene = paintLevelBackground(level);
     cairo_surface_flush(scene.surface());
+    int seeThrough = 0;
+    for (int y = 0; y < scene.height(); ++y)
+      for (int x = 0; x < scene.width(); ++x) seeThrough += (pixel(scene, x, y) >> 24) < 255;
+    EXPECT_EQ(seeThrough, 0) << "level " << level << "'s scene lets the window show through";
     for (int k = 1; k <= kObjectsPerLevel; ++k) {
       const PaintedObject painted = paintLevelObject(level, k);
       cairo_surface_flush(painted.picture.surface());

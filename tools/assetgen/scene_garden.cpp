@@ -15,7 +15,7 @@ const std::vector<const char*> kYellowFlowers = {"\U0001F33C", "\U0001F33C", "\U
 
 void paintBack(SceneContext& s) {
   cairo_t* cr = s.cr;
-  sky(cr, 150, hex(0x86C4EA), hex(0xD8EEF8));
+  sky(cr, 240, hex(0x86C4EA), hex(0xD8EEF8));
   cloud(cr, 420, 40, 110, hex(0xFFFFFF, 0.9));
   cloud(cr, 700, 24, 80, hex(0xFFFFFF, 0.85));
   foliage(cr, {-40, 20, 1100, 110}, hex(0x6E9A5A), s.random, 70);
