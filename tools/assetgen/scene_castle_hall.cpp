@@ -93,6 +93,8 @@ void paintWeapons(SceneContext& s) {
   heap(s, {130, 70, 156, 150}, {"\u2694", "\U0001F3F9", "\U0001FA93", "\U0001F531", "\U0001FA83", "\u26CF"}, 14, 40, 70,
        60, 0);
   variants(s, {140, 80, 140, 130}, "\U0001F5E1", 2, 40, 54, 60);
+  // A gold-fringed hanging behind the cups.
+  patternedRug(cr, {4, 160, 108, 96}, hex(0x7A5A2A), hex(0x5A2A1A), hex(0xE0B850));
   shelf(cr, 0, 255, 116, kWood);
   shelfRow(s, 2, 114, 255, {"\U0001F947", "\U0001F948", "\U0001F949", "\U0001F3C5", "\u26B1"}, 26, 44, 0, 0);
   standing(s, "\U0001F3C6", 92, 255, 32, greyed());
@@ -169,7 +171,7 @@ void paintTreasure(SceneContext& s) {
 
 void paintJewels(SceneContext& s) {
   const double tops[] = {392, 468};
-  shelvesCase(s.cr, {800, 290, 150, 190}, kWood, tops, 2);
+  shelvesCase(s.cr, {800, 290, 150, 190}, hex(0xA07850), tops, 2);
   shelfRow(s, 810, 944, 392, {"\U0001F52E", "\U0001F48D", "\U0001F537", "\U0001F9CA", "\U0001F4FF", "\U0001F536"}, 24,
            40, 0, 0);
   variants(s, {820, 330, 110, 30}, "\U0001F48E", 2, 28, 34, 20);
@@ -241,7 +243,7 @@ const LevelDesign kCastleHall{
         {.size = 58, .look = turned(-6), .dy = 2,
          .covers = {{{.emoji = "\U0001FAD9", .dx = 16, .dy = 20, .size = 26, .look = {}}}}},
         // gem, in the cabinet of jewels
-        {.size = 40, .look = turned(16), .dy = 4,
+        {.size = 40, .look = blended(16, hex(0x8A6A50), 0.2, -0.12), .dy = 4,
          .covers = {{{.emoji = "\U0001F48D", .dx = 14, .dy = 14, .size = 20, .look = {}}}}},
         // dragon, among the beasts on the plinths
         {.size = 56, .look = turned(-8, true),
@@ -250,10 +252,10 @@ const LevelDesign kCastleHall{
         {.size = 44, .look = turned(-16), .dy = 2,
          .covers = {{{.emoji = "\U0001F56F", .dx = 16, .dy = 12, .size = 26, .look = {}}}}},
         // trophy, on the shelf of cups
-        {.size = 48, .look = turned(6), .dy = 4,
+        {.size = 48, .look = blended(6, hex(0x8D7E6C), 0.2), .dy = 4,
          .covers = {{{.emoji = "\U0001F947", .dx = -16, .dy = 14, .size = 22, .look = {}}}}},
         // horn, among the instruments on the wall
-        {.size = 54, .look = turned(-20),
+        {.size = 54, .look = blended(-20, hex(0xA5927B), 0.2),
          .covers = {{{.emoji = "\U0001FA88", .dx = 18, .dy = 16, .size = 28, .look = turned(30)}}}},
         // goblet, on the gallery among glasses
         {.size = 58, .look = turned(4), .dy = 2,

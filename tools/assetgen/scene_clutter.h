@@ -55,6 +55,15 @@ inline EmojiLook greyed(double degrees = 0) {
 // How far (mean delta E, see toneDifference) a variant of one of the level's objects must be recoloured.
 inline constexpr double kTellableDifference = 30;
 
+// An object's look with its colours moved toward those of its surroundings: its hue and saturation pulled
+// toward `toward` by `amount`, its lightness raised or lowered by `lightness` (its thumbnail shows the same).
+inline EmojiLook blended(double degrees, Rgba toward, double amount, double lightness = 0, bool mirrored = false) {
+  EmojiLook look = turned(degrees, mirrored);
+  look.tone.cast = withAlpha(toward, amount);
+  look.tone.lightness = lightness;
+  return look;
+}
+
 // True when the thing drawn with this look cannot be taken for the thing as the font draws it: its colours are
 // changed by at least kTellableDifference. Turning and mirroring do not count.
 bool isTellableVariant(const char* emoji, const EmojiLook& look);

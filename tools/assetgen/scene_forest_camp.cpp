@@ -212,7 +212,7 @@ const LevelDesign kForestCamp{
     .paint = paintForestCamp,
     .objects = {{
         // axe, hanging from the branch among lanterns and pots
-        {.size = 56, .look = turned(-10),
+        {.size = 54, .look = blended(-10, hex(0x7A7050), 0.25, -0.1),
          .covers = {{{.emoji = "\U0001F33F", .dx = 16, .dy = -20, .size = 26, .look = turned(40)}}}},
         // owl, on its branch among brown leaves
         {.size = 54, .look = turned(-4), .dy = 2,
@@ -221,7 +221,7 @@ const LevelDesign kForestCamp{
         {.size = 48, .look = turned(8, true), .dy = 4,
          .covers = {{{.emoji = "\U0001F33F", .dx = -16, .dy = 16, .size = 24, .look = {}}}}},
         // fox, by the log among autumn leaves
-        {.size = 50, .look = turned(-8), .dy = 2,
+        {.size = 48, .look = blended(-8, hex(0x7E7448), 0.2), .dy = 2,
          .covers = {{{.emoji = "\U0001F341", .dx = 18, .dy = 16, .size = 26, .look = turned(30)}}}},
         // honey pot, among the pots by the fire
         {.size = 44, .look = turned(6), .dy = 4,
@@ -230,13 +230,13 @@ const LevelDesign kForestCamp{
         {.size = 48, .look = turned(-18), .dy = 2,
          .covers = {{{.emoji = "\U0001F342", .dx = 14, .dy = 14, .size = 22, .look = {}}}}},
         // map, pinned to the big tree among notes
-        {.size = 50, .look = turned(-8),
+        {.size = 50, .look = blended(-8, hex(0x7F704F), 0.25),
          .covers = {{{.emoji = "\U0001F4CC", .dx = -14, .dy = -16, .size = 20, .look = {}}}}},
         // backpack, hanging from the branch among clothes
-        {.size = 50, .look = turned(-6), .dy = 4,
+        {.size = 50, .look = blended(-6, hex(0x6A6A4A), 0.32), .dy = 4,
          .covers = {{{.emoji = "\U0001F9E3", .dx = 18, .dy = -10, .size = 28, .look = turned(30)}}}},
         // chestnut, among nuts and cones
-        {.size = 40, .look = turned(20),
+        {.size = 42, .look = blended(20, hex(0x858557), 0.15, 0.08),
          .covers = {{{.emoji = "\U0001F342", .dx = 14, .dy = 14, .size = 22, .look = {}}}}},
         // log, on the woodpile
         {.size = 52, .look = turned(70),

@@ -258,10 +258,10 @@ const LevelDesign kGarden{
         {.size = 46, .look = {.degrees = 12, .mirrored = true, .tone = {.cast = hex(0x5A9A3A, 0.3)}}, .dy = 4,
          .covers = {{{.emoji = "\U0001F33F", .dx = -18, .dy = 18, .size = 26, .look = turned(30)}}}},
         // strawberry, in the strawberry tower among cherries and roses
-        {.size = 46, .look = turned(18), .dy = 4,
+        {.size = 46, .look = blended(18, hex(0x7A5A45), 0.15), .dy = 4,
          .covers = {{{.emoji = "\U0001F33F", .dx = 16, .dy = -16, .size = 24, .look = turned(-20)}}}},
         // ladybird, on the roses at the fence
-        {.size = 42, .look = turned(-34),
+        {.size = 42, .look = blended(-34, hex(0x7E5A45), 0.15),
          .covers = {{{.emoji = "\U0001F339", .dx = 18, .dy = 18, .size = 26, .look = turned(-10)}}}},
         // carrot, in the vegetable patch
         {.size = 58, .look = turned(14),

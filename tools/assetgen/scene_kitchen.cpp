@@ -1,6 +1,8 @@
 // Level 3, the kitchen: open shelves of crockery, jars and tins, a rail of pans over the stove, a worktop of
 // shakers and utensils, and a table under a checked cloth crowded with fruit bowls, bread baskets and eggs.
 
+#include <cmath>
+
 #include "tools/assetgen/scene_painting.h"
 
 namespace assetgen {
@@ -92,7 +94,15 @@ void paintWorktop(SceneContext& s) {
            46, 0, 0);
   standing(s, "\U0001F9C2", 90, 338, 40, dyed(hex(0x8A3A10)));
   standing(s, "\U0001F9C2", 186, 338, 36, dyed(hex(0x3A6AB0)));
-  // Red things round the apple.
+  // A string of chillies hung on the wall, and red things on the worktop round the apple.
+  cairo_move_to(cr, 330, 262);
+  cairo_curve_to(cr, 380, 286, 430, 286, 480, 262);
+  setColor(cr, hex(0x6A4A2A));
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  for (int i = 0; i < 9; ++i) {
+    prop(s, "\U0001F336", 340 + i * 17, 284 + 8 * std::sin(i * 0.4), 30, turned(160 + i * 9));
+  }
   shelfRow(s, 330, 470, 338, {"\U0001F345", "\U0001F352", "\U0001F96B", "\U0001F336", "\U0001F351"}, 24, 40, 20, 0);
   standing(s, "\U0001F34E", 450, 338, 32, hued(80));
   standing(s, "\U0001F96D", 350, 338, 34);
@@ -192,10 +202,10 @@ const LevelDesign kKitchen{
     .paint = paintKitchen,
     .objects = {{
         // apple, among red things on the worktop
-        {.size = 44, .look = turned(-10), .dy = 4,
+        {.size = 44, .look = blended(-10, hex(0xBF9060), 0.2), .dy = 4,
          .covers = {{{.emoji = "\U0001F352", .dx = 16, .dy = 14, .size = 24, .look = {}}}}},
         // cheese, on the top shelf among butter and jars
-        {.size = 48, .look = turned(8), .dy = 4,
+        {.size = 46, .look = blended(8, hex(0xC6BBA1), 0.2), .dy = 4,
          .covers = {{{.emoji = "\U0001F9C8", .dx = -18, .dy = 12, .size = 26, .look = {}}}}},
         // egg, in the bowl of garlic and onions
         {.size = 42, .look = turned(30), .dy = 2,
@@ -204,7 +214,7 @@ const LevelDesign kKitchen{
         {.size = 52, .look = turned(-20),
          .covers = {{{.emoji = "\U0001F350", .dx = -18, .dy = 18, .size = 26, .look = {}}}}},
         // teapot, among the crockery
-        {.size = 52, .look = turned(0, true), .dy = 4,
+        {.size = 50, .look = blended(0, hex(0xC2B39B), 0.25, 0.05, true), .dy = 4,
          .covers = {{{.emoji = "\U0001F375", .dx = 20, .dy = 14, .size = 24, .look = {}}}}},
         // frying pan, hanging on the rail, handle up
         {.size = 60, .look = turned(-120),
@@ -216,7 +226,7 @@ const LevelDesign kKitchen{
         {.size = 46, .look = turned(4), .dy = 4,
          .covers = {{{.emoji = "\U0001FAD9", .dx = 16, .dy = 14, .size = 24, .look = {}}}}},
         // lemon, in the fruit bowl with limes
-        {.size = 42, .look = turned(-24),
+        {.size = 42, .look = blended(-24, hex(0x9C986E), 0.15),
          .covers = {{{.emoji = "\U0001F350", .dx = 16, .dy = 16, .size = 26, .look = {}}}}},
         // croissant, in the bread basket
         {.size = 48, .look = turned(24),

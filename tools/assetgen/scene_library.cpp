@@ -103,6 +103,12 @@ void paintDesk(SceneContext& s) {
   heap(s, {566, 246, 50, 30}, {"\U0001F58A", "\U0001F58C", "\U0001F58D", "\u270F", "\u2712"}, 6, 36, 52, 50, 0);
   heap(s, {634, 250, 50, 30}, {"\U0001F4D3", "\U0001F4C3", "\U0001F516", "\U0001F4CE"}, 5, 30, 46, 40, 0);
   heap(s, {702, 250, 50, 30}, {"\U0001F4E6", "\U0001F5C3", "\U0001F4D2", "\U0001F4CC"}, 5, 30, 46, 30, 0);
+  // A sea chart pinned beside the map, behind the globe.
+  cairo_rectangle(s.cr, 668, 112, 92, 86);
+  fillVertical(s.cr, 112, 198, hex(0x7AA0A8), hex(0x5A8088), true);
+  setColor(s.cr, hex(0x3A2A1A));
+  cairo_set_line_width(s.cr, 3);
+  cairo_stroke(s.cr);
   standing(s, "\U0001F3FA", 520, 200, 40);
   standing(s, "\U0001F310", 652, 200, 44);
   standing(s, "\U0001F52E", 742, 200, 36);
@@ -168,22 +174,22 @@ const LevelDesign kLibrary{
         {.size = 50, .look = turned(4), .dy = 4,
          .covers = {{{.emoji = "\u231B", .dx = -20, .dy = 16, .size = 24, .look = {}}}}},
         // compass, among the instruments
-        {.size = 44, .look = turned(20), .dy = 4,
+        {.size = 44, .look = blended(20, hex(0x8A7050), 0.25, -0.15), .dy = 4,
          .covers = {{{.emoji = "\u23F1", .dx = 16, .dy = 16, .size = 22, .look = {}}}}},
         // scroll, among the papers and maps on the top shelf
-        {.size = 52, .look = turned(-16),
+        {.size = 52, .look = blended(-16, hex(0x85806B), 0.2, -0.1),
          .covers = {{{.emoji = "\U0001F4C3", .dx = 18, .dy = 16, .size = 26, .look = turned(20)}}}},
         // feather, in the inkwell among quills and pens
         {.size = 54, .look = turned(-30),
          .covers = {{{.emoji = "\U0001F58A", .dx = 14, .dy = 18, .size = 28, .look = turned(-40)}}}},
         // globe, on top of the desk
-        {.size = 46, .look = turned(12), .dy = 4,
+        {.size = 46, .look = blended(12, hex(0x8A6A46), 0.3), .dy = 4,
          .covers = {{{.emoji = "\U0001F4C3", .dx = 18, .dy = 18, .size = 24, .look = turned(30)}}}},
         // mortarboard, among the hats
         {.size = 52, .look = turned(-14), .dy = 4,
          .covers = {{{.emoji = "\U0001F4D8", .dx = 20, .dy = 14, .size = 26, .look = {}}}}},
         // envelope, among the papers on the desk
-        {.size = 50, .look = turned(16),
+        {.size = 50, .look = blended(16, hex(0x96806B), 0.2, -0.15),
          .covers = {{{.emoji = "\U0001F4C4", .dx = -18, .dy = 14, .size = 28, .look = turned(-20)}}}},
     }},
 };

@@ -95,7 +95,9 @@ void paintToyShelf(SceneContext& s) {
 void paintBookcase(SceneContext& s) {
   const double tops[] = {165, 300, 405, 512};
   shelvesCase(s.cr, {822, 40, 214, 610}, kWood, tops, 4);
-  // Knitting on the top shelf, round the socks.
+  // Knitting on the top shelf, round the socks, on a folded blanket.
+  const Rgba blanket[] = {hex(0xE8DCC0), hex(0xB04A3A), hex(0xE8DCC0), hex(0x4A6A9A)};
+  stripedCloth(s.cr, {880, 120, 140, 44}, 0, blanket, 4, 10);
   standing(s, "\U0001F9FA", 858, 165, 60);
   prop(s, "\U0001F9F6", 852, 126, 34, hued(80));
   prop(s, "\U0001F9F6", 874, 138, 30);
@@ -215,7 +217,7 @@ const LevelDesign kLivingRoom{
         {.size = 56, .look = turned(62),
          .covers = {{{.emoji = "\U0001F9E9", .dx = 18, .dy = 18, .size = 26, .look = hued(-150, 30)}}}},
         // cup of tea, among the crockery, a small cup in front
-        {.size = 48, .look = turned(-6, true), .dy = 4,
+        {.size = 48, .look = blended(-6, hex(0x836042), 0.25, -0.1, true), .dy = 4,
          .covers = {{{.emoji = "\U0001F375", .dx = -20, .dy = 16, .size = 26, .look = {}}}}},
         // alarm clock, on the coffee table among red things, an apple in front
         {.size = 48, .look = {.degrees = 10, .mirrored = false, .tone = {.lightness = -0.12}}, .dx = 4, .dy = 6,
@@ -224,7 +226,7 @@ const LevelDesign kLivingRoom{
         {.size = 56, .look = turned(-4), .dy = 6,
          .covers = {{{.emoji = "\U0001FA86", .dx = -22, .dy = 18, .size = 28, .look = turned(-6)}}}},
         // glasses, on the cushions, the newspaper's corner over one end
-        {.size = 68, .look = turned(-24), .dy = -2,
+        {.size = 66, .look = blended(-24, hex(0x5A6178), 0.25), .dy = -2,
          .covers = {{{.emoji = "\U0001F4F0", .dx = 28, .dy = -12, .size = 32, .look = turned(30)}}}},
         // guitar, on the wall rug among other instruments
         {.size = 70, .look = turned(-14),
@@ -236,10 +238,10 @@ const LevelDesign kLivingRoom{
         {.size = 50, .look = {.degrees = -8, .mirrored = false, .tone = {.lightness = -0.1}}, .dy = 8,
          .covers = {{{.emoji = "\U0001F3A7", .dx = 18, .dy = -12, .size = 28, .look = turned(20)}}}},
         // socks, with the knitting, a ball of wool in front
-        {.size = 54, .look = turned(12), .dy = 2,
+        {.size = 52, .look = blended(12, hex(0x8A6040), 0.25, -0.12), .dy = 2,
          .covers = {{{.emoji = "\U0001F9F6", .dx = -18, .dy = 18, .size = 26, .look = hued(40)}}}},
         // umbrella, on the coat rail among coats and scarves
-        {.size = 68, .look = turned(8),
+        {.size = 66, .look = blended(8, hex(0x836751), 0.2),
          .covers = {{{.emoji = "\U0001F9E3", .dx = 10, .dy = 8, .size = 30, .look = hued(70, -20)}}}},
     }},
 };

@@ -43,9 +43,10 @@ void space(SceneContext& s, double cx, double cy, double rx, double ry, bool rou
   }
   cairo_clip(cr);
   cairo_paint(cr);
-  setColor(cr, hex(0x141A3A));
+  // Lit space rather than black: a deep blue with a nebula, so the things out there keep their own tones.
+  setColor(cr, hex(0x2A3A70));
   cairo_paint(cr);
-  setColor(cr, hex(0x3A2A6A, 0.6));
+  setColor(cr, hex(0x6A4A9A, 0.55));
   ellipse(cr, cx + rx * 0.3, cy - ry * 0.2, rx * 0.6, ry * 0.4);
   cairo_fill(cr);
   setColor(cr, hex(0xFFFFFF, 0.9));
@@ -121,11 +122,14 @@ void paintWindows(SceneContext& s) {
   prop(s, "\U0001F30D", 620, 200, 60);
   prop(s, "\U0001F311", 380, 80, 40);
   variants(s, {340, 60, 300, 160}, "\U0001F6F8", 3, 36, 48, 30);
+  heap(s, {330, 50, 330, 180}, {"\U0001FAA8", "\U0001F311", "\U0001F4AB", "\U0001F4E1", "\U0001F320", "\U0001FAA8"}, 16, 18, 44,
+       180, 0);
   prop(s, "\U0001F680", 600, 80, 36, hued(150, 45));
   frame(s.cr, 494, 140, 186, 110, false);
   // The porthole at the right: satellites, antennas and debris round the satellite.
   space(s, 972, 344, 64, 64, true);
   heap(s, {910, 282, 124, 124}, kSpace, 12, 12, 30, 180, 0);
+  heap(s, {915, 290, 115, 110}, {"\U0001FAA8", "\U0001F4E1", "\U0001F311", "\U0001FAA8"}, 6, 16, 30, 180, 0);
   prop(s, "\U0001F4E1", 950, 300, 34, turned(-20));
   prop(s, "\U0001F6F0", 1000, 390, 30, hued(120, 40));
   frame(s.cr, 972, 344, 64, 64, true);
@@ -174,6 +178,17 @@ void paintStarChart(SceneContext& s) {
     ellipse(cr, 460, 372, r, r * 0.45);
     cairo_stroke(cr);
   }
+  // The sun at the chart's middle, its rays crossing the orbits.
+  ellipse(cr, 466, 392, 56, 46);
+  fillVertical(cr, 346, 438, hex(0xF0D070), hex(0xC8943A));
+  for (int i = 0; i < 16; ++i) {
+    const double a = i * 3.14159 / 8;
+    cairo_move_to(cr, 466 + 58 * std::cos(a), 392 + 48 * std::sin(a));
+    cairo_line_to(cr, 466 + 76 * std::cos(a), 392 + 62 * std::sin(a));
+  }
+  setColor(cr, hex(0xE8B850, 0.8));
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
   heap(s, {310, 300, 300, 150}, kSpace, 22, 16, 40, 180, 0);
   heap(s, {310, 300, 300, 150}, {"\U0001F31B", "\U0001F31C", "\U0001F317", "\U0001F313", "\U0001F320", "\U0001F4AB"},
        10, 26, 44, 40, 0);
@@ -294,7 +309,7 @@ const LevelDesign kSpaceStation{
         {.size = 52, .look = turned(-12), .dy = 2,
          .covers = {{{.emoji = "\u2708", .dx = 18, .dy = 16, .size = 28, .look = turned(20)}}}},
         // flying saucer, in the viewport among saucers and planets
-        {.size = 52, .look = turned(-14),
+        {.size = 50, .look = blended(-14, hex(0x3A3A6A), 0.25, -0.1),
          .covers = {{{.emoji = "\u2728", .dx = -18, .dy = 14, .size = 22, .look = {}}}}},
         // ringed planet, among the planet models
         {.size = 56, .look = turned(-10), .dy = 4,
@@ -303,7 +318,7 @@ const LevelDesign kSpaceStation{
         {.size = 44, .look = turned(10), .dy = 4,
          .covers = {{{.emoji = "\U0001F331", .dx = -14, .dy = 16, .size = 26, .look = {}}}}},
         // satellite, in the porthole among antennas and debris
-        {.size = 52, .look = turned(20), .dx = 2,
+        {.size = 50, .look = blended(20, hex(0x3D4058), 0.2, -0.08), .dx = 2,
          .covers = {{{.emoji = "\u2B50", .dx = -16, .dy = 16, .size = 18, .look = {}}}}},
         // telescope, among the instruments
         {.size = 52, .look = turned(-6), .dy = 4,
@@ -312,13 +327,13 @@ const LevelDesign kSpaceStation{
         {.size = 48, .look = turned(6), .dy = 4,
          .covers = {{{.emoji = "\U0001F579", .dx = 18, .dy = 16, .size = 24, .look = {}}}}},
         // crescent moon, on the star chart among moons
-        {.size = 44, .look = turned(30),
+        {.size = 44, .look = blended(30, hex(0x8090C0), 0.2, -0.1),
          .covers = {{{.emoji = "\u2728", .dx = 14, .dy = 14, .size = 20, .look = {}}}}},
         // comet, on the star chart among shooting stars
-        {.size = 50, .look = turned(-20),
+        {.size = 48, .look = blended(-20, hex(0x5A6A9A), 0.2, -0.1),
          .covers = {{{.emoji = "\U0001F4AB", .dx = 16, .dy = -14, .size = 22, .look = {}}}}},
         // battery, among the gadgets on the bench
-        {.size = 50, .look = turned(30),
+        {.size = 48, .look = blended(30, hex(0x82919B), 0.25),
          .covers = {{{.emoji = "\U0001F50C", .dx = 16, .dy = 14, .size = 26, .look = turned(-30)}}}},
     }},
 };

@@ -223,10 +223,10 @@ const LevelDesign kWorkshop{
         {.size = 60, .look = turned(18),
          .covers = {{{.emoji = "\u270F", .dx = 14, .dy = 18, .size = 28, .look = turned(-20)}}}},
         // torch, among the lamps and batteries
-        {.size = 52, .look = turned(-10), .dy = 4,
+        {.size = 52, .look = blended(-10, hex(0xA1835B), 0.25), .dy = 4,
          .covers = {{{.emoji = "\U0001F50B", .dx = -16, .dy = 14, .size = 24, .look = {}}}}},
         // toolbox, among the boxes on the bench
-        {.size = 52, .look = turned(-4), .dy = 2,
+        {.size = 52, .look = blended(-4, hex(0x92846A), 0.2), .dy = 2,
          .covers = {{{.emoji = "\U0001F4E6", .dx = 20, .dy = 16, .size = 28, .look = {}}}}},
         // ladder, among the planks and brooms
         {.size = 74, .look = turned(-8),
