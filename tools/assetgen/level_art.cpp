@@ -46,7 +46,8 @@ PaintedObject paintLevelObject(int level, int object) {
 }
 
 // A card for the panel: the object as the scene shows it (its colours, its turn) on a light tile with a golden
-// edge, so the card is plainly the thing to look for.
+// edge, so the card is plainly the thing to look for. The scene's edge line is left off: it knits a thing into a
+// crowded scene, and on a plain card it would only thicken the outline.
 Canvas paintLevelThumbnail(int level, int object) {
   Canvas canvas(kThumbnailSize, kThumbnailSize);
   cairo_t* cr = canvas.cr();
@@ -63,7 +64,8 @@ Canvas paintLevelThumbnail(int level, int object) {
   const double w = 1 / std::max(1.0, aspect), h = aspect / std::max(1.0, aspect);
   const double c = std::abs(std::cos(turn)), sn = std::abs(std::sin(turn));
   const double size = s * 0.74 / std::max(w * c + h * sn, w * sn + h * c);
-  drawEmoji(cr, emoji, s / 2, s / 2, size, staging.look, design.style);
+  const EmojiStyle card{.tone = design.style.tone, .edge = {}};
+  drawEmoji(cr, emoji, s / 2, s / 2, size, staging.look, card);
   return canvas;
 }
 

@@ -110,6 +110,8 @@ void paintDesk(SceneContext& s) {
   cairo_set_line_width(s.cr, 3);
   cairo_stroke(s.cr);
   standing(s, "\U0001F3FA", 520, 200, 40);
+  shelfRow(s, 496, 760, 200, {"\U0001F4D7", "\U0001F5FF", "\U0001F56F", "\u231B", "\U0001F4D6", "\U0001F3FA"}, 30, 50, 0,
+           0);
   standing(s, "\U0001F310", 652, 200, 44);
   standing(s, "\U0001F52E", 742, 200, 36);
   standing(s, "\u231B", 580, 200, 36);

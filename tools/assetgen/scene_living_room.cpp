@@ -174,6 +174,10 @@ void paintCoffeeTable(SceneContext& s) {
   standing(s, "\U0001F4D5", 460, 578, 30, hued(0, 10));
   standing(s, "\U0001F56F", 394, 578, 30, dyed(hex(0xE8D050)));
   standing(s, "\U0001F3EE", 318, 566, 26, turned(10));
+  // Other clocks crowding the alarm clock.
+  standing(s, "\u23F1", 332, 560, 30, turned(-10));
+  prop(s, "\u23F0", 262, 528, 30, hued(180, -20));
+  standing(s, "\U0001F570", 380, 578, 30);
 }
 
 void paintRug(SceneContext& s) {
@@ -186,6 +190,7 @@ void paintRug(SceneContext& s) {
        46, 60, 0);
   prop(s, "\U0001F5DD", 300, 644, 48, turned(-30));
   prop(s, "\U0001F511", 676, 630, 40, greyed(-60));
+  prop(s, "\U0001F5DD", 626, 600, 40, turned(70));
   heap(s, {680, 590, 150, 60}, {"\U0001F9F1", "\U0001F3B2", "\U0001F9E9", "\U0001F9F6", "\U0001F4D6", "\U0001F682"},
        12, 26, 48, 40, 180);
   prop(s, "\U0001F408", 780, 566, 56, turned(0, true));
@@ -214,7 +219,7 @@ const LevelDesign kLivingRoom{
     .paint = paintLivingRoom,
     .objects = {{
         // key, in the heap of brass and gold on the rug, a puzzle piece over its tip
-        {.size = 56, .look = turned(62),
+        {.size = 52, .look = turned(62),
          .covers = {{{.emoji = "\U0001F9E9", .dx = 18, .dy = 18, .size = 26, .look = hued(-150, 30)}}}},
         // cup of tea, among the crockery, a small cup in front
         {.size = 48, .look = blended(-6, hex(0x836042), 0.25, -0.1, true), .dy = 4,
@@ -232,7 +237,7 @@ const LevelDesign kLivingRoom{
         {.size = 70, .look = turned(-14),
          .covers = {{{.emoji = "\U0001FA98", .dx = 22, .dy = 24, .size = 30, .look = turned(-10)}}}},
         // candle, among candles
-        {.size = 76, .look = {.degrees = 22, .mirrored = false, .tone = {.dye = hex(0xE8B878, 0.35)}}, .dx = 4, .dy = -4,
+        {.size = 70, .look = {.degrees = 22, .mirrored = false, .tone = {.dye = hex(0xE8B878, 0.35)}}, .dx = 4, .dy = -2,
          .covers = {{{.emoji = "\U0001F33F", .dx = 14, .dy = 26, .size = 30, .look = turned(-30)}}}},
         // camera, among radios and tapes, headphones over a corner
         {.size = 50, .look = {.degrees = -8, .mirrored = false, .tone = {.lightness = -0.1}}, .dy = 8,
