@@ -64,7 +64,7 @@ Canvas paintLevelThumbnail(int level, int object) {
   const double w = 1 / std::max(1.0, aspect), h = aspect / std::max(1.0, aspect);
   const double c = std::abs(std::cos(turn)), sn = std::abs(std::sin(turn));
   const double size = s * 0.74 / std::max(w * c + h * sn, w * sn + h * c);
-  const EmojiStyle card{.tone = design.style.tone, .edge = {}};
+  const EmojiStyle card{.tone = design.style.tone, .edge = hex(0x000000, 0)};
   drawEmoji(cr, emoji, s / 2, s / 2, size, staging.look, card);
   return canvas;
 }

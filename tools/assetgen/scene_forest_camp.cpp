@@ -97,6 +97,11 @@ void paintBigBranch(SceneContext& s) {
   prop(s, "\u26CF", 210, 210, 44, turned(-20));
   prop(s, "\U0001F45F", 480, 210, 36, turned(20));
   prop(s, "\U0001F9E5", 500, 170, 48, turned(-6));
+  // More gear hooked on the branch and its twigs, crowding the axe and the pack.
+  heap(s, {140, 130, 600, 100}, {"\U0001F9E4", "\U0001FAA2", "\U0001F3A3", "\U0001F9E2", "\U0001FAD6", "\U0001F9FA",
+                                 "\U0001F45E", "\U0001F526", "\U0001F958", "\U0001FA9D"},
+       16, 28, 50, 40, 0);
+  heap(s, {150, 110, 580, 40}, {"\U0001F342", "\U0001F33F", "\U0001F341"}, 14, 20, 34, 180, 0);
   // A little branch for the chipmunk, with a bird and a squirrel's store.
   prop(s, "\U0001F426", 700, 214, 30);
   prop(s, "\U0001F330", 620, 222, 22, hued(120));
