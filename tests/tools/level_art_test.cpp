@@ -18,13 +18,15 @@ namespace {
 using namespace assetgen;
 
 std::uint32_t pixel(const Canvas& canvas, int x, int y) {
-  const auto* row = cairo_image_surface_get_data(canvas.surface()) + y * cairo_image_surface_get_stride(canvas.surface());
+  const auto* row =
+      cairo_image_surface_get_data(canvas.surface()) + y * cairo_image_surface_get_stride(canvas.surface());
   return reinterpret_cast<const std::uint32_t*>(row)[x];
 }
 
 int channelGap(std::uint32_t a, std::uint32_t b) {
   int gap = 0;
-  for (int shift : {0, 8, 16}) gap = std::max(gap, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
+  for (int shift : {0, 8, 16})
+    gap = std::max(gap, std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)));
   return gap;
 }
 

@@ -19,11 +19,11 @@ constexpr const char* kKey = "\U0001F511";     // level 1's first object
 constexpr const char* kShell = "\U0001F41A";   // pale: a turned hue hardly shows on it
 constexpr const char* kCarrot = "\U0001F955";  // strongly coloured
 constexpr const char* kCandle = "\U0001F56F";
-constexpr const char* kSnail = "\U0001F40C";   // level 2's, not level 1's
+constexpr const char* kSnail = "\U0001F40C";  // level 2's, not level 1's
 
 struct Painting {
   Canvas canvas{200, 200};
-  SceneContext scene{canvas.cr(), Random(7), {}, {}, 1};
+  SceneContext scene{canvas.cr(), Random(7), {}, 1};
 };
 
 TEST(SceneClutter, OnlyAClearRecolouringMakesAVariant) {

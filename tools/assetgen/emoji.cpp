@@ -119,8 +119,7 @@ void placeGlyph(cairo_t* cr, cairo_surface_t* glyph, double inkWidth, double ink
 double luma(double r, double g, double b) { return 0.299 * r + 0.587 * g + 0.114 * b; }
 
 bool neutral(const EmojiTone& t) {
-  return t.hueTurn == 0 && t.saturation == 1 && t.contrast == 1 && t.lightness == 0 && t.dye.a == 0 &&
-         t.cast.a == 0;
+  return t.hueTurn == 0 && t.saturation == 1 && t.contrast == 1 && t.lightness == 0 && t.dye.a == 0 && t.cast.a == 0;
 }
 
 // One pixel's colour (straight, not premultiplied, 0 to 1) through the tone.
@@ -310,7 +309,8 @@ double toneDifference(const std::string& utf8, const EmojiTone& tone) {
     for (int x = 0; x < w; ++x) {
       const double a = (row[x] >> 24) / 255.0;
       if (a < 0.5) continue;
-      double r = ((row[x] >> 16) & 0xFF) / 255.0 / a, g = ((row[x] >> 8) & 0xFF) / 255.0 / a, b = (row[x] & 0xFF) / 255.0 / a;
+      double r = ((row[x] >> 16) & 0xFF) / 255.0 / a, g = ((row[x] >> 8) & 0xFF) / 255.0 / a,
+             b = (row[x] & 0xFF) / 255.0 / a;
       const Lab before = toLab(r, g, b);
       applyTone(tone, r, g, b);
       const Lab after = toLab(r, g, b);

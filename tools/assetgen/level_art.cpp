@@ -33,7 +33,8 @@ Canvas paintObject(int level, int object, bool withCovers) {
   drawEmoji(canvas.cr(), levelObject(level, object).emoji, cx, cy, staging.size, staging.look, design.style);
   if (withCovers) {
     for (const Cover& cover : staging.covers) {
-      if (cover.emoji) drawEmoji(canvas.cr(), cover.emoji, cx + cover.dx, cy + cover.dy, cover.size, cover.look, design.style);
+      if (cover.emoji)
+        drawEmoji(canvas.cr(), cover.emoji, cx + cover.dx, cy + cover.dy, cover.size, cover.look, design.style);
     }
   }
   return canvas;

@@ -121,8 +121,8 @@ void paintTowels(SceneContext& s) {
   stripedCloth(cr, {470, 300, 180, 74}, -4, stripesA, 3, 14);
   stripedCloth(cr, {290, 512, 190, 80}, 6, stripesB, 4, 12);
   heap(s, {470, 296, 190, 70},
-       {"\U0001F4D6", "\U0001F9F4", "\U0001F452", "\U0001F459", "\U0001F453", "\U0001F964", "\U0001F4F1", "\U0001F3A7"}, 16,
-       24, 44, 50, 0);
+       {"\U0001F4D6", "\U0001F9F4", "\U0001F452", "\U0001F459", "\U0001F453", "\U0001F964", "\U0001F4F1", "\U0001F3A7"},
+       16, 24, 44, 50, 0);
   prop(s, "\U0001F97D", 640, 340, 36, turned(20));
   prop(s, "\U0001F93F", 482, 336, 40, turned(-10));
   // Shoes and sandals by the lower towel.
@@ -143,8 +143,8 @@ void paintDig(SceneContext& s) {
   setColor(cr, hex(0x7A5A2A));
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
-  heap(s, {440, 420, 190, 90}, {"\U0001FAA3", "\U0001F3F0", "\U0001F990", "\U0001F99E", "\u2B50", "\U0001FAB8"}, 14,
-       24, 48, 50, 0);
+  heap(s, {440, 420, 190, 90}, {"\U0001FAA3", "\U0001F3F0", "\U0001F990", "\U0001F99E", "\u2B50", "\U0001FAB8"}, 14, 24,
+       48, 50, 0);
   prop(s, "\U0001F980", 470, 500, 30, hued(180, 20));
   prop(s, "\U0001F99E", 600, 450, 40, turned(-50));
   prop(s, "\U0001FAA3", 630, 500, 40, hued(90));
@@ -181,8 +181,8 @@ void paintStall(SceneContext& s) {
     cairo_set_line_width(cr, 1.5);
     cairo_stroke(cr);
   }
-  heap(s, {700, 290, 300, 150}, {"\U0001F6DF", "\U0001F452", "\U0001F38F", "\U0001F459", "\U0001FA73", "\U0001F3D6"}, 14,
-       28, 50, 30, 0);
+  heap(s, {700, 290, 300, 150}, {"\U0001F6DF", "\U0001F452", "\U0001F38F", "\U0001F459", "\U0001FA73", "\U0001F3D6"},
+       14, 28, 50, 30, 0);
   prop(s, "\U0001FA81", 860, 320, 40, hued(120, 20));
   prop(s, "\U0001FA81", 720, 400, 36, hued(-140, -30));
   // Balls for sale round the volleyball.
@@ -238,15 +238,15 @@ void paintMoreSand(SceneContext& s) {
   beachUmbrella(cr, 580, 560, 566, 404, 92, hex(0xE8B040), hex(0x3A8AC0));
   const Rgba stripes[] = {hex(0xC04A6A), hex(0xF0E0C0), hex(0x4AA0A0)};
   stripedCloth(cr, {500, 560, 210, 84}, -3, stripes, 3, 16);
-  heap(s, {500, 550, 220, 100}, {"\U0001F964", "\U0001F9C3", "\U0001F366", "\U0001F4FB", "\U0001F9F4", "\U0001F45B"}, 14, 26,
-       46, 40, 0);
+  heap(s, {500, 550, 220, 100}, {"\U0001F964", "\U0001F9C3", "\U0001F366", "\U0001F4FB", "\U0001F9F4", "\U0001F45B"},
+       14, 26, 46, 40, 0);
   // A deckchair and buckets and spades by the palm.
   const Rgba chair[] = {hex(0x3A6AB0), hex(0xF0E8D8)};
   stripedCloth(cr, {30, 440, 110, 60}, -20, chair, 2, 14);
   heap(s, {0, 420, 190, 100}, {"\U0001FAA3", "\U0001F9FA", "\U0001F3D6", "\U0001FAB8", "\U0001F45F"}, 8, 28, 48, 40, 0);
   heap(s, {640, 330, 100, 90}, {"\U0001F9F4", "\U0001F452", "\U0001FA73", "\U0001F4F1"}, 6, 26, 40, 40, 0);
-  heap(s, {740, 470, 284, 90}, {"\U0001F9FA", "\U0001FAA8", "\U0001F9AA", "\U0001FAB8", "\U0001F99E", "\U0001F6DF"}, 12, 26,
-       48, 90, 0);
+  heap(s, {740, 470, 284, 90}, {"\U0001F9FA", "\U0001FAA8", "\U0001F9AA", "\U0001FAB8", "\U0001F99E", "\U0001F6DF"}, 12,
+       26, 48, 90, 0);
   variants(s, {740, 470, 284, 90}, "\U0001F41A", 4, 22, 36, 180);
 }
 
@@ -266,39 +266,49 @@ void paintBeach(SceneContext& s) {
 }  // namespace
 
 const LevelDesign kBeach{
-    .style = {.tone = {.saturation = 0.84, .contrast = 0.86, .cast = hex(0xE8C890, 0.14)},
-              .edge = hex(0x2E2A24, 0.55)},
+    .style = {.tone = {.saturation = 0.84, .contrast = 0.86, .cast = hex(0xE8C890, 0.14)}, .edge = hex(0x2E2A24, 0.55)},
     .paint = paintBeach,
     .objects = {{
         // shell, among the shells on the sand
-        {.size = 46, .look = turned(-30),
+        {.size = 46,
+         .look = turned(-30),
          .covers = {{{.emoji = "\U0001F33F", .dx = 16, .dy = 16, .size = 26, .look = turned(20)}}}},
         // crab, at the sandcastle among lobsters and shrimps
-        {.size = 50, .look = blended(12, hex(0xC2A176), 0.2),
+        {.size = 50,
+         .look = blended(12, hex(0xC2A176), 0.2),
          .covers = {{{.emoji = "\U0001FAB8", .dx = -20, .dy = 14, .size = 24, .look = {}}}}},
         // sunglasses, on the striped towel
-        {.size = 62, .look = {.degrees = -26, .mirrored = false, .tone = {.lightness = 0.12, .cast = hex(0x2A5A8A, 0.3)}},
+        {.size = 62,
+         .look = {.degrees = -26, .mirrored = false, .tone = {.lightness = 0.12, .cast = hex(0x2A5A8A, 0.3)}},
          .covers = {{{.emoji = "\U0001F4D6", .dx = 26, .dy = 10, .size = 30, .look = turned(14)}}}},
         // volleyball, among the balls at the stall
-        {.size = 46, .look = blended(20, hex(0xC19B66), 0.2, -0.05),
+        {.size = 46,
+         .look = blended(20, hex(0xC19B66), 0.2, -0.05),
          .covers = {{{.emoji = "\u26BE", .dx = -16, .dy = 16, .size = 24, .look = {}}}}},
         // fish, in the shoal
-        {.size = 48, .look = blended(-14, hex(0x4A90B0), 0.35),
+        {.size = 48,
+         .look = blended(-14, hex(0x4A90B0), 0.35),
          .covers = {{{.emoji = "\U0001F30A", .dx = 16, .dy = 18, .size = 28, .look = {}}}}},
         // sandal, among the shoes by the towel
-        {.size = 50, .look = blended(-60, hex(0xBCA988), 0.2),
+        {.size = 50,
+         .look = blended(-60, hex(0xBCA988), 0.2),
          .covers = {{{.emoji = "\U0001F461", .dx = 20, .dy = -10, .size = 26, .look = turned(-10)}}}},
         // watermelon, on the picnic blanket
-        {.size = 50, .look = turned(-18),
+        {.size = 50,
+         .look = turned(-18),
          .covers = {{{.emoji = "\U0001F95D", .dx = -18, .dy = 16, .size = 24, .look = {}}}}},
         // octopus, in the rock pool
-        {.size = 48, .look = blended(16, hex(0x8B8A79), 0.2), .dx = 2,
+        {.size = 48,
+         .look = blended(16, hex(0x8B8A79), 0.2),
+         .dx = 2,
          .covers = {{{.emoji = "\U0001FAB8", .dx = 14, .dy = 18, .size = 24, .look = {}}}}},
         // coconut, under the palm's crown among coconuts
-        {.size = 44, .look = turned(30),
+        {.size = 44,
+         .look = turned(30),
          .covers = {{{.emoji = "\U0001F33F", .dx = 14, .dy = -16, .size = 24, .look = turned(120)}}}},
         // kite, hanging at the stall among other kites
-        {.size = 50, .look = turned(24),
+        {.size = 50,
+         .look = turned(24),
          .covers = {{{.emoji = "\U0001F38F", .dx = 16, .dy = 18, .size = 26, .look = turned(-20)}}}},
     }},
 };

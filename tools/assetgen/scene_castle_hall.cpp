@@ -11,12 +11,12 @@ namespace {
 
 constexpr Rgba kWood = hex(0x6A4024);
 
-const std::vector<const char*> kGold = {"\U0001FA99", "\U0001F48D", "\U0001F4B0", "\U0001F947", "\U0001F3C5",
-                                        "\U0001F511", "\U0001F5DD"};
+const std::vector<const char*> kGold = {"\U0001FA99", "\U0001F48D", "\U0001F4B0", "\U0001F947",
+                                        "\U0001F3C5", "\U0001F511", "\U0001F5DD"};
 const std::vector<const char*> kFeast = {"\U0001F357", "\U0001F356", "\U0001F35E", "\U0001F9C0", "\U0001F347",
                                          "\U0001F37D", "\U0001F967", "\U0001F34E", "\U0001F36F"};
-const std::vector<const char*> kGlasses = {"\U0001F942", "\U0001F378", "\U0001F943", "\U0001F37E", "\u26B1",
-                                           "\U0001F56F"};
+const std::vector<const char*> kGlasses = {"\U0001F942", "\U0001F378", "\U0001F943",
+                                           "\U0001F37E", "\u26B1",     "\U0001F56F"};
 
 // A heraldic shield of two colours, split down the middle, with a band across.
 void heraldicShield(cairo_t* cr, double cx, double cy, double w, Rgba a, Rgba b) {
@@ -140,8 +140,7 @@ void paintTable(SceneContext& s) {
   }
   heap(s, {360, 380, 450, 90}, kFeast, 30, 30, 54, 20, 0);
   shelfRow(s, 360, 810, 476, kGlasses, 28, 50, 0, 0);
-  heap(s, {540, 380, 140, 50}, {"\U0001F56F", "\U0001F942", "\U0001F947", "\u26B1", "\U0001FA99"}, 8, 28, 46, 10,
-       0);
+  heap(s, {540, 380, 140, 50}, {"\U0001F56F", "\U0001F942", "\U0001F947", "\u26B1", "\U0001FA99"}, 8, 28, 46, 10, 0);
   variants(s, {560, 400, 100, 20}, "\U0001F514", 2, 32, 40, 30);
   // Vases and urns on the floor by the table round the amphora.
   shelfRow(s, 370, 500, 560, {"\u26B1", "\U0001FAD9", "\U0001F36F", "\u26B1"}, 40, 70, 0, 0);
@@ -188,8 +187,8 @@ void paintStatues(SceneContext& s) {
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
   }
-  heap(s, {840, 500, 184, 100}, {"\U0001F984", "\U0001F40E", "\U0001F432", "\U0001F996", "\U0001F98E", "\U0001F981"},
-       8, 40, 64, 20, 0);
+  heap(s, {840, 500, 184, 100}, {"\U0001F984", "\U0001F40E", "\U0001F432", "\U0001F996", "\U0001F98E", "\U0001F981"}, 8,
+       40, 64, 20, 0);
   variants(s, {860, 520, 150, 60}, "\U0001F409", 1, 44, 50, 20);
 }
 
@@ -205,9 +204,9 @@ void paintWallAndFloor(SceneContext& s) {
   heap(s, {320, 270, 480, 100}, {"\U0001F3F9", "\U0001FA93", "\U0001F4DC", "\U0001FA96", "\u2694", "\U0001F5DD"}, 9, 30,
        50, 40, 0);
   // The floor: hounds, bones, baskets and barrels.
-  heap(s, {180, 570, 660, 90}, {"\U0001F415", "\U0001F9B4", "\U0001F9FA", "\U0001F6E2", "\U0001FAB5", "\u26B1",
-                                "\U0001F4DC", "\U0001F408"},
-       16, 34, 70, 30, 0);
+  heap(s, {180, 570, 660, 90},
+       {"\U0001F415", "\U0001F9B4", "\U0001F9FA", "\U0001F6E2", "\U0001FAB5", "\u26B1", "\U0001F4DC", "\U0001F408"}, 16,
+       34, 70, 30, 0);
 }
 
 void paintCastleHall(SceneContext& s) {
@@ -226,39 +225,51 @@ void paintCastleHall(SceneContext& s) {
 }  // namespace
 
 const LevelDesign kCastleHall{
-    .style = {.tone = {.saturation = 0.84, .contrast = 0.86, .cast = hex(0xC8A060, 0.14)},
-              .edge = hex(0x24180E, 0.6)},
+    .style = {.tone = {.saturation = 0.84, .contrast = 0.86, .cast = hex(0xC8A060, 0.14)}, .edge = hex(0x24180E, 0.6)},
     .paint = paintCastleHall,
     .objects = {{
         // crown, on the chest among gold
-        {.size = 50, .look = turned(-14),
+        {.size = 50,
+         .look = turned(-14),
          .covers = {{{.emoji = "\U0001FA99", .dx = 18, .dy = 16, .size = 24, .look = {}}}}},
         // dagger, on the rack among swords and bows
-        {.size = 56, .look = turned(10),
+        {.size = 56,
+         .look = turned(10),
          .covers = {{{.emoji = "\U0001F3F9", .dx = -16, .dy = 16, .size = 30, .look = turned(20)}}}},
         // shield, among the heraldic shields
-        {.size = 50, .look = turned(8),
-         .covers = {{{.emoji = "\u2694", .dx = 18, .dy = -18, .size = 28, .look = {}}}}},
+        {.size = 50, .look = turned(8), .covers = {{{.emoji = "\u2694", .dx = 18, .dy = -18, .size = 28, .look = {}}}}},
         // amphora, among the vases and urns
-        {.size = 58, .look = turned(-6), .dy = 2,
+        {.size = 58,
+         .look = turned(-6),
+         .dy = 2,
          .covers = {{{.emoji = "\U0001FAD9", .dx = 16, .dy = 20, .size = 26, .look = {}}}}},
         // gem, in the cabinet of jewels
-        {.size = 40, .look = blended(16, hex(0x8A6A50), 0.2, -0.12), .dy = 4,
+        {.size = 40,
+         .look = blended(16, hex(0x8A6A50), 0.2, -0.12),
+         .dy = 4,
          .covers = {{{.emoji = "\U0001F48D", .dx = 14, .dy = 14, .size = 20, .look = {}}}}},
         // dragon, among the beasts on the plinths
-        {.size = 56, .look = turned(-8, true),
+        {.size = 56,
+         .look = turned(-8, true),
          .covers = {{{.emoji = "\U0001F984", .dx = 20, .dy = 16, .size = 30, .look = {}}}}},
         // bell, among the candles and goblets on the table
-        {.size = 44, .look = turned(-16), .dy = 2,
+        {.size = 44,
+         .look = turned(-16),
+         .dy = 2,
          .covers = {{{.emoji = "\U0001F56F", .dx = 16, .dy = 12, .size = 26, .look = {}}}}},
         // trophy, on the shelf of cups
-        {.size = 48, .look = blended(6, hex(0x8D7E6C), 0.2), .dy = 4,
+        {.size = 48,
+         .look = blended(6, hex(0x8D7E6C), 0.2),
+         .dy = 4,
          .covers = {{{.emoji = "\U0001F947", .dx = -16, .dy = 14, .size = 22, .look = {}}}}},
         // horn, among the instruments on the wall
-        {.size = 54, .look = blended(-20, hex(0xA5927B), 0.2),
+        {.size = 54,
+         .look = blended(-20, hex(0xA5927B), 0.2),
          .covers = {{{.emoji = "\U0001FA88", .dx = 18, .dy = 16, .size = 28, .look = turned(30)}}}},
         // goblet, on the gallery among glasses
-        {.size = 58, .look = turned(4), .dy = 2,
+        {.size = 58,
+         .look = turned(4),
+         .dy = 2,
          .covers = {{{.emoji = "\U0001F942", .dx = 16, .dy = 18, .size = 26, .look = {}}}}},
     }},
 };

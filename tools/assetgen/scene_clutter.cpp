@@ -53,8 +53,8 @@ void shelfRow(SceneContext& s, double x0, double x1, double baseY, const std::ve
   }
 }
 
-void heap(SceneContext& s, Area area, const std::vector<const char*>& kinds, int count, double minSize,
-          double maxSize, double maxTurn, double hueSpread) {
+void heap(SceneContext& s, Area area, const std::vector<const char*>& kinds, int count, double minSize, double maxSize,
+          double maxTurn, double hueSpread) {
   struct Piece {
     const char* emoji;
     double x, y, size;
@@ -63,8 +63,10 @@ void heap(SceneContext& s, Area area, const std::vector<const char*>& kinds, int
   std::vector<Piece> pieces;
   for (int i = 0; i < count; ++i) {
     Piece p{kinds[static_cast<size_t>(s.random.below(static_cast<int>(kinds.size())))],
-            s.random.range(area.x, area.x + area.w), s.random.range(area.y, area.y + area.h),
-            s.random.range(minSize, maxSize), {}};
+            s.random.range(area.x, area.x + area.w),
+            s.random.range(area.y, area.y + area.h),
+            s.random.range(minSize, maxSize),
+            {}};
     p.look.degrees = s.random.range(-maxTurn, maxTurn);
     p.look.mirrored = s.random.uniform() < 0.4;
     p.look.tone.hueTurn = s.random.range(-hueSpread, hueSpread);

@@ -20,14 +20,13 @@ void standing(SceneContext& s, const char* emoji, double cx, double baseY, doubl
 void shelfRow(SceneContext& s, double x0, double x1, double baseY, const std::vector<const char*>& kinds,
               double minSize, double maxSize, double maxTurn = 0, double hueSpread = 0);
 // A heap of `count` things of the kinds over the area, lower ones in front, turned any way up to maxTurn.
-void heap(SceneContext& s, Area area, const std::vector<const char*>& kinds, int count, double minSize,
-          double maxSize, double maxTurn, double hueSpread = 0);
+void heap(SceneContext& s, Area area, const std::vector<const char*>& kinds, int count, double minSize, double maxSize,
+          double maxTurn, double hueSpread = 0);
 
 // `count` recoloured variants of one thing over the area (hues turned by 60 to 300 degrees, or dyed where that
 // is not enough to tell them apart), turned any way up to maxTurn: look-alikes of an object that a player can
 // tell from it.
-void variants(SceneContext& s, Area area, const char* emoji, int count, double minSize, double maxSize,
-              double maxTurn);
+void variants(SceneContext& s, Area area, const char* emoji, int count, double minSize, double maxSize, double maxTurn);
 
 // Looks that the painters give their clutter and objects.
 inline EmojiLook turned(double degrees, bool mirrored = false) {

@@ -10,8 +10,8 @@ namespace {
 
 const std::vector<const char*> kFerns = {"\U0001F33F", "\U0001FAB4", "\u2618", "\U0001F340", "\U0001F331"};
 const std::vector<const char*> kAutumn = {"\U0001F342", "\U0001F341", "\U0001F342", "\U0001F33F"};
-const std::vector<const char*> kCampGear = {"\U0001F96B", "\U0001FAD9", "\U0001F372", "\u2615", "\U0001F958",
-                                            "\U0001F526", "\U0001FAA2", "\U0001F9F4"};
+const std::vector<const char*> kCampGear = {"\U0001F96B", "\U0001FAD9", "\U0001F372", "\u2615",
+                                            "\U0001F958", "\U0001F526", "\U0001FAA2", "\U0001F9F4"};
 
 void trunk(cairo_t* cr, double x, double top, double bottom, double width, Rgba bark) {
   cairo_move_to(cr, x - width / 2, top);
@@ -98,8 +98,9 @@ void paintBigBranch(SceneContext& s) {
   prop(s, "\U0001F45F", 480, 210, 36, turned(20));
   prop(s, "\U0001F9E5", 500, 170, 48, turned(-6));
   // More gear hooked on the branch and its twigs, crowding the axe and the pack.
-  heap(s, {140, 130, 600, 100}, {"\U0001F9E4", "\U0001FAA2", "\U0001F3A3", "\U0001F9E2", "\U0001FAD6", "\U0001F9FA",
-                                 "\U0001F45E", "\U0001F526", "\U0001F958", "\U0001FA9D"},
+  heap(s, {140, 130, 600, 100},
+       {"\U0001F9E4", "\U0001FAA2", "\U0001F3A3", "\U0001F9E2", "\U0001FAD6", "\U0001F9FA", "\U0001F45E", "\U0001F526",
+        "\U0001F958", "\U0001FA9D"},
        16, 28, 50, 40, 0);
   heap(s, {150, 110, 580, 40}, {"\U0001F342", "\U0001F33F", "\U0001F341"}, 14, 20, 34, 180, 0);
   // A little branch for the chipmunk, with a bird and a squirrel's store.
@@ -125,7 +126,8 @@ void paintWoodpile(SceneContext& s) {
   // The owl's branch, with birds and leaves.
   heap(s, {820, 270, 110, 90}, {"\U0001F342", "\U0001F341", "\U0001F33F", "\U0001F426"}, 12, 22, 40, 180, 0);
   prop(s, "\U0001F985", 820, 250, 44, turned(0, true));
-  prop(s, "\U0001F989", 820, 380, 34, {.degrees = 0, .mirrored = false, .tone = {.saturation = 0.1, .lightness = 0.45}});
+  prop(s, "\U0001F989", 820, 380, 34,
+       {.degrees = 0, .mirrored = false, .tone = {.saturation = 0.1, .lightness = 0.45}});
 }
 
 void paintTent(SceneContext& s) {
@@ -185,8 +187,8 @@ void paintGround(SceneContext& s) {
   prop(s, "\U0001F98A", 400, 530, 34, greyed(-6));
   // Boots and gear by the log at the left.
   logEnd(cr, 150, 640, 24);
-  heap(s, {10, 570, 200, 80}, {"\U0001F9E6", "\U0001F9E4", "\U0001F45E", "\U0001F342", "\U0001FAA8"}, 12,
-       26, 46, 60, 0);
+  heap(s, {10, 570, 200, 80}, {"\U0001F9E6", "\U0001F9E4", "\U0001F45E", "\U0001F342", "\U0001FAA8"}, 12, 26, 46, 60,
+       0);
   variants(s, {20, 580, 170, 60}, "\U0001F97E", 2, 36, 48, 30);
   // Nuts, cones and mushrooms round the chestnut.
   heap(s, {900, 360, 124, 90}, {"\U0001F95C", "\U0001F342", "\U0001F344", "\U0001F341", "\U0001F965", "\U0001F954"}, 16,
@@ -212,39 +214,54 @@ void paintForestCamp(SceneContext& s) {
 }  // namespace
 
 const LevelDesign kForestCamp{
-    .style = {.tone = {.saturation = 0.84, .contrast = 0.86, .cast = hex(0xA09060, 0.14)},
-              .edge = hex(0x1E1A10, 0.6)},
+    .style = {.tone = {.saturation = 0.84, .contrast = 0.86, .cast = hex(0xA09060, 0.14)}, .edge = hex(0x1E1A10, 0.6)},
     .paint = paintForestCamp,
     .objects = {{
         // axe, hanging from the branch among lanterns and pots
-        {.size = 54, .look = blended(-10, hex(0x7A7050), 0.25, -0.1),
+        {.size = 54,
+         .look = blended(-10, hex(0x7A7050), 0.25, -0.1),
          .covers = {{{.emoji = "\U0001F33F", .dx = 16, .dy = -20, .size = 26, .look = turned(40)}}}},
         // owl, on its branch among brown leaves
-        {.size = 54, .look = turned(-4), .dy = 2,
+        {.size = 54,
+         .look = turned(-4),
+         .dy = 2,
          .covers = {{{.emoji = "\U0001F342", .dx = 16, .dy = 20, .size = 26, .look = turned(20)}}}},
         // chipmunk, on the little branch with nuts and a mouse
-        {.size = 48, .look = turned(8, true), .dy = 4,
+        {.size = 48,
+         .look = turned(8, true),
+         .dy = 4,
          .covers = {{{.emoji = "\U0001F33F", .dx = -16, .dy = 16, .size = 24, .look = {}}}}},
         // fox, by the log among autumn leaves
-        {.size = 48, .look = blended(-8, hex(0x7E7448), 0.2), .dy = 2,
+        {.size = 48,
+         .look = blended(-8, hex(0x7E7448), 0.2),
+         .dy = 2,
          .covers = {{{.emoji = "\U0001F341", .dx = 18, .dy = 16, .size = 26, .look = turned(30)}}}},
         // honey pot, among the pots by the fire
-        {.size = 44, .look = turned(6), .dy = 4,
+        {.size = 44,
+         .look = turned(6),
+         .dy = 4,
          .covers = {{{.emoji = "\U0001F96B", .dx = 16, .dy = 14, .size = 24, .look = {}}}}},
         // hiking boot, among boots and socks by the log
-        {.size = 48, .look = turned(-18), .dy = 2,
+        {.size = 48,
+         .look = turned(-18),
+         .dy = 2,
          .covers = {{{.emoji = "\U0001F342", .dx = 14, .dy = 14, .size = 22, .look = {}}}}},
         // map, pinned to the big tree among notes
-        {.size = 50, .look = blended(-8, hex(0x7F704F), 0.25),
+        {.size = 50,
+         .look = blended(-8, hex(0x7F704F), 0.25),
          .covers = {{{.emoji = "\U0001F4CC", .dx = -14, .dy = -16, .size = 20, .look = {}}}}},
         // backpack, hanging from the branch among clothes
-        {.size = 50, .look = blended(-6, hex(0x6A6A4A), 0.32), .dy = 4,
+        {.size = 50,
+         .look = blended(-6, hex(0x6A6A4A), 0.32),
+         .dy = 4,
          .covers = {{{.emoji = "\U0001F9E3", .dx = 18, .dy = -10, .size = 28, .look = turned(30)}}}},
         // chestnut, among nuts and cones
-        {.size = 42, .look = blended(20, hex(0x858557), 0.15, 0.08),
+        {.size = 42,
+         .look = blended(20, hex(0x858557), 0.15, 0.08),
          .covers = {{{.emoji = "\U0001F342", .dx = 14, .dy = 14, .size = 22, .look = {}}}}},
         // log, on the woodpile
-        {.size = 52, .look = turned(70),
+        {.size = 52,
+         .look = turned(70),
          .covers = {{{.emoji = "\U0001F33F", .dx = -14, .dy = 16, .size = 24, .look = {}}}}},
     }},
 };

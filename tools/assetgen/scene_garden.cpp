@@ -154,8 +154,8 @@ void paintPond(SceneContext& s) {
   }
   stones(cr, {30, 360, 340, 20}, hex(0x9A9A88), s.random, 12, 26, 44);
   stones(cr, {40, 462, 330, 24}, hex(0x9A9A88), s.random, 12, 26, 48);
-  heap(s, {20, 350, 360, 140}, {"\U0001F33F", "\U0001F340", "\U0001FAB7", "\U0001F331", "\U0001F33F"}, 24, 24, 48,
-       180, 0);
+  heap(s, {20, 350, 360, 140}, {"\U0001F33F", "\U0001F340", "\U0001FAB7", "\U0001F331", "\U0001F33F"}, 24, 24, 48, 180,
+       0);
   prop(s, "\U0001F422", 300, 440, 36, turned(10, true));
   prop(s, "\U0001F98E", 120, 380, 34, turned(-30));
   prop(s, "\U0001F438", 330, 396, 30, hued(-70));
@@ -189,8 +189,8 @@ void paintFlowerBeds(SceneContext& s) {
   prop(s, "\U0001FAB2", 300, 452, 24, turned(30));
   prop(s, "\U0001FAB0", 440, 410, 22);
   // Orange round the butterfly.
-  heap(s, {800, 340, 224, 94}, {"\U0001F3F5", "\U0001F33A", "\U0001F342", "\U0001F33C", "\U0001F3F5"}, 26, 26, 50,
-       40, 0);
+  heap(s, {800, 340, 224, 94}, {"\U0001F3F5", "\U0001F33A", "\U0001F342", "\U0001F33C", "\U0001F3F5"}, 26, 26, 50, 40,
+       0);
   prop(s, "\U0001F98B", 980, 356, 30, hued(190, 20));
   prop(s, "\U0001F41B", 840, 420, 28, turned(-10));
   // A log with fungi and fallen leaves round the mushroom.
@@ -213,8 +213,8 @@ void paintFlowerBeds(SceneContext& s) {
   heap(s, {740, 560, 280, 100}, {"\U0001F337", "\U0001F3F5", "\U0001F33A", "\U0001F33C"}, 22, 28, 52, 40, 0);
   heap(s, {300, 500, 170, 150}, {"\U0001F33C", "\U0001F340", "\U0001F33F", "\U0001F338"}, 20, 18, 34, 180, 0);
   prop(s, "\U0001F426", 640, 560, 44, turned(0, true));
-  heap(s, {440, 520, 320, 140}, {"\U0001F33C", "\U0001F340", "\U0001F33F", "\U0001F338", "\U0001F337"}, 30, 18, 38,
-       180, 0);
+  heap(s, {440, 520, 320, 140}, {"\U0001F33C", "\U0001F340", "\U0001F33F", "\U0001F338", "\U0001F337"}, 30, 18, 38, 180,
+       0);
   prop(s, "\U0001FAB1", 420, 620, 34, turned(20));
 }
 
@@ -232,39 +232,53 @@ void paintGarden(SceneContext& s) {
 }  // namespace
 
 const LevelDesign kGarden{
-    .style = {.tone = {.saturation = 0.84, .contrast = 0.86, .cast = hex(0x9AB860, 0.14)},
-              .edge = hex(0x1E3214, 0.6)},
+    .style = {.tone = {.saturation = 0.84, .contrast = 0.86, .cast = hex(0x9AB860, 0.14)}, .edge = hex(0x1E3214, 0.6)},
     .paint = paintGarden,
     .objects = {{
         // sunflower, among the tall flowers along the hedge
-        {.size = 58, .look = turned(-12),
+        {.size = 58,
+         .look = turned(-12),
          .covers = {{{.emoji = "\U0001F33F", .dx = -20, .dy = 22, .size = 26, .look = turned(40)}}}},
         // snail, on the stones by the path
-        {.size = 50, .look = turned(-6, true), .dy = 6,
+        {.size = 50,
+         .look = turned(-6, true),
+         .dy = 6,
          .covers = {{{.emoji = "\U0001F342", .dx = 20, .dy = 16, .size = 24, .look = turned(20)}}}},
         // butterfly, over the orange bed
-        {.size = 54, .look = turned(22),
+        {.size = 54,
+         .look = turned(22),
          .covers = {{{.emoji = "\U0001F3F5", .dx = -18, .dy = 20, .size = 26, .look = {}}}}},
         // mushroom, in the ring of toadstools by the log
-        {.size = 42, .look = {.degrees = -10, .mirrored = false, .tone = {.lightness = -0.08}}, .dy = 4,
+        {.size = 42,
+         .look = {.degrees = -10, .mirrored = false, .tone = {.lightness = -0.08}},
+         .dy = 4,
          .covers = {{{.emoji = "\U0001F342", .dx = 18, .dy = 18, .size = 24, .look = turned(-40)}}}},
         // bee, among the yellow flowers
-        {.size = 48, .look = turned(30),
+        {.size = 48,
+         .look = turned(30),
          .covers = {{{.emoji = "\U0001F33C", .dx = 18, .dy = 18, .size = 26, .look = {}}}}},
         // bucket, by the pots and basket at the pond's end
-        {.size = 52, .look = {.degrees = -8, .mirrored = false, .tone = {.saturation = 0.7, .lightness = -0.1}},
-         .dy = 6, .covers = {{{.emoji = "\U0001F33F", .dx = 18, .dy = 16, .size = 28, .look = turned(-20)}}}},
+        {.size = 52,
+         .look = {.degrees = -8, .mirrored = false, .tone = {.saturation = 0.7, .lightness = -0.1}},
+         .dy = 6,
+         .covers = {{{.emoji = "\U0001F33F", .dx = 18, .dy = 16, .size = 28, .look = turned(-20)}}}},
         // frog, on the lily pads among clover and ferns
-        {.size = 46, .look = {.degrees = 12, .mirrored = true, .tone = {.cast = hex(0x5A9A3A, 0.3)}}, .dy = 4,
+        {.size = 46,
+         .look = {.degrees = 12, .mirrored = true, .tone = {.cast = hex(0x5A9A3A, 0.3)}},
+         .dy = 4,
          .covers = {{{.emoji = "\U0001F33F", .dx = -18, .dy = 18, .size = 26, .look = turned(30)}}}},
         // strawberry, in the strawberry tower among cherries and roses
-        {.size = 46, .look = blended(18, hex(0x7A5A45), 0.15), .dy = 4,
+        {.size = 46,
+         .look = blended(18, hex(0x7A5A45), 0.15),
+         .dy = 4,
          .covers = {{{.emoji = "\U0001F33F", .dx = 16, .dy = -16, .size = 24, .look = turned(-20)}}}},
         // ladybird, on the roses at the fence
-        {.size = 42, .look = blended(-34, hex(0x7E5A45), 0.15),
+        {.size = 42,
+         .look = blended(-34, hex(0x7E5A45), 0.15),
          .covers = {{{.emoji = "\U0001F339", .dx = 18, .dy = 18, .size = 26, .look = turned(-10)}}}},
         // carrot, in the vegetable patch
-        {.size = 58, .look = turned(14),
+        {.size = 58,
+         .look = turned(14),
          .covers = {{{.emoji = "\U0001F96C", .dx = -18, .dy = 18, .size = 28, .look = {}}}}},
     }},
 };

@@ -10,10 +10,10 @@ namespace {
 
 constexpr Rgba kWood = hex(0xA0703E);
 
-const std::vector<const char*> kCrockery = {"\U0001F375", "\u2615", "\U0001F376", "\U0001F963", "\U0001FAD9",
-                                            "\U0001F3FA", "\U0001F95B"};
-const std::vector<const char*> kJars = {"\U0001FAD9", "\U0001F36F", "\U0001F96B", "\U0001F9F4", "\U0001F37E",
-                                        "\U0001FAD9", "\U0001F9C3"};
+const std::vector<const char*> kCrockery = {"\U0001F375", "\u2615",     "\U0001F376", "\U0001F963",
+                                            "\U0001FAD9", "\U0001F3FA", "\U0001F95B"};
+const std::vector<const char*> kJars = {"\U0001FAD9", "\U0001F36F", "\U0001F96B", "\U0001F9F4",
+                                        "\U0001F37E", "\U0001FAD9", "\U0001F9C3"};
 
 void paintWalls(SceneContext& s) {
   cairo_t* cr = s.cr;
@@ -147,16 +147,16 @@ void paintTable(SceneContext& s) {
   cairo_fill(cr);
   // Eggs, garlic and onions in a bowl at the left.
   platter(cr, 80, 630, 86, hex(0xE8E0D0));
-  heap(s, {20, 560, 130, 70}, {"\U0001F9C4", "\U0001F9C5", "\U0001F954", "\U0001F9C4", "\U0001F35A"}, 12, 26, 42,
-       60, 0);
+  heap(s, {20, 560, 130, 70}, {"\U0001F9C4", "\U0001F9C5", "\U0001F954", "\U0001F9C4", "\U0001F35A"}, 12, 26, 42, 60,
+       0);
   prop(s, "\U0001F95A", 24, 572, 34, dyed(hex(0x9A5020), 30, 0.95));
   prop(s, "\U0001F95A", 136, 618, 32, dyed(hex(0x9A5020), -20, 0.95));
   prop(s, "\U0001F95B", 170, 540, 50);
   prop(s, "\U0001F9C8", 196, 612, 40, turned(-10));
   // A basket of bread round the croissant.
   platter(cr, 376, 630, 100, hex(0xC89050));
-  heap(s, {296, 560, 170, 60}, {"\U0001F956", "\U0001F35E", "\U0001F968", "\U0001F96F", "\U0001F9C7", "\U0001F36A"},
-       16, 30, 56, 70, 0);
+  heap(s, {296, 560, 170, 60}, {"\U0001F956", "\U0001F35E", "\U0001F968", "\U0001F96F", "\U0001F9C7", "\U0001F36A"}, 16,
+       30, 56, 70, 0);
   prop(s, "\U0001F968", 430, 620, 40, turned(20));
   prop(s, "\U0001F956", 300, 620, 60, turned(-50));
   // A bowl of fruit round the lemon, with limes.
@@ -177,8 +177,8 @@ void paintTable(SceneContext& s) {
   heap(s, {740, 500, 100, 60}, {"\U0001F347", "\U0001F352", "\U0001F95D", "\U0001F966"}, 8, 28, 44, 60, 0);
   heap(s, {200, 490, 80, 40}, {"\U0001F96C", "\U0001F966", "\U0001F952"}, 5, 28, 44, 60, 0);
   // Sweets and jugs in the gaps along the cloth.
-  heap(s, {150, 470, 140, 180}, {"\U0001F9C1", "\U0001F369", "\U0001F36E", "\U0001F95E", "\U0001F36B", "\U0001F95B"},
-       9, 28, 46, 30, 0);
+  heap(s, {150, 470, 140, 180}, {"\U0001F9C1", "\U0001F369", "\U0001F36E", "\U0001F95E", "\U0001F36B", "\U0001F95B"}, 9,
+       28, 46, 30, 0);
   heap(s, {470, 470, 50, 180}, {"\U0001F9C1", "\U0001F369", "\U0001F36A", "\U0001F95B"}, 4, 28, 40, 30, 0);
   heap(s, {690, 470, 150, 190}, {"\U0001F9C1", "\U0001F36E", "\U0001F375", "\U0001F9C3", "\U0001F36B", "\U0001F95E"},
        10, 28, 48, 30, 0);
@@ -197,39 +197,53 @@ void paintKitchen(SceneContext& s) {
 }  // namespace
 
 const LevelDesign kKitchen{
-    .style = {.tone = {.saturation = 0.84, .contrast = 0.86, .cast = hex(0xE0C890, 0.14)},
-              .edge = hex(0x3A2A18, 0.6)},
+    .style = {.tone = {.saturation = 0.84, .contrast = 0.86, .cast = hex(0xE0C890, 0.14)}, .edge = hex(0x3A2A18, 0.6)},
     .paint = paintKitchen,
     .objects = {{
         // apple, among red things on the worktop
-        {.size = 44, .look = blended(-10, hex(0xBF9060), 0.2), .dy = 4,
+        {.size = 44,
+         .look = blended(-10, hex(0xBF9060), 0.2),
+         .dy = 4,
          .covers = {{{.emoji = "\U0001F352", .dx = 16, .dy = 14, .size = 24, .look = {}}}}},
         // cheese, on the top shelf among butter and jars
-        {.size = 46, .look = blended(8, hex(0xC6BBA1), 0.2), .dy = 4,
+        {.size = 46,
+         .look = blended(8, hex(0xC6BBA1), 0.2),
+         .dy = 4,
          .covers = {{{.emoji = "\U0001F9C8", .dx = -18, .dy = 12, .size = 26, .look = {}}}}},
         // egg, in the bowl of garlic and onions
-        {.size = 42, .look = turned(30), .dy = 2,
+        {.size = 42,
+         .look = turned(30),
+         .dy = 2,
          .covers = {{{.emoji = "\U0001F9C4", .dx = 16, .dy = 16, .size = 26, .look = turned(-20)}}}},
         // banana, in the fruit bowl at the right
-        {.size = 52, .look = turned(-20),
+        {.size = 52,
+         .look = turned(-20),
          .covers = {{{.emoji = "\U0001F350", .dx = -18, .dy = 18, .size = 26, .look = {}}}}},
         // teapot, among the crockery
-        {.size = 50, .look = blended(0, hex(0xC2B39B), 0.25, 0.05, true), .dy = 4,
+        {.size = 50,
+         .look = blended(0, hex(0xC2B39B), 0.25, 0.05, true),
+         .dy = 4,
          .covers = {{{.emoji = "\U0001F375", .dx = 20, .dy = 14, .size = 24, .look = {}}}}},
         // frying pan, hanging on the rail, handle up
-        {.size = 60, .look = turned(-120),
+        {.size = 60,
+         .look = turned(-120),
          .covers = {{{.emoji = "\U0001F9C4", .dx = -18, .dy = -22, .size = 24, .look = {}}}}},
         // spoon, in the crock of utensils
-        {.size = 56, .look = turned(20),
+        {.size = 56,
+         .look = turned(20),
          .covers = {{{.emoji = "\U0001F962", .dx = 14, .dy = 20, .size = 30, .look = turned(-30)}}}},
         // salt, among shakers and bottles
-        {.size = 46, .look = turned(4), .dy = 4,
+        {.size = 46,
+         .look = turned(4),
+         .dy = 4,
          .covers = {{{.emoji = "\U0001FAD9", .dx = 16, .dy = 14, .size = 24, .look = {}}}}},
         // lemon, in the fruit bowl with limes
-        {.size = 42, .look = blended(-24, hex(0x9C986E), 0.15),
+        {.size = 42,
+         .look = blended(-24, hex(0x9C986E), 0.15),
          .covers = {{{.emoji = "\U0001F350", .dx = 16, .dy = 16, .size = 26, .look = {}}}}},
         // croissant, in the bread basket
-        {.size = 48, .look = turned(24),
+        {.size = 48,
+         .look = turned(24),
          .covers = {{{.emoji = "\U0001F956", .dx = 14, .dy = 18, .size = 36, .look = turned(-40)}}}},
     }},
 };

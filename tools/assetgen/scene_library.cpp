@@ -8,12 +8,12 @@ namespace {
 
 constexpr Rgba kWood = hex(0x6A3E20);
 
-const std::vector<const char*> kBooks = {"\U0001F4D5", "\U0001F4D7", "\U0001F4D8", "\U0001F4D9", "\U0001F4D3",
-                                         "\U0001F4D2", "\U0001F4D4"};
-const std::vector<const char*> kPapers = {"\U0001F4C4", "\U0001F4C3", "\U0001F4DD", "\U0001F5D2", "\U0001F4F0",
-                                          "\U0001F4D1", "\U0001F5DE"};
-const std::vector<const char*> kInstruments = {"\u231B", "\U0001F52D", "\U0001F52C", "\u23F1", "\U0001F56F",
-                                               "\u2696", "\U0001F3FA", "\U0001F5FF"};
+const std::vector<const char*> kBooks = {"\U0001F4D5", "\U0001F4D7", "\U0001F4D8", "\U0001F4D9",
+                                         "\U0001F4D3", "\U0001F4D2", "\U0001F4D4"};
+const std::vector<const char*> kPapers = {"\U0001F4C4", "\U0001F4C3", "\U0001F4DD", "\U0001F5D2",
+                                          "\U0001F4F0", "\U0001F4D1", "\U0001F5DE"};
+const std::vector<const char*> kInstruments = {"\u231B",     "\U0001F52D", "\U0001F52C", "\u23F1",
+                                               "\U0001F56F", "\u2696",     "\U0001F3FA", "\U0001F5FF"};
 
 void paintRoom(SceneContext& s) {
   cairo_t* cr = s.cr;
@@ -50,7 +50,8 @@ void paintLeftBookcase(SceneContext& s) {
   shelvesCase(s.cr, {-6, 30, 290, 530}, kWood, tops, 5);
   for (double top : tops) bookRow(s, 8, 278, top, top == 138 ? 92 : 84);
   // Scrolls and papers on the top shelf round the scroll.
-  heap(s, {110, 92, 160, 40}, {"\U0001F4C3", "\U0001F5DE", "\U0001F5FA", "\U0001F4D1", "\U0001F4C4"}, 12, 28, 48, 40, 0);
+  heap(s, {110, 92, 160, 40}, {"\U0001F4C3", "\U0001F5DE", "\U0001F5FA", "\U0001F4D1", "\U0001F4C4"}, 12, 28, 48, 40,
+       0);
   variants(s, {100, 96, 170, 36}, "\U0001F4DC", 3, 30, 44, 50);
   standing(s, "\U0001F4DA", 150, 238, 44, hued(120));
   standing(s, "\u231B", 60, 238, 40);
@@ -110,8 +111,8 @@ void paintDesk(SceneContext& s) {
   cairo_set_line_width(s.cr, 3);
   cairo_stroke(s.cr);
   standing(s, "\U0001F3FA", 520, 200, 40);
-  shelfRow(s, 496, 760, 200, {"\U0001F4D7", "\U0001F5FF", "\U0001F56F", "\u231B", "\U0001F4D6", "\U0001F3FA"}, 30, 50, 0,
-           0);
+  shelfRow(s, 496, 760, 200, {"\U0001F4D7", "\U0001F5FF", "\U0001F56F", "\u231B", "\U0001F4D6", "\U0001F3FA"}, 30, 50,
+           0, 0);
   standing(s, "\U0001F310", 652, 200, 44);
   standing(s, "\U0001F52E", 742, 200, 36);
   standing(s, "\u231B", 580, 200, 36);
@@ -141,7 +142,8 @@ void paintRightBookcase(SceneContext& s) {
 
 void paintFloor(SceneContext& s) {
   heap(s, {20, 560, 230, 90}, kBooks, 14, 30, 52, 70, 0);
-  heap(s, {500, 570, 200, 80}, {"\U0001F4D7", "\U0001F4D6", "\U0001F5FA", "\U0001F4C3", "\U0001F4F0"}, 10, 30, 54, 60, 0);
+  heap(s, {500, 570, 200, 80}, {"\U0001F4D7", "\U0001F4D6", "\U0001F5FA", "\U0001F4C3", "\U0001F4F0"}, 10, 30, 54, 60,
+       0);
   heap(s, {780, 580, 240, 80}, kBooks, 14, 30, 52, 70, 0);
   prop(s, "\U0001F408", 330, 610, 60, turned(0, true));
   prop(s, "\U0001F9F3", 430, 600, 50, turned(-6));
@@ -159,39 +161,53 @@ void paintLibrary(SceneContext& s) {
 }  // namespace
 
 const LevelDesign kLibrary{
-    .style = {.tone = {.saturation = 0.82, .contrast = 0.86, .cast = hex(0xD8A060, 0.16)},
-              .edge = hex(0x2A1A0C, 0.6)},
+    .style = {.tone = {.saturation = 0.82, .contrast = 0.86, .cast = hex(0xD8A060, 0.16)}, .edge = hex(0x2A1A0C, 0.6)},
     .paint = paintLibrary,
     .objects = {{
         // books, among the stacks on the reading table
-        {.size = 52, .look = turned(-6), .dy = 4,
+        {.size = 52,
+         .look = turned(-6),
+         .dy = 4,
          .covers = {{{.emoji = "\U0001F4D6", .dx = 18, .dy = 16, .size = 28, .look = turned(10)}}}},
         // fountain pen, in a pigeonhole among pens and brushes
-        {.size = 52, .look = turned(10),
+        {.size = 52,
+         .look = turned(10),
          .covers = {{{.emoji = "\u270F", .dx = -16, .dy = 14, .size = 30, .look = turned(10)}}}},
         // magnifying glass, among the instruments in the cabinet
-        {.size = 50, .look = turned(-30),
+        {.size = 50,
+         .look = turned(-30),
          .covers = {{{.emoji = "\u231B", .dx = 18, .dy = 16, .size = 26, .look = {}}}}},
         // mantel clock, among the clocks and vases
-        {.size = 50, .look = turned(4), .dy = 4,
+        {.size = 50,
+         .look = turned(4),
+         .dy = 4,
          .covers = {{{.emoji = "\u231B", .dx = -20, .dy = 16, .size = 24, .look = {}}}}},
         // compass, among the instruments
-        {.size = 44, .look = blended(20, hex(0x8A7050), 0.25, -0.15), .dy = 4,
+        {.size = 44,
+         .look = blended(20, hex(0x8A7050), 0.25, -0.15),
+         .dy = 4,
          .covers = {{{.emoji = "\u23F1", .dx = 16, .dy = 16, .size = 22, .look = {}}}}},
         // scroll, among the papers and maps on the top shelf
-        {.size = 52, .look = blended(-16, hex(0x85806B), 0.2, -0.1),
+        {.size = 52,
+         .look = blended(-16, hex(0x85806B), 0.2, -0.1),
          .covers = {{{.emoji = "\U0001F4C3", .dx = 18, .dy = 16, .size = 26, .look = turned(20)}}}},
         // feather, in the inkwell among quills and pens
-        {.size = 54, .look = turned(-30),
+        {.size = 54,
+         .look = turned(-30),
          .covers = {{{.emoji = "\U0001F58A", .dx = 14, .dy = 18, .size = 28, .look = turned(-40)}}}},
         // globe, on top of the desk
-        {.size = 46, .look = blended(12, hex(0x8A6A46), 0.3), .dy = 4,
+        {.size = 46,
+         .look = blended(12, hex(0x8A6A46), 0.3),
+         .dy = 4,
          .covers = {{{.emoji = "\U0001F4C3", .dx = 18, .dy = 18, .size = 24, .look = turned(30)}}}},
         // mortarboard, among the hats
-        {.size = 52, .look = turned(-14), .dy = 4,
+        {.size = 52,
+         .look = turned(-14),
+         .dy = 4,
          .covers = {{{.emoji = "\U0001F4D8", .dx = 20, .dy = 14, .size = 26, .look = {}}}}},
         // envelope, among the papers on the desk
-        {.size = 50, .look = blended(16, hex(0x96806B), 0.2, -0.15),
+        {.size = 50,
+         .look = blended(16, hex(0x96806B), 0.2, -0.15),
          .covers = {{{.emoji = "\U0001F4C4", .dx = -18, .dy = 14, .size = 28, .look = turned(-20)}}}},
     }},
 };

@@ -183,19 +183,19 @@ void paintCoffeeTable(SceneContext& s) {
 void paintRug(SceneContext& s) {
   patternedRug(s.cr, {170, 548, 840, 180}, hex(0xC89440), hex(0x8A2E26), hex(0x2E3A66));
   // Toys everywhere, and a little heap of brass and gold round the key.
-  heap(s, {190, 600, 290, 50}, {"\U0001F9E9", "\U0001F3B2", "\U0001FA80", "\U0001F9F1", "\U0001F9F8"}, 12, 22, 38,
-       50, 0);
+  heap(s, {190, 600, 290, 50}, {"\U0001F9E9", "\U0001F3B2", "\U0001FA80", "\U0001F9F1", "\U0001F9F8"}, 12, 22, 38, 50,
+       0);
   heap(s, {490, 580, 170, 70},
-       {"\U0001FA99", "\U0001F514", "\U0001F3C5", "\U0001F4EF", "\U0001F3BA", "\U0001F9E9", "\U0001F9C0"}, 16, 22,
-       46, 60, 0);
+       {"\U0001FA99", "\U0001F514", "\U0001F3C5", "\U0001F4EF", "\U0001F3BA", "\U0001F9E9", "\U0001F9C0"}, 16, 22, 46,
+       60, 0);
   prop(s, "\U0001F5DD", 300, 644, 48, turned(-30));
   prop(s, "\U0001F511", 676, 630, 40, greyed(-60));
   prop(s, "\U0001F5DD", 626, 600, 40, turned(70));
-  heap(s, {680, 590, 150, 60}, {"\U0001F9F1", "\U0001F3B2", "\U0001F9E9", "\U0001F9F6", "\U0001F4D6", "\U0001F682"},
-       12, 26, 48, 40, 180);
+  heap(s, {680, 590, 150, 60}, {"\U0001F9F1", "\U0001F3B2", "\U0001F9E9", "\U0001F9F6", "\U0001F4D6", "\U0001F682"}, 12,
+       26, 48, 40, 180);
   prop(s, "\U0001F408", 780, 566, 56, turned(0, true));
-  heap(s, {820, 600, 180, 50}, {"\U0001F4DA", "\U0001F4D6", "\U0001F4D2", "\U0001F4D5", "\U0001F4F0"}, 8, 30, 50,
-       30, 0);
+  heap(s, {820, 600, 180, 50}, {"\U0001F4DA", "\U0001F4D6", "\U0001F4D2", "\U0001F4D5", "\U0001F4F0"}, 8, 30, 50, 30,
+       0);
 }
 
 void paintLivingRoom(SceneContext& s) {
@@ -214,39 +214,57 @@ void paintLivingRoom(SceneContext& s) {
 }  // namespace
 
 const LevelDesign kLivingRoom{
-    .style = {.tone = {.saturation = 0.82, .contrast = 0.86, .cast = hex(0xD8A868, 0.16)},
-              .edge = hex(0x3A2414, 0.6)},
+    .style = {.tone = {.saturation = 0.82, .contrast = 0.86, .cast = hex(0xD8A868, 0.16)}, .edge = hex(0x3A2414, 0.6)},
     .paint = paintLivingRoom,
     .objects = {{
         // key, in the heap of brass and gold on the rug, a puzzle piece over its tip
-        {.size = 52, .look = turned(62),
+        {.size = 52,
+         .look = turned(62),
          .covers = {{{.emoji = "\U0001F9E9", .dx = 18, .dy = 18, .size = 26, .look = hued(-150, 30)}}}},
         // cup of tea, among the crockery, a small cup in front
-        {.size = 48, .look = blended(-6, hex(0x836042), 0.25, -0.1, true), .dy = 4,
+        {.size = 48,
+         .look = blended(-6, hex(0x836042), 0.25, -0.1, true),
+         .dy = 4,
          .covers = {{{.emoji = "\U0001F375", .dx = -20, .dy = 16, .size = 26, .look = {}}}}},
         // alarm clock, on the coffee table among red things, an apple in front
-        {.size = 48, .look = {.degrees = 10, .mirrored = false, .tone = {.lightness = -0.12}}, .dx = 4, .dy = 6,
+        {.size = 48,
+         .look = {.degrees = 10, .mirrored = false, .tone = {.lightness = -0.12}},
+         .dx = 4,
+         .dy = 6,
          .covers = {{{.emoji = "\U0001F34E", .dx = 18, .dy = 20, .size = 26, .look = {}}}}},
         // teddy bear, among the toys
-        {.size = 56, .look = turned(-4), .dy = 6,
+        {.size = 56,
+         .look = turned(-4),
+         .dy = 6,
          .covers = {{{.emoji = "\U0001FA86", .dx = -22, .dy = 18, .size = 28, .look = turned(-6)}}}},
         // glasses, on the cushions, the newspaper's corner over one end
-        {.size = 66, .look = blended(-24, hex(0x5A6178), 0.25), .dy = -2,
+        {.size = 66,
+         .look = blended(-24, hex(0x5A6178), 0.25),
+         .dy = -2,
          .covers = {{{.emoji = "\U0001F4F0", .dx = 28, .dy = -12, .size = 32, .look = turned(30)}}}},
         // guitar, on the wall rug among other instruments
-        {.size = 70, .look = turned(-14),
+        {.size = 70,
+         .look = turned(-14),
          .covers = {{{.emoji = "\U0001FA98", .dx = 22, .dy = 24, .size = 30, .look = turned(-10)}}}},
         // candle, among candles
-        {.size = 70, .look = {.degrees = 22, .mirrored = false, .tone = {.dye = hex(0xE8B878, 0.35)}}, .dx = 4, .dy = -2,
+        {.size = 70,
+         .look = {.degrees = 22, .mirrored = false, .tone = {.dye = hex(0xE8B878, 0.35)}},
+         .dx = 4,
+         .dy = -2,
          .covers = {{{.emoji = "\U0001F33F", .dx = 14, .dy = 26, .size = 30, .look = turned(-30)}}}},
         // camera, among radios and tapes, headphones over a corner
-        {.size = 50, .look = {.degrees = -8, .mirrored = false, .tone = {.lightness = -0.1}}, .dy = 8,
+        {.size = 50,
+         .look = {.degrees = -8, .mirrored = false, .tone = {.lightness = -0.1}},
+         .dy = 8,
          .covers = {{{.emoji = "\U0001F3A7", .dx = 18, .dy = -12, .size = 28, .look = turned(20)}}}},
         // socks, with the knitting, a ball of wool in front
-        {.size = 52, .look = blended(12, hex(0x8A6040), 0.25, -0.12), .dy = 2,
+        {.size = 52,
+         .look = blended(12, hex(0x8A6040), 0.25, -0.12),
+         .dy = 2,
          .covers = {{{.emoji = "\U0001F9F6", .dx = -18, .dy = 18, .size = 26, .look = hued(40)}}}},
         // umbrella, on the coat rail among coats and scarves
-        {.size = 66, .look = blended(8, hex(0x836751), 0.2),
+        {.size = 66,
+         .look = blended(8, hex(0x836751), 0.2),
          .covers = {{{.emoji = "\U0001F9E3", .dx = 10, .dy = 8, .size = 30, .look = hued(70, -20)}}}},
     }},
 };

@@ -6,18 +6,13 @@
 #include "content/level_content.h"
 #include "tools/assetgen/canvas.h"
 #include "tools/assetgen/level_composite.h"
+#include "tools/assetgen/ui_layout.h"
 
 namespace assetgen {
 namespace {
 
 const LevelDesign* const kDesigns[] = {&kLivingRoom, &kGarden,     &kKitchen,      &kBeach,     &kLibrary,
                                        &kWorkshop,   &kForestCamp, &kSpaceStation, &kCastleHall};
-
-std::vector<Box> objectBoxesInPixels(int level) {
-  std::vector<Box> boxes;
-  for (int k = 1; k <= kObjectsPerLevel; ++k) boxes.push_back(objectBoxInPixels(level, k));
-  return boxes;
-}
 
 }  // namespace
 
@@ -26,18 +21,11 @@ const LevelDesign& levelDesign(int level) {
   return *kDesigns[level - 1];
 }
 
-Box objectBoxInPixels(int level, int object) {
-  const HiddenObject& o = levelContent(level).hiddenObjects[static_cast<size_t>(object - 1)];
-  const double side = objectPictureSide(level, object);
-  return {o.designX, kDesignHeight - o.designY, side, side};
-}
-
 void paintLevelScene(cairo_t* cr, int level) {
   // The scene is painted at full size on its own picture, so the level cards get exactly the same scene.
   Canvas canvas(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
   const LevelDesign& design = levelDesign(level);
-  SceneContext scene{canvas.cr(), Random(seedFromName("scene " + std::to_string(level))), objectBoxesInPixels(level),
-                     design.style, level};
+  SceneContext scene{canvas.cr(), Random(seedFromName("scene " + std::to_string(level))), design.style, level};
   design.paint(scene);
   // What covers an object lies over everything else around it. It is placed from the whole pixel the game draws
   // the object's picture at, as the picture places it, so that the two copies coincide exactly.

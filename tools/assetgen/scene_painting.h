@@ -26,7 +26,7 @@ struct Cover {
 // How one object is shown in its box (the box is its touch area and keeps its size): smaller than the box, where
 // that suits it, turned, mirrored, its colours moved toward what surrounds it (the thumbnail shows the same).
 struct ObjectStaging {
-  double size = 64;       // the glyph's longer side, pixels
+  double size = 64;  // the glyph's longer side, pixels
   EmojiLook look;
   double dx = 0, dy = 0;  // from the box's centre, pixels
   std::array<Cover, 2> covers{};
@@ -42,9 +42,6 @@ struct LevelDesign {
 
 // The design of level `level` (1 to 9).
 const LevelDesign& levelDesign(int level);
-
-// The centre of object `object` (1 to 10) of level `level` in the scene's pixels (y down), before its staging.
-Box objectBoxInPixels(int level, int object);
 
 // Paints level `level`'s whole 1024 x 768 scene onto cr (which may be scaled, for the level cards), without the
 // objects themselves (they are separate pictures the game draws on top) but with the pieces that cover them.

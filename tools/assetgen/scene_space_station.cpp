@@ -9,8 +9,8 @@
 namespace assetgen {
 namespace {
 
-const std::vector<const char*> kSpace = {"\u2B50", "\u2728", "\U0001F4AB", "\U0001F31F", "\U0001F311", "\U0001F315",
-                                         "\U0001F30F", "\U0001F320"};
+const std::vector<const char*> kSpace = {"\u2B50",     "\u2728",     "\U0001F4AB", "\U0001F31F",
+                                         "\U0001F311", "\U0001F315", "\U0001F30F", "\U0001F320"};
 const std::vector<const char*> kGadgets = {"\U0001F50C", "\U0001F4A1", "\U0001F9F2", "\U0001F579", "\U0001F4BE",
                                            "\U0001F4BF", "\U0001F4DF", "\U0001F9EA", "\U0001F9EC", "\U0001F4F1"};
 
@@ -122,8 +122,8 @@ void paintWindows(SceneContext& s) {
   prop(s, "\U0001F30D", 620, 200, 60);
   prop(s, "\U0001F311", 380, 80, 40);
   variants(s, {340, 60, 300, 160}, "\U0001F6F8", 3, 36, 48, 30);
-  heap(s, {330, 50, 330, 180}, {"\U0001FAA8", "\U0001F311", "\U0001F4AB", "\U0001F4E1", "\U0001F320", "\U0001FAA8"}, 16, 18, 44,
-       180, 0);
+  heap(s, {330, 50, 330, 180}, {"\U0001FAA8", "\U0001F311", "\U0001F4AB", "\U0001F4E1", "\U0001F320", "\U0001FAA8"}, 16,
+       18, 44, 180, 0);
   prop(s, "\U0001F680", 600, 80, 36, hued(150, 45));
   frame(s.cr, 494, 140, 186, 110, false);
   // The porthole at the right: satellites, antennas and debris round the satellite.
@@ -281,8 +281,8 @@ void paintRacks(SceneContext& s) {
   heap(s, {300, 540, 380, 50}, {"\U0001F39A", "\U0001F39B", "\U0001F50C", "\U0001F4A1", "\U0001F9F2", "\U0001F4BD"}, 10,
        24, 40, 20, 0);
   // A locker of suits and helmets at the right.
-  heap(s, {704, 300, 186, 150}, {"\U0001FA96", "\U0001F97D", "\U0001F9E4", "\U0001F9BA", "\U0001F392", "\U0001F97E",
-                                 "\U0001F9EF", "\U0001F4E1"},
+  heap(s, {704, 300, 186, 150},
+       {"\U0001FA96", "\U0001F97D", "\U0001F9E4", "\U0001F9BA", "\U0001F392", "\U0001F97E", "\U0001F9EF", "\U0001F4E1"},
        14, 36, 66, 20, 0);
 }
 
@@ -301,39 +301,54 @@ void paintSpaceStation(SceneContext& s) {
 }  // namespace
 
 const LevelDesign kSpaceStation{
-    .style = {.tone = {.saturation = 0.84, .contrast = 0.86, .cast = hex(0xA8B8D0, 0.14)},
-              .edge = hex(0x101828, 0.6)},
+    .style = {.tone = {.saturation = 0.84, .contrast = 0.86, .cast = hex(0xA8B8D0, 0.14)}, .edge = hex(0x101828, 0.6)},
     .paint = paintSpaceStation,
     .objects = {{
         // rocket, on the shelf of models
-        {.size = 52, .look = turned(-12), .dy = 2,
+        {.size = 52,
+         .look = turned(-12),
+         .dy = 2,
          .covers = {{{.emoji = "\u2708", .dx = 18, .dy = 16, .size = 28, .look = turned(20)}}}},
         // flying saucer, in the viewport among saucers and planets
-        {.size = 50, .look = blended(-14, hex(0x3A3A6A), 0.25, -0.1),
+        {.size = 50,
+         .look = blended(-14, hex(0x3A3A6A), 0.25, -0.1),
          .covers = {{{.emoji = "\u2728", .dx = -18, .dy = 14, .size = 22, .look = {}}}}},
         // ringed planet, among the planet models
-        {.size = 56, .look = turned(-10), .dy = 4,
+        {.size = 56,
+         .look = turned(-10),
+         .dy = 4,
          .covers = {{{.emoji = "\U0001F311", .dx = 22, .dy = 10, .size = 24, .look = {}}}}},
         // alien, among the plants
-        {.size = 44, .look = turned(10), .dy = 4,
+        {.size = 44,
+         .look = turned(10),
+         .dy = 4,
          .covers = {{{.emoji = "\U0001F331", .dx = -14, .dy = 16, .size = 26, .look = {}}}}},
         // satellite, in the porthole among antennas and debris
-        {.size = 50, .look = blended(20, hex(0x3D4058), 0.2, -0.08), .dx = 2,
+        {.size = 50,
+         .look = blended(20, hex(0x3D4058), 0.2, -0.08),
+         .dx = 2,
          .covers = {{{.emoji = "\u2B50", .dx = -16, .dy = 16, .size = 18, .look = {}}}}},
         // telescope, among the instruments
-        {.size = 52, .look = turned(-6), .dy = 4,
+        {.size = 52,
+         .look = turned(-6),
+         .dy = 4,
          .covers = {{{.emoji = "\U0001F9EA", .dx = 18, .dy = 16, .size = 26, .look = {}}}}},
         // robot, among the computers
-        {.size = 48, .look = turned(6), .dy = 4,
+        {.size = 48,
+         .look = turned(6),
+         .dy = 4,
          .covers = {{{.emoji = "\U0001F579", .dx = 18, .dy = 16, .size = 24, .look = {}}}}},
         // crescent moon, on the star chart among moons
-        {.size = 44, .look = blended(30, hex(0x8090C0), 0.2, -0.1),
+        {.size = 44,
+         .look = blended(30, hex(0x8090C0), 0.2, -0.1),
          .covers = {{{.emoji = "\u2728", .dx = 14, .dy = 14, .size = 20, .look = {}}}}},
         // comet, on the star chart among shooting stars
-        {.size = 48, .look = blended(-20, hex(0x5A6A9A), 0.2, -0.1),
+        {.size = 48,
+         .look = blended(-20, hex(0x5A6A9A), 0.2, -0.1),
          .covers = {{{.emoji = "\U0001F4AB", .dx = 16, .dy = -14, .size = 22, .look = {}}}}},
         // battery, among the gadgets on the bench
-        {.size = 48, .look = blended(30, hex(0x82919B), 0.25),
+        {.size = 48,
+         .look = blended(30, hex(0x82919B), 0.25),
          .covers = {{{.emoji = "\U0001F50C", .dx = 16, .dy = 14, .size = 26, .look = turned(-30)}}}},
     }},
 };

@@ -6,10 +6,10 @@
 namespace assetgen {
 namespace {
 
-const std::vector<const char*> kHangingTools = {"\u26CF", "\U0001FA93", "\U0001F6E0", "\u2692", "\U0001F5DC",
-                                                "\U0001FA9D", "\u26D3", "\U0001F9F9"};
-const std::vector<const char*> kMetalBits = {"\u2699", "\U0001F517", "\U0001F4CE", "\U0001F9F7", "\U0001FA9D",
-                                             "\u26D3", "\U0001F5DD"};
+const std::vector<const char*> kHangingTools = {"\u26CF",     "\U0001FA93", "\U0001F6E0", "\u2692",
+                                                "\U0001F5DC", "\U0001FA9D", "\u26D3",     "\U0001F9F9"};
+const std::vector<const char*> kMetalBits = {"\u2699",     "\U0001F517", "\U0001F4CE", "\U0001F9F7",
+                                             "\U0001FA9D", "\u26D3",     "\U0001F5DD"};
 
 void plank(cairo_t* cr, double x, double y, double w, double h, double degrees, Rgba wood) {
   cairo_save(cr);
@@ -171,7 +171,8 @@ void paintToolChest(SceneContext& s) {
 
 void paintWoodStack(SceneContext& s) {
   cairo_t* cr = s.cr;
-  for (int i = 0; i < 5; ++i) plank(cr, 40 + i * 20, 560, 20, 200, 10 - i * 4, mix(hex(0xC8A060), hex(0xA07040), i / 5.0));
+  for (int i = 0; i < 5; ++i)
+    plank(cr, 40 + i * 20, 560, 20, 200, 10 - i * 4, mix(hex(0xC8A060), hex(0xA07040), i / 5.0));
   prop(s, "\U0001FAB5", 130, 620, 60, turned(-10));
   prop(s, "\U0001FAB5", 40, 640, 50, turned(20));
   prop(s, "\U0001F4D0", 120, 560, 48, turned(-20));
@@ -197,39 +198,51 @@ void paintWorkshop(SceneContext& s) {
 }  // namespace
 
 const LevelDesign kWorkshop{
-    .style = {.tone = {.saturation = 0.84, .contrast = 0.86, .cast = hex(0xC0A070, 0.14)},
-              .edge = hex(0x241E16, 0.6)},
+    .style = {.tone = {.saturation = 0.84, .contrast = 0.86, .cast = hex(0xC0A070, 0.14)}, .edge = hex(0x241E16, 0.6)},
     .paint = paintWorkshop,
     .objects = {{
         // hammer, on the pegboard among hammers and picks
-        {.size = 56, .look = turned(-14),
+        {.size = 56,
+         .look = turned(-14),
          .covers = {{{.emoji = "\U0001FA9D", .dx = 16, .dy = 16, .size = 26, .look = {}}}}},
         // wrench, on the bench among clamps and gears
-        {.size = 56, .look = turned(12),
+        {.size = 56,
+         .look = turned(12),
          .covers = {{{.emoji = "\u2699", .dx = -16, .dy = 16, .size = 24, .look = {}}}}},
         // screwdriver, in the open drawer
-        {.size = 56, .look = turned(-12),
+        {.size = 56,
+         .look = turned(-12),
          .covers = {{{.emoji = "\u270F", .dx = 16, .dy = 14, .size = 30, .look = turned(60)}}}},
         // magnet, among the red tins on the shelf
-        {.size = 46, .look = turned(-16), .dy = 4,
+        {.size = 46,
+         .look = turned(-16),
+         .dy = 4,
          .covers = {{{.emoji = "\U0001F96B", .dx = 18, .dy = 14, .size = 26, .look = {}}}}},
         // saw, on the pegboard among saws and axes
-        {.size = 56, .look = turned(20),
+        {.size = 56,
+         .look = turned(20),
          .covers = {{{.emoji = "\u26CF", .dx = 16, .dy = -16, .size = 28, .look = turned(10)}}}},
         // nut and bolt, among the screws and jars
-        {.size = 48, .look = turned(8),
+        {.size = 48,
+         .look = turned(8),
          .covers = {{{.emoji = "\U0001F517", .dx = -16, .dy = 16, .size = 24, .look = {}}}}},
         // ruler, leaning on the stacked wood
-        {.size = 60, .look = turned(18),
+        {.size = 60,
+         .look = turned(18),
          .covers = {{{.emoji = "\u270F", .dx = 14, .dy = 18, .size = 28, .look = turned(-20)}}}},
         // torch, among the lamps and batteries
-        {.size = 52, .look = blended(-10, hex(0xA1835B), 0.25), .dy = 4,
+        {.size = 52,
+         .look = blended(-10, hex(0xA1835B), 0.25),
+         .dy = 4,
          .covers = {{{.emoji = "\U0001F50B", .dx = -16, .dy = 14, .size = 24, .look = {}}}}},
         // toolbox, among the boxes on the bench
-        {.size = 52, .look = blended(-4, hex(0x92846A), 0.2), .dy = 2,
+        {.size = 52,
+         .look = blended(-4, hex(0x92846A), 0.2),
+         .dy = 2,
          .covers = {{{.emoji = "\U0001F4E6", .dx = 20, .dy = 16, .size = 28, .look = {}}}}},
         // ladder, among the planks and brooms
-        {.size = 74, .look = turned(-8),
+        {.size = 74,
+         .look = turned(-8),
          .covers = {{{.emoji = "\U0001F9F9", .dx = 14, .dy = 8, .size = 40, .look = turned(12)}}}},
     }},
 };
