@@ -205,7 +205,7 @@ void paintFlowerBeds(SceneContext& s) {
   }
   heap(s, {700, 440, 90, 60}, {"\U0001F339", "\U0001F33A", "\U0001F342"}, 8, 20, 32, 180, 0);
   // Stones and leaves by the path round the snail.
-  stones(cr, {860, 480, 120, 60}, hex(0xA08A6A), s.random, 10, 24, 44);
+  stones(cr, {850, 470, 150, 80}, hex(0xA08A6A), s.random, 16, 22, 44);
   heap(s, {850, 470, 150, 80}, {"\U0001F342", "\U0001FAA8", "\U0001F33F", "\U0001F41A"}, 10, 22, 40, 180, 0);
   prop(s, "\U0001F40C", 980, 520, 28, hued(160, 0, true));
   // The front beds, red and orange.
@@ -213,6 +213,8 @@ void paintFlowerBeds(SceneContext& s) {
   heap(s, {740, 560, 280, 100}, {"\U0001F337", "\U0001F3F5", "\U0001F33A", "\U0001F33C"}, 22, 28, 52, 40, 0);
   heap(s, {300, 500, 170, 150}, {"\U0001F33C", "\U0001F340", "\U0001F33F", "\U0001F338"}, 20, 18, 34, 180, 0);
   prop(s, "\U0001F426", 640, 560, 44, turned(0, true));
+  heap(s, {320, 470, 130, 90}, {"\U0001F33C", "\U0001F340", "\U0001F33F", "\U0001F337", "\U0001FAA8"}, 14, 20, 38, 180, 0);
+  heap(s, {640, 500, 180, 60}, {"\U0001F340", "\U0001F33F", "\U0001F338", "\U0001F33C", "\U0001FAA8"}, 12, 20, 36, 180, 0);
   heap(s, {440, 520, 320, 140}, {"\U0001F33C", "\U0001F340", "\U0001F33F", "\U0001F338", "\U0001F337"}, 30, 18, 38, 180,
        0);
   prop(s, "\U0001FAB1", 420, 620, 34, turned(20));
@@ -240,14 +242,16 @@ const LevelDesign kGarden{
          .look = turned(-12),
          .covers = {{{.emoji = "\U0001F33F", .dx = -20, .dy = 22, .size = 26, .look = turned(40)}}}},
         // snail, on the stones by the path
-        {.size = 50,
-         .look = turned(-6, true),
+        {.size = 44,
+         .look = blended(-6, hex(0x9A8A70), 0.2, 0, true),
          .dy = 6,
-         .covers = {{{.emoji = "\U0001F342", .dx = 20, .dy = 16, .size = 24, .look = turned(20)}}}},
+         .covers = {{{.emoji = "\U0001F342", .dx = 18, .dy = 14, .size = 24, .look = turned(20)},
+                     {.emoji = "\U0001F33F", .dx = -16, .dy = -12, .size = 22, .look = turned(-30)}}}},
         // butterfly, over the orange bed
-        {.size = 54,
+        {.size = 48,
          .look = turned(22),
-         .covers = {{{.emoji = "\U0001F3F5", .dx = -18, .dy = 20, .size = 26, .look = {}}}}},
+         .covers = {{{.emoji = "\U0001F3F5", .dx = -16, .dy = 18, .size = 26, .look = {}},
+                     {.emoji = "\U0001F33A", .dx = 18, .dy = -14, .size = 22, .look = {}}}}},
         // mushroom, in the ring of toadstools by the log
         {.size = 42,
          .look = {.degrees = -10, .mirrored = false, .tone = {.lightness = -0.08}},
@@ -258,15 +262,16 @@ const LevelDesign kGarden{
          .look = turned(30),
          .covers = {{{.emoji = "\U0001F33C", .dx = 18, .dy = 18, .size = 26, .look = {}}}}},
         // bucket, by the pots and basket at the pond's end
-        {.size = 52,
-         .look = {.degrees = -8, .mirrored = false, .tone = {.saturation = 0.7, .lightness = -0.1}},
+        {.size = 46,
+         .look = blended(-8, hex(0x4A7A6A), 0.3, -0.1),
          .dy = 6,
          .covers = {{{.emoji = "\U0001F33F", .dx = 18, .dy = 16, .size = 28, .look = turned(-20)}}}},
         // frog, on the lily pads among clover and ferns
-        {.size = 46,
-         .look = {.degrees = 12, .mirrored = true, .tone = {.cast = hex(0x5A9A3A, 0.3)}},
+        {.size = 42,
+         .look = blended(12, hex(0x5A9A3A), 0.35, -0.05, true),
          .dy = 4,
-         .covers = {{{.emoji = "\U0001F33F", .dx = -18, .dy = 18, .size = 26, .look = turned(30)}}}},
+         .covers = {{{.emoji = "\U0001F33F", .dx = -16, .dy = 16, .size = 26, .look = turned(30)},
+                     {.emoji = "\U0001F340", .dx = 16, .dy = -14, .size = 20, .look = {}}}}},
         // strawberry, in the strawberry tower among cherries and roses
         {.size = 46,
          .look = blended(18, hex(0x7A5A45), 0.15),
