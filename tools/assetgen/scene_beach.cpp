@@ -270,46 +270,51 @@ const LevelDesign kBeach{
     .paint = paintBeach,
     .objects = {{
         // shell, among the shells on the sand
-        {.size = 46,
+        {.size = 49,
          .look = turned(-30),
          .covers = {{{.emoji = "\U0001F33F", .dx = 16, .dy = 16, .size = 26, .look = turned(20)}}}},
         // crab, at the sandcastle among lobsters and shrimps
-        {.size = 50,
-         .look = blended(12, hex(0xC2A176), 0.2),
-         .covers = {{{.emoji = "\U0001FAB8", .dx = -20, .dy = 14, .size = 24, .look = {}}}}},
+        {.size = 52,
+         .look = blended(27, hex(0xC2A176), 0.2),
+         .covers = {{{.emoji = "\U0001FAB8", .dx = -20, .dy = 14, .size = 24, .look = {}},
+                     {.emoji = "\U0001F990", .dx = 16, .dy = -14, .size = 22, .look = {}}}}},
         // sunglasses, on the striped towel
-        {.size = 62,
-         .look = {.degrees = -26, .mirrored = false, .tone = {.lightness = 0.12, .cast = hex(0x2A5A8A, 0.3)}},
+        {.size = 55,
+         .look = blended(-41, hex(0x2A5A8A), 0.3, 0.12),
          .covers = {{{.emoji = "\U0001F4D6", .dx = 26, .dy = 10, .size = 30, .look = turned(14)}}}},
         // volleyball, among the balls at the stall
         {.size = 46,
          .look = blended(20, hex(0xC19B66), 0.2, -0.05),
-         .covers = {{{.emoji = "\u26BE", .dx = -16, .dy = 16, .size = 24, .look = {}}}}},
+         .covers = {{{.emoji = "\u26BE", .dx = -16, .dy = 16, .size = 24, .look = {}},
+                     {.emoji = "\u26BD", .dx = 16, .dy = -14, .size = 20, .look = {}}}}},
         // fish, in the shoal
         {.size = 48,
          .look = blended(-14, hex(0x4A90B0), 0.35),
          .covers = {{{.emoji = "\U0001F30A", .dx = 16, .dy = 18, .size = 28, .look = {}}}}},
         // sandal, among the shoes by the towel
-        {.size = 50,
-         .look = blended(-60, hex(0xBCA988), 0.2),
+        {.size = 55,
+         .look = blended(-50, hex(0xBCA988), 0.2),
          .covers = {{{.emoji = "\U0001F461", .dx = 20, .dy = -10, .size = 26, .look = turned(-10)}}}},
         // watermelon, on the picnic blanket
-        {.size = 50,
-         .look = turned(-18),
-         .covers = {{{.emoji = "\U0001F95D", .dx = -18, .dy = 16, .size = 24, .look = {}}}}},
+        {.size = 53,
+         .look = turned(-3),
+         .covers = {{{.emoji = "\U0001F95D", .dx = -18, .dy = 16, .size = 24, .look = {}},
+                     {.emoji = "\U0001F353", .dx = 16, .dy = -12, .size = 20, .look = {}}}}},
         // octopus, in the rock pool
         {.size = 48,
          .look = blended(16, hex(0x8B8A79), 0.2),
          .dx = 2,
-         .covers = {{{.emoji = "\U0001FAB8", .dx = 14, .dy = 18, .size = 24, .look = {}}}}},
+         .covers = {{{.emoji = "\U0001FAB8", .dx = 14, .dy = 18, .size = 24, .look = {}},
+                     {.emoji = "\U0001F9AA", .dx = -16, .dy = -14, .size = 20, .look = {}}}}},
         // coconut, under the palm's crown among coconuts
-        {.size = 44,
+        {.size = 47,
          .look = turned(30),
          .covers = {{{.emoji = "\U0001F33F", .dx = 14, .dy = -16, .size = 24, .look = turned(120)}}}},
         // kite, hanging at the stall among other kites
         {.size = 50,
          .look = turned(24),
-         .covers = {{{.emoji = "\U0001F38F", .dx = 16, .dy = 18, .size = 26, .look = turned(-20)}}}},
+         .covers = {{{.emoji = "\U0001F38F", .dx = 16, .dy = 18, .size = 26, .look = turned(-20)},
+                     {.emoji = "\U0001F38F", .dx = -16, .dy = -16, .size = 22, .look = {}}}}},
     }},
 };
 

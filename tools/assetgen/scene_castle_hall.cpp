@@ -231,32 +231,39 @@ const LevelDesign kCastleHall{
         // crown, on the chest among gold
         {.size = 50,
          .look = turned(-14),
-         .covers = {{{.emoji = "\U0001FA99", .dx = 18, .dy = 16, .size = 24, .look = {}}}}},
+         .covers = {{{.emoji = "\U0001FA99", .dx = 18, .dy = 16, .size = 24, .look = {}},
+                     {.emoji = "\U0001F48D", .dx = -16, .dy = -14, .size = 20, .look = {}}}}},
         // dagger, on the rack among swords and bows
         {.size = 56,
          .look = turned(10),
          .covers = {{{.emoji = "\U0001F3F9", .dx = -16, .dy = 16, .size = 30, .look = turned(20)}}}},
         // shield, among the heraldic shields
-        {.size = 50, .look = turned(8), .covers = {{{.emoji = "\u2694", .dx = 18, .dy = -18, .size = 28, .look = {}}}}},
+        {.size = 52,
+         .look = turned(8),
+         .covers = {{{.emoji = "\u2694", .dx = 18, .dy = -18, .size = 28, .look = {}},
+                     {.emoji = "\U0001F3F9", .dx = -18, .dy = 14, .size = 24, .look = {}}}}},
         // amphora, among the vases and urns
-        {.size = 58,
-         .look = turned(-6),
+        {.size = 62,
+         .look = turned(-21),
          .dy = 2,
          .covers = {{{.emoji = "\U0001FAD9", .dx = 16, .dy = 20, .size = 26, .look = {}}}}},
         // gem, in the cabinet of jewels
-        {.size = 40,
+        {.size = 48,
          .look = blended(16, hex(0x8A6A50), 0.2, -0.12),
          .dy = 4,
-         .covers = {{{.emoji = "\U0001F48D", .dx = 14, .dy = 14, .size = 20, .look = {}}}}},
+         .covers = {{{.emoji = "\U0001F48D", .dx = 14, .dy = 14, .size = 20, .look = {}},
+                     {.emoji = "\U0001F52E", .dx = -14, .dy = -12, .size = 18, .look = {}}}}},
         // dragon, among the beasts on the plinths
         {.size = 56,
          .look = turned(-8, true),
-         .covers = {{{.emoji = "\U0001F984", .dx = 20, .dy = 16, .size = 30, .look = {}}}}},
+         .covers = {{{.emoji = "\U0001F984", .dx = 20, .dy = 16, .size = 30, .look = {}},
+                     {.emoji = "\U0001F40E", .dx = -18, .dy = -14, .size = 24, .look = {}}}}},
         // bell, among the candles and goblets on the table
-        {.size = 44,
+        {.size = 45,
          .look = turned(-16),
          .dy = 2,
-         .covers = {{{.emoji = "\U0001F56F", .dx = 16, .dy = 12, .size = 26, .look = {}}}}},
+         .covers = {{{.emoji = "\U0001F56F", .dx = 16, .dy = 12, .size = 26, .look = {}},
+                     {.emoji = "\U0001F942", .dx = -16, .dy = -14, .size = 22, .look = {}}}}},
         // trophy, on the shelf of cups
         {.size = 48,
          .look = blended(6, hex(0x8D7E6C), 0.2),
@@ -267,10 +274,11 @@ const LevelDesign kCastleHall{
          .look = blended(-20, hex(0xA5927B), 0.2),
          .covers = {{{.emoji = "\U0001FA88", .dx = 18, .dy = 16, .size = 28, .look = turned(30)}}}},
         // goblet, on the gallery among glasses
-        {.size = 58,
-         .look = turned(4),
+        {.size = 66,
+         .look = turned(19),
          .dy = 2,
-         .covers = {{{.emoji = "\U0001F942", .dx = 16, .dy = 18, .size = 26, .look = {}}}}},
+         .covers = {{{.emoji = "\U0001F942", .dx = 16, .dy = 18, .size = 26, .look = {}},
+                     {.emoji = "\U0001F56F", .dx = -16, .dy = -16, .size = 22, .look = {}}}}},
     }},
 };
 

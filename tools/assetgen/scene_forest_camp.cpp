@@ -220,35 +220,39 @@ const LevelDesign kForestCamp{
         // axe, hanging from the branch among lanterns and pots
         {.size = 54,
          .look = blended(-10, hex(0x7A7050), 0.25, -0.1),
-         .covers = {{{.emoji = "\U0001F33F", .dx = 16, .dy = -20, .size = 26, .look = turned(40)}}}},
+         .covers = {{{.emoji = "\U0001F33F", .dx = 16, .dy = -20, .size = 26, .look = turned(40)},
+                     {.emoji = "\U0001F9E4", .dx = -16, .dy = 16, .size = 22, .look = {}}}}},
         // owl, on its branch among brown leaves
-        {.size = 54,
-         .look = turned(-4),
+        {.size = 49,
+         .look = turned(-19),
          .dy = 2,
-         .covers = {{{.emoji = "\U0001F342", .dx = 16, .dy = 20, .size = 26, .look = turned(20)}}}},
+         .covers = {{{.emoji = "\U0001F342", .dx = 16, .dy = 20, .size = 26, .look = turned(20)},
+                     {.emoji = "\U0001F33F", .dx = -16, .dy = -16, .size = 22, .look = {}}}}},
         // chipmunk, on the little branch with nuts and a mouse
-        {.size = 48,
-         .look = turned(8, true),
+        {.size = 47,
+         .look = turned(23, true),
          .dy = 4,
          .covers = {{{.emoji = "\U0001F33F", .dx = -16, .dy = 16, .size = 24, .look = {}}}}},
         // fox, by the log among autumn leaves
         {.size = 48,
          .look = blended(-8, hex(0x7E7448), 0.2),
          .dy = 2,
-         .covers = {{{.emoji = "\U0001F341", .dx = 18, .dy = 16, .size = 26, .look = turned(30)}}}},
+         .covers = {{{.emoji = "\U0001F341", .dx = 18, .dy = 16, .size = 26, .look = turned(30)},
+                     {.emoji = "\U0001F342", .dx = -18, .dy = -14, .size = 22, .look = {}}}}},
         // honey pot, among the pots by the fire
-        {.size = 44,
-         .look = turned(6),
-         .dy = 4,
-         .covers = {{{.emoji = "\U0001F96B", .dx = 16, .dy = 14, .size = 24, .look = {}}}}},
-        // hiking boot, among boots and socks by the log
         {.size = 48,
-         .look = turned(-18),
+         .look = turned(21),
+         .dy = 4,
+         .covers = {{{.emoji = "\U0001F96B", .dx = 16, .dy = 14, .size = 24, .look = {}},
+                     {.emoji = "\U0001FAD9", .dx = -16, .dy = -12, .size = 20, .look = {}}}}},
+        // hiking boot, among boots and socks by the log
+        {.size = 50,
+         .look = turned(-8),
          .dy = 2,
          .covers = {{{.emoji = "\U0001F342", .dx = 14, .dy = 14, .size = 22, .look = {}}}}},
         // map, pinned to the big tree among notes
-        {.size = 50,
-         .look = blended(-8, hex(0x7F704F), 0.25),
+        {.size = 44,
+         .look = blended(-23, hex(0x7F704F), 0.25),
          .covers = {{{.emoji = "\U0001F4CC", .dx = -14, .dy = -16, .size = 20, .look = {}}}}},
         // backpack, hanging from the branch among clothes
         {.size = 50,
@@ -256,13 +260,14 @@ const LevelDesign kForestCamp{
          .dy = 4,
          .covers = {{{.emoji = "\U0001F9E3", .dx = 18, .dy = -10, .size = 28, .look = turned(30)}}}},
         // chestnut, among nuts and cones
-        {.size = 42,
+        {.size = 47,
          .look = blended(20, hex(0x858557), 0.15, 0.08),
          .covers = {{{.emoji = "\U0001F342", .dx = 14, .dy = 14, .size = 22, .look = {}}}}},
         // log, on the woodpile
         {.size = 52,
          .look = turned(70),
-         .covers = {{{.emoji = "\U0001F33F", .dx = -14, .dy = 16, .size = 24, .look = {}}}}},
+         .covers = {{{.emoji = "\U0001F33F", .dx = -14, .dy = 16, .size = 24, .look = {}},
+                     {.emoji = "\U0001F342", .dx = 16, .dy = -14, .size = 22, .look = {}}}}},
     }},
 };
 

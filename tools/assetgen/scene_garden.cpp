@@ -213,8 +213,10 @@ void paintFlowerBeds(SceneContext& s) {
   heap(s, {740, 560, 280, 100}, {"\U0001F337", "\U0001F3F5", "\U0001F33A", "\U0001F33C"}, 22, 28, 52, 40, 0);
   heap(s, {300, 500, 170, 150}, {"\U0001F33C", "\U0001F340", "\U0001F33F", "\U0001F338"}, 20, 18, 34, 180, 0);
   prop(s, "\U0001F426", 640, 560, 44, turned(0, true));
-  heap(s, {320, 470, 130, 90}, {"\U0001F33C", "\U0001F340", "\U0001F33F", "\U0001F337", "\U0001FAA8"}, 14, 20, 38, 180, 0);
-  heap(s, {640, 500, 180, 60}, {"\U0001F340", "\U0001F33F", "\U0001F338", "\U0001F33C", "\U0001FAA8"}, 12, 20, 36, 180, 0);
+  heap(s, {320, 470, 130, 90}, {"\U0001F33C", "\U0001F340", "\U0001F33F", "\U0001F337", "\U0001FAA8"}, 14, 20, 38, 180,
+       0);
+  heap(s, {640, 500, 180, 60}, {"\U0001F340", "\U0001F33F", "\U0001F338", "\U0001F33C", "\U0001FAA8"}, 12, 20, 36, 180,
+       0);
   heap(s, {440, 520, 320, 140}, {"\U0001F33C", "\U0001F340", "\U0001F33F", "\U0001F338", "\U0001F337"}, 30, 18, 38, 180,
        0);
   prop(s, "\U0001FAB1", 420, 620, 34, turned(20));
@@ -242,18 +244,18 @@ const LevelDesign kGarden{
          .look = turned(-12),
          .covers = {{{.emoji = "\U0001F33F", .dx = -20, .dy = 22, .size = 26, .look = turned(40)}}}},
         // snail, on the stones by the path
-        {.size = 44,
+        {.size = 46,
          .look = blended(-6, hex(0x9A8A70), 0.2, 0, true),
          .dy = 6,
          .covers = {{{.emoji = "\U0001F342", .dx = 18, .dy = 14, .size = 24, .look = turned(20)},
                      {.emoji = "\U0001F33F", .dx = -16, .dy = -12, .size = 22, .look = turned(-30)}}}},
         // butterfly, over the orange bed
         {.size = 48,
-         .look = turned(22),
+         .look = turned(37),
          .covers = {{{.emoji = "\U0001F3F5", .dx = -16, .dy = 18, .size = 26, .look = {}},
                      {.emoji = "\U0001F33A", .dx = 18, .dy = -14, .size = 22, .look = {}}}}},
         // mushroom, in the ring of toadstools by the log
-        {.size = 42,
+        {.size = 46,
          .look = {.degrees = -10, .mirrored = false, .tone = {.lightness = -0.08}},
          .dy = 4,
          .covers = {{{.emoji = "\U0001F342", .dx = 18, .dy = 18, .size = 24, .look = turned(-40)}}}},
@@ -267,13 +269,13 @@ const LevelDesign kGarden{
          .dy = 6,
          .covers = {{{.emoji = "\U0001F33F", .dx = 18, .dy = 16, .size = 28, .look = turned(-20)}}}},
         // frog, on the lily pads among clover and ferns
-        {.size = 42,
-         .look = blended(12, hex(0x5A9A3A), 0.35, -0.05, true),
+        {.size = 44,
+         .look = blended(27, hex(0x5A9A3A), 0.35, -0.05, true),
          .dy = 4,
          .covers = {{{.emoji = "\U0001F33F", .dx = -16, .dy = 16, .size = 26, .look = turned(30)},
                      {.emoji = "\U0001F340", .dx = 16, .dy = -14, .size = 20, .look = {}}}}},
         // strawberry, in the strawberry tower among cherries and roses
-        {.size = 46,
+        {.size = 51,
          .look = blended(18, hex(0x7A5A45), 0.15),
          .dy = 4,
          .covers = {{{.emoji = "\U0001F33F", .dx = 16, .dy = -16, .size = 24, .look = turned(-20)}}}},
@@ -282,8 +284,8 @@ const LevelDesign kGarden{
          .look = blended(-34, hex(0x7E5A45), 0.15),
          .covers = {{{.emoji = "\U0001F339", .dx = 18, .dy = 18, .size = 26, .look = turned(-10)}}}},
         // carrot, in the vegetable patch
-        {.size = 58,
-         .look = turned(14),
+        {.size = 50,
+         .look = turned(-1),
          .covers = {{{.emoji = "\U0001F96C", .dx = -18, .dy = 18, .size = 28, .look = {}}}}},
     }},
 };

@@ -201,18 +201,18 @@ const LevelDesign kKitchen{
     .paint = paintKitchen,
     .objects = {{
         // apple, among red things on the worktop
-        {.size = 44,
+        {.size = 47,
          .look = blended(-10, hex(0xBF9060), 0.2),
          .dy = 4,
          .covers = {{{.emoji = "\U0001F352", .dx = 16, .dy = 14, .size = 24, .look = {}}}}},
         // cheese, on the top shelf among butter and jars
-        {.size = 46,
-         .look = blended(8, hex(0xC6BBA1), 0.2),
+        {.size = 47,
+         .look = blended(-7, hex(0xC6BBA1), 0.2),
          .dy = 4,
          .covers = {{{.emoji = "\U0001F9C8", .dx = -18, .dy = 12, .size = 26, .look = {}}}}},
         // egg, in the bowl of garlic and onions
-        {.size = 42,
-         .look = turned(30),
+        {.size = 49,
+         .look = turned(45),
          .dy = 2,
          .covers = {{{.emoji = "\U0001F9C4", .dx = 16, .dy = 16, .size = 26, .look = turned(-20)}}}},
         // banana, in the fruit bowl at the right
@@ -220,7 +220,7 @@ const LevelDesign kKitchen{
          .look = turned(-20),
          .covers = {{{.emoji = "\U0001F350", .dx = -18, .dy = 18, .size = 26, .look = {}}}}},
         // teapot, among the crockery
-        {.size = 50,
+        {.size = 57,
          .look = blended(0, hex(0xC2B39B), 0.25, 0.05, true),
          .dy = 4,
          .covers = {{{.emoji = "\U0001F375", .dx = 20, .dy = 14, .size = 24, .look = {}}}}},
@@ -229,20 +229,20 @@ const LevelDesign kKitchen{
          .look = turned(-120),
          .covers = {{{.emoji = "\U0001F9C4", .dx = -18, .dy = -22, .size = 24, .look = {}}}}},
         // spoon, in the crock of utensils
-        {.size = 56,
-         .look = turned(20),
+        {.size = 50,
+         .look = turned(5),
          .covers = {{{.emoji = "\U0001F962", .dx = 14, .dy = 20, .size = 30, .look = turned(-30)}}}},
         // salt, among shakers and bottles
-        {.size = 46,
-         .look = turned(4),
+        {.size = 59,
+         .look = turned(19),
          .dy = 4,
          .covers = {{{.emoji = "\U0001FAD9", .dx = 16, .dy = 14, .size = 24, .look = {}}}}},
         // lemon, in the fruit bowl with limes
-        {.size = 42,
+        {.size = 53,
          .look = blended(-24, hex(0x9C986E), 0.15),
          .covers = {{{.emoji = "\U0001F350", .dx = 16, .dy = 16, .size = 26, .look = {}}}}},
         // croissant, in the bread basket
-        {.size = 48,
+        {.size = 49,
          .look = turned(24),
          .covers = {{{.emoji = "\U0001F956", .dx = 14, .dy = 18, .size = 36, .look = turned(-40)}}}},
     }},

@@ -174,8 +174,8 @@ const LevelDesign kLibrary{
          .look = turned(10),
          .covers = {{{.emoji = "\u270F", .dx = -16, .dy = 14, .size = 30, .look = turned(10)}}}},
         // magnifying glass, among the instruments in the cabinet
-        {.size = 50,
-         .look = turned(-30),
+        {.size = 54,
+         .look = turned(-15),
          .covers = {{{.emoji = "\u231B", .dx = 18, .dy = 16, .size = 26, .look = {}}}}},
         // mantel clock, among the clocks and vases
         {.size = 50,
@@ -183,7 +183,7 @@ const LevelDesign kLibrary{
          .dy = 4,
          .covers = {{{.emoji = "\u231B", .dx = -20, .dy = 16, .size = 24, .look = {}}}}},
         // compass, among the instruments
-        {.size = 44,
+        {.size = 45,
          .look = blended(20, hex(0x8A7050), 0.25, -0.15),
          .dy = 4,
          .covers = {{{.emoji = "\u23F1", .dx = 16, .dy = 16, .size = 22, .look = {}}}}},
@@ -192,8 +192,8 @@ const LevelDesign kLibrary{
          .look = blended(-16, hex(0x85806B), 0.2, -0.1),
          .covers = {{{.emoji = "\U0001F4C3", .dx = 18, .dy = 16, .size = 26, .look = turned(20)}}}},
         // feather, in the inkwell among quills and pens
-        {.size = 54,
-         .look = turned(-30),
+        {.size = 59,
+         .look = turned(-15),
          .covers = {{{.emoji = "\U0001F58A", .dx = 14, .dy = 18, .size = 28, .look = turned(-40)}}}},
         // globe, on top of the desk
         {.size = 46,

@@ -218,8 +218,8 @@ const LevelDesign kLivingRoom{
     .paint = paintLivingRoom,
     .objects = {{
         // key, in the heap of brass and gold on the rug, a puzzle piece over its tip
-        {.size = 52,
-         .look = turned(62),
+        {.size = 51,
+         .look = turned(77),
          .covers = {{{.emoji = "\U0001F9E9", .dx = 18, .dy = 18, .size = 26, .look = hued(-150, 30)}}}},
         // cup of tea, among the crockery, a small cup in front
         {.size = 48,
@@ -238,20 +238,20 @@ const LevelDesign kLivingRoom{
          .dy = 6,
          .covers = {{{.emoji = "\U0001FA86", .dx = -22, .dy = 18, .size = 28, .look = turned(-6)}}}},
         // glasses, on the cushions, the newspaper's corner over one end
-        {.size = 66,
-         .look = blended(-24, hex(0x5A6178), 0.25),
+        {.size = 55,
+         .look = blended(-39, hex(0x5A6178), 0.25),
          .dy = -2,
-         .covers = {{{.emoji = "\U0001F4F0", .dx = 28, .dy = -12, .size = 32, .look = turned(30)}}}},
+         .covers = {{{.emoji = "\U0001F4F0", .dx = 30, .dy = -12, .size = 28, .look = turned(30)}}}},
         // guitar, on the wall rug among other instruments
         {.size = 70,
          .look = turned(-14),
          .covers = {{{.emoji = "\U0001FA98", .dx = 22, .dy = 24, .size = 30, .look = turned(-10)}}}},
         // candle, among candles
-        {.size = 70,
-         .look = {.degrees = 22, .mirrored = false, .tone = {.dye = hex(0xE8B878, 0.35)}},
+        {.size = 61,
+         .look = {.degrees = 37, .mirrored = false, .tone = {.dye = hex(0xE8B878, 0.35)}},
          .dx = 4,
          .dy = -2,
-         .covers = {{{.emoji = "\U0001F33F", .dx = 14, .dy = 26, .size = 30, .look = turned(-30)}}}},
+         .covers = {{{.emoji = "\U0001F33F", .dx = 14, .dy = 24, .size = 28, .look = turned(-30)}}}},
         // camera, among radios and tapes, headphones over a corner
         {.size = 50,
          .look = {.degrees = -8, .mirrored = false, .tone = {.lightness = -0.1}},
@@ -265,7 +265,7 @@ const LevelDesign kLivingRoom{
         // umbrella, on the coat rail among coats and scarves
         {.size = 66,
          .look = blended(8, hex(0x836751), 0.2),
-         .covers = {{{.emoji = "\U0001F9E3", .dx = 10, .dy = 8, .size = 30, .look = hued(70, -20)}}}},
+         .covers = {{{.emoji = "\U0001F9E3", .dx = 12, .dy = 10, .size = 26, .look = hued(70, -20)}}}},
     }},
 };
 

@@ -204,7 +204,8 @@ const LevelDesign kWorkshop{
         // hammer, on the pegboard among hammers and picks
         {.size = 56,
          .look = turned(-14),
-         .covers = {{{.emoji = "\U0001FA9D", .dx = 16, .dy = 16, .size = 26, .look = {}}}}},
+         .covers = {{{.emoji = "\U0001FA9D", .dx = 16, .dy = 16, .size = 26, .look = {}},
+                     {.emoji = "\u26D3", .dx = -18, .dy = -16, .size = 18, .look = {}}}}},
         // wrench, on the bench among clamps and gears
         {.size = 56,
          .look = turned(12),
@@ -217,10 +218,11 @@ const LevelDesign kWorkshop{
         {.size = 46,
          .look = turned(-16),
          .dy = 4,
-         .covers = {{{.emoji = "\U0001F96B", .dx = 18, .dy = 14, .size = 26, .look = {}}}}},
+         .covers = {{{.emoji = "\U0001F96B", .dx = 18, .dy = 14, .size = 26, .look = {}},
+                     {.emoji = "\U0001F96B", .dx = -20, .dy = -14, .size = 18, .look = {}}}}},
         // saw, on the pegboard among saws and axes
-        {.size = 56,
-         .look = turned(20),
+        {.size = 46,
+         .look = turned(5),
          .covers = {{{.emoji = "\u26CF", .dx = 16, .dy = -16, .size = 28, .look = turned(10)}}}},
         // nut and bolt, among the screws and jars
         {.size = 48,
@@ -234,12 +236,14 @@ const LevelDesign kWorkshop{
         {.size = 52,
          .look = blended(-10, hex(0xA1835B), 0.25),
          .dy = 4,
-         .covers = {{{.emoji = "\U0001F50B", .dx = -16, .dy = 14, .size = 24, .look = {}}}}},
+         .covers = {{{.emoji = "\U0001F50B", .dx = -16, .dy = 14, .size = 24, .look = {}},
+                     {.emoji = "\U0001F4A1", .dx = 16, .dy = -14, .size = 20, .look = {}}}}},
         // toolbox, among the boxes on the bench
         {.size = 52,
          .look = blended(-4, hex(0x92846A), 0.2),
          .dy = 2,
-         .covers = {{{.emoji = "\U0001F4E6", .dx = 20, .dy = 16, .size = 28, .look = {}}}}},
+         .covers = {{{.emoji = "\U0001F4E6", .dx = 20, .dy = 16, .size = 28, .look = {}},
+                     {.emoji = "\U0001FAA3", .dx = -20, .dy = -16, .size = 18, .look = {}}}}},
         // ladder, among the planks and brooms
         {.size = 74,
          .look = turned(-8),
