@@ -2,10 +2,12 @@
 //
 //   assetgen OUTPUT_DIR [--threads N] [--only NAME]...
 //   assetgen --contact-sheets DIR [--level N]... [--threads N]
+//   assetgen --findability [--level N]... [--threads N]
 //
 // The same program always writes the same bytes, so the build can run it whenever it changes and tests can
 // compare runs. With --contact-sheets it writes, instead of the assets, a contact sheet and an answer view of
-// each level (all nine unless --level picks some) for judging the scenes by eye.
+// each level (all nine unless --level picks some) for judging the scenes by eye; with --findability it prints how
+// findable each object is and exits with status 1 when an object fails a fairness check.
 
 #include <fontconfig/fontconfig.h>
 
@@ -25,6 +27,7 @@
 #include "tools/assetgen/asset_makers.h"
 #include "tools/assetgen/contact_sheet.h"
 #include "tools/assetgen/emoji.h"
+#include "tools/assetgen/findability_report.h"
 #include "tools/assetgen/parallel.h"
 
 namespace {
@@ -32,6 +35,7 @@ namespace {
 struct Options {
   std::filesystem::path outputDir;
   std::filesystem::path contactSheetDir;
+  bool findability = false;
   unsigned threads = std::max(1u, std::thread::hardware_concurrency());
   std::vector<std::string> only;
   std::vector<int> levels;
@@ -40,7 +44,8 @@ struct Options {
 [[noreturn]] void usage() {
   std::fprintf(stderr,
                "usage: assetgen OUTPUT_DIR [--threads N] [--only NAME]...\n"
-               "       assetgen --contact-sheets DIR [--level N]... [--threads N]\n");
+               "       assetgen --contact-sheets DIR [--level N]... [--threads N]\n"
+               "       assetgen --findability [--level N]... [--threads N]\n");
   std::exit(2);
 }
 
@@ -60,6 +65,8 @@ Options parseOptions(int argc, char** argv) {
       options.only.push_back(argv[++i]);
     } else if (arg == "--contact-sheets" && i + 1 < argc) {
       options.contactSheetDir = argv[++i];
+    } else if (arg == "--findability") {
+      options.findability = true;
     } else if (arg == "--level" && i + 1 < argc) {
       options.levels.push_back(levelNumber(argv[++i]));
     } else if (!arg.empty() && arg[0] != '-' && options.outputDir.empty()) {
@@ -68,9 +75,9 @@ Options parseOptions(int argc, char** argv) {
       usage();
     }
   }
-  const bool sheets = !options.contactSheetDir.empty();
-  if (sheets == !options.outputDir.empty() || (sheets && !options.only.empty()) || (!sheets && !options.levels.empty()))
-    usage();
+  const int modes = !options.outputDir.empty() + !options.contactSheetDir.empty() + options.findability;
+  const bool byLevel = options.outputDir.empty();
+  if (modes != 1 || (byLevel && !options.only.empty()) || (!byLevel && !options.levels.empty())) usage();
   if (options.levels.empty()) {
     for (int level = 1; level <= kLevelCount; ++level) options.levels.push_back(level);
   }
@@ -110,6 +117,18 @@ int writeContactSheets(const Options& options) {
   return 0;
 }
 
+int printFindability(const Options& options) {
+  int failed = 0;
+  try {
+    failed = assetgen::printFindability(stdout, options.levels, options.threads);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "assetgen: %s\n", e.what());
+    return 1;
+  }
+  assetgen::releaseFonts();
+  return failed ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -117,6 +136,7 @@ int main(int argc, char** argv) {
   // Fontconfig reads its configuration once here, before the threads ask it for fonts.
   FcInit();
   if (!options.contactSheetDir.empty()) return writeContactSheets(options);
+  if (options.findability) return printFindability(options);
   if (options.only.empty() && !makersMatchNames()) return 1;
   std::vector<std::string> names = options.only.empty() ? assets::allAssetNames() : options.only;
   for (const std::string& name : names) {
