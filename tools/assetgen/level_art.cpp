@@ -60,11 +60,11 @@ Canvas paintLevelThumbnail(int level, int object) {
   const LevelDesign& design = levelDesign(level);
   const ObjectStaging& staging = design.objects[static_cast<size_t>(object - 1)];
   const char* emoji = levelObject(level, object).emoji;
-  // As large as the tile allows once turned as in the scene.
+  // As large as the scene shows it, or smaller where the tile would not hold it once turned as in the scene.
   const double aspect = emojiAspect(emoji), turn = staging.look.degrees * std::numbers::pi / 180;
   const double w = 1 / std::max(1.0, aspect), h = aspect / std::max(1.0, aspect);
   const double c = std::abs(std::cos(turn)), sn = std::abs(std::sin(turn));
-  const double size = s * 0.74 / std::max(w * c + h * sn, w * sn + h * c);
+  const double size = std::min(staging.size, s * 0.74 / std::max(w * c + h * sn, w * sn + h * c));
   const EmojiStyle card{.tone = design.style.tone, .edge = hex(0x000000, 0)};
   drawEmoji(cr, emoji, s / 2, s / 2, size, staging.look, card);
   return canvas;

@@ -162,7 +162,7 @@ void paintTreasure(SceneContext& s) {
   setColor(cr, hex(0xC8A040));
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
-  heap(s, {0, 510, 180, 90}, kGold, 24, 22, 44, 180, 0);
+  heap(s, {0, 480, 220, 140}, kGold, 34, 22, 44, 180, 0);
   prop(s, "\U0001F451", 140, 520, 36, greyed(20));
   prop(s, "\U0001F4B0", 150, 600, 44);
   heap(s, {160, 560, 140, 90}, {"\U0001FA99", "\U0001F48D", "\U0001F4DC", "\U0001F52E"}, 10, 20, 36, 180, 0);

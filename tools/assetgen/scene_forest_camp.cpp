@@ -180,7 +180,7 @@ void paintGround(SceneContext& s) {
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   logEnd(cr, 562, 598, 18);
-  heap(s, {380, 500, 220, 120}, kAutumn, 26, 24, 46, 180, 0);
+  heap(s, {330, 470, 320, 170}, kAutumn, 40, 24, 46, 180, 0);
   heap(s, {380, 520, 220, 100}, {"\U0001F344", "\U0001F95C", "\U0001F33F", "\U0001F9A1", "\U0001F407"}, 9, 26, 46, 30,
        0);
   prop(s, "\U0001F43A", 560, 520, 40, turned(0, true));

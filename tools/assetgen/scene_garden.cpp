@@ -178,7 +178,7 @@ void paintShedCorner(SceneContext& s) {
 
 void paintFlowerBeds(SceneContext& s) {
   cairo_t* cr = s.cr;
-  for (const Area& bed : {Area{280, 388, 200, 92}, Area{800, 340, 224, 94}, Area{660, 430, 160, 80},
+  for (const Area& bed : {Area{280, 388, 200, 92}, Area{800, 340, 224, 94}, Area{640, 420, 200, 100},
                           Area{20, 560, 260, 90}, Area{740, 560, 280, 100}}) {
     ellipse(cr, bed.x + bed.w / 2, bed.y + bed.h / 2, bed.w / 2 + 10, bed.h / 2 + 6);
     fillVertical(cr, bed.y, bed.y + bed.h, hex(0x7A5030), hex(0x5A3820));
@@ -284,9 +284,9 @@ const LevelDesign kGarden{
          .look = blended(-34, hex(0x7E5A45), 0.15),
          .covers = {{{.emoji = "\U0001F339", .dx = 18, .dy = 18, .size = 26, .look = turned(-10)}}}},
         // carrot, in the vegetable patch
-        {.size = 50,
-         .look = turned(-1),
-         .covers = {{{.emoji = "\U0001F96C", .dx = -18, .dy = 18, .size = 28, .look = {}}}}},
+        {.size = 56,
+         .look = turned(10),
+         .covers = {{{.emoji = "\U0001F96C", .dx = 22, .dy = -20, .size = 24, .look = {}}}}},
     }},
 };
 

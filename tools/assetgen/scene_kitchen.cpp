@@ -160,7 +160,7 @@ void paintTable(SceneContext& s) {
   prop(s, "\U0001F968", 430, 620, 40, turned(20));
   prop(s, "\U0001F956", 300, 620, 60, turned(-50));
   // A bowl of fruit round the lemon, with limes.
-  platter(cr, 600, 600, 96, hex(0x7AA0C8));
+  platter(cr, 600, 600, 96, hex(0xD8B890));
   heap(s, {530, 520, 150, 60}, {"\U0001F350", "\U0001F34F", "\U0001F34A", "\U0001F96D", "\U0001F95D", "\U0001F33D"}, 16,
        30, 48, 60, 0);
   prop(s, "\U0001F34B", 560, 580, 38, hued(70, 20));

@@ -120,7 +120,7 @@ void paintDesk(SceneContext& s) {
   cabinet(cr, {486, 470, 270, 100}, kWood, 3);
   roundedRect(cr, 476, 460, 290, 14, 3);
   fillVertical(cr, 460, 474, lighter(kWood, 0.3), darker(kWood, 0.1));
-  heap(s, {490, 400, 270, 60}, kPapers, 16, 30, 52, 40, 0);
+  heap(s, {470, 390, 310, 80}, kPapers, 24, 30, 52, 40, 0);
   prop(s, "\U0001F4E8", 600, 430, 44, turned(-10));
   prop(s, "\U0001F48C", 752, 426, 36, turned(20));
   prop(s, "\U0001F4E9", 520, 440, 36, turned(6));
@@ -170,9 +170,9 @@ const LevelDesign kLibrary{
          .dy = 4,
          .covers = {{{.emoji = "\U0001F4D6", .dx = 18, .dy = 16, .size = 28, .look = turned(10)}}}},
         // fountain pen, in a pigeonhole among pens and brushes
-        {.size = 52,
+        {.size = 56,
          .look = turned(10),
-         .covers = {{{.emoji = "\u270F", .dx = -16, .dy = 14, .size = 30, .look = turned(10)}}}},
+         .covers = {{{.emoji = "\u270F", .dx = -18, .dy = 16, .size = 26, .look = turned(10)}}}},
         // magnifying glass, among the instruments in the cabinet
         {.size = 54,
          .look = turned(-15),

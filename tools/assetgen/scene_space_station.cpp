@@ -180,7 +180,7 @@ void paintStarChart(SceneContext& s) {
   }
   // The sun at the chart's middle, its rays crossing the orbits.
   ellipse(cr, 466, 392, 56, 46);
-  fillVertical(cr, 346, 438, hex(0xF0D070), hex(0xC8943A));
+  fillVertical(cr, 346, 438, hex(0xC8A860), hex(0x9A7440));
   for (int i = 0; i < 16; ++i) {
     const double a = i * 3.14159 / 8;
     cairo_move_to(cr, 466 + 58 * std::cos(a), 392 + 48 * std::sin(a));

@@ -159,7 +159,7 @@ void paintToolChest(SceneContext& s) {
   cabinet(cr, {870, 470, 160, 190}, hex(0xB03A2E), 1);
   // The open drawer, full of small tools round the screwdriver.
   roundedRect(cr, 860, 530, 170, 70, 4);
-  fillVertical(cr, 530, 600, hex(0x3A3A3A), hex(0x2A2A2A), true);
+  fillVertical(cr, 530, 600, hex(0x6A5A50), hex(0x5A4A40), true);
   setColor(cr, hex(0x8A2A20));
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
@@ -246,7 +246,7 @@ const LevelDesign kWorkshop{
                      {.emoji = "\U0001FAA3", .dx = -20, .dy = -16, .size = 18, .look = {}}}}},
         // ladder, among the planks and brooms
         {.size = 74,
-         .look = turned(-8),
+         .look = blended(-8, hex(0xE0C8A0), 0.3, 0.2),
          .covers = {{{.emoji = "\U0001F9F9", .dx = 14, .dy = 8, .size = 40, .look = turned(12)}}}},
     }},
 };
