@@ -1,11 +1,13 @@
 #include "tools/assetgen/scene_painting.h"
 
 #include <cassert>
+#include <cmath>
+#include <utility>
 #include <string>
 
 #include "content/level_content.h"
 #include "tools/assetgen/canvas.h"
-#include "tools/assetgen/level_composite.h"
+#include "tools/assetgen/object_layout.h"
 #include "tools/assetgen/ui_layout.h"
 
 namespace assetgen {
@@ -13,6 +15,14 @@ namespace {
 
 const LevelDesign* const kDesigns[] = {&kLivingRoom, &kGarden,     &kKitchen,      &kBeach,     &kLibrary,
                                        &kWorkshop,   &kForestCamp, &kSpaceStation, &kCastleHall};
+
+// The centre, in the scene's pixels, of object `object`'s picture as the game draws it: the picture's top-left
+// corner lands on the whole pixel it lies in.
+std::pair<double, double> drawnCentre(int level, int object) {
+  const HiddenObject& o = levelContent(level).hiddenObjects[static_cast<size_t>(object - 1)];
+  const double side = objectPictureSide(level, object);
+  return {std::floor(o.designX - side / 2) + side / 2, std::floor(kDesignHeight - o.designY - side / 2) + side / 2};
+}
 
 }  // namespace
 
@@ -31,8 +41,8 @@ void paintLevelScene(cairo_t* cr, int level) {
   // the object's picture at, as the picture places it, so that the two copies coincide exactly.
   for (int k = 1; k <= kObjectsPerLevel; ++k) {
     const ObjectStaging& staging = design.objects[static_cast<size_t>(k - 1)];
-    const PixelRect place = objectPlace(level, k);
-    const double cx = place.left + place.width / 2.0 + staging.dx, cy = place.top + place.height / 2.0 + staging.dy;
+    const auto [x, y] = drawnCentre(level, k);
+    const double cx = x + staging.dx, cy = y + staging.dy;
     for (const Cover& cover : staging.covers) {
       if (cover.emoji) prop(scene, cover.emoji, cx + cover.dx, cy + cover.dy, cover.size, cover.look);
     }
