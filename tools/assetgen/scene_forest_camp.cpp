@@ -87,6 +87,8 @@ void paintBigBranch(SceneContext& s) {
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
   prop(s, "\U0001F3EE", 180, 170, 44);
+  prop(s, "\U0001FA93", 196, 196, 40, greyed(30));
+  prop(s, "\U0001FA93", 318, 214, 38, dyed(hex(0x3A6AB0), -40));
   prop(s, "\U0001F958", 300, 170, 48, turned(-80));
   prop(s, "\U0001FAA2", 360, 170, 40);
   prop(s, "\U0001F9E3", 420, 180, 52, turned(10));
@@ -165,6 +167,7 @@ void paintLeftTree(SceneContext& s) {
   prop(s, "\U0001F4CC", 70, 318, 20);
   prop(s, "\U0001F5FA", 20, 320, 36, hued(150, -20));
   prop(s, "\U0001F3F7", 118, 358, 30, turned(30));
+  heap(s, {20, 330, 120, 70}, {"\U0001F4C3", "\U0001F4C4", "\U0001F5D2", "\U0001F4CC"}, 6, 22, 36, 30, 0);
 }
 
 void paintGround(SceneContext& s) {

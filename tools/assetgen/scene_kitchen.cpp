@@ -94,6 +94,8 @@ void paintWorktop(SceneContext& s) {
            46, 0, 0);
   standing(s, "\U0001F9C2", 90, 338, 40, dyed(hex(0x8A3A10)));
   standing(s, "\U0001F9C2", 186, 338, 36, dyed(hex(0x3A6AB0)));
+  standing(s, "\U0001F9C2", 160, 338, 40, dyed(hex(0x3A9A4A), -12));
+  standing(s, "\U0001F9C2", 52, 338, 34, dyed(hex(0xC04A3A), 10));
   // A string of chillies hung on the wall, and red things on the worktop round the apple.
   cairo_move_to(cr, 330, 262);
   cairo_curve_to(cr, 380, 286, 430, 286, 480, 262);
@@ -233,9 +235,9 @@ const LevelDesign kKitchen{
          .look = turned(5),
          .covers = {{{.emoji = "\U0001F962", .dx = 14, .dy = 20, .size = 30, .look = turned(-30)}}}},
         // salt, among shakers and bottles
-        {.size = 59,
-         .look = turned(19),
-         .dy = 4,
+        {.size = 52,
+         .look = turned(30),
+         .dy = 2,
          .covers = {{{.emoji = "\U0001FAD9", .dx = 16, .dy = 14, .size = 24, .look = {}}}}},
         // lemon, in the fruit bowl with limes
         {.size = 53,

@@ -114,6 +114,7 @@ void paintDesk(SceneContext& s) {
   shelfRow(s, 496, 760, 200, {"\U0001F4D7", "\U0001F5FF", "\U0001F56F", "\u231B", "\U0001F4D6", "\U0001F3FA"}, 30, 50,
            0, 0);
   standing(s, "\U0001F310", 652, 200, 44);
+  variants(s, {730, 150, 20, 20}, "\U0001F30D", 1, 30, 34, 10);
   standing(s, "\U0001F52E", 742, 200, 36);
   standing(s, "\u231B", 580, 200, 36);
   // The desk top and its papers round the envelope.
