@@ -230,6 +230,11 @@ cairo_surface_t* styledGlyph(const std::string& utf8, const EmojiTone& own, cons
       const int sx = x - pad, sy = y - pad;
       const bool inside = sx >= 0 && sy >= 0 && sx < w0 && sy < h0;
       const std::uint32_t p = inside ? reinterpret_cast<const std::uint32_t*>(src + sy * srcStride)[sx] : 0;
+      const std::uint8_t spreadHere = spread[static_cast<size_t>(y) * w + x];
+      if (p == 0 && (spreadHere == 0 || style.edge.a == 0)) {
+        out[x] = 0;
+        continue;
+      }
       const double a = (p >> 24) / 255.0;
       double r = 0, g = 0, b = 0;
       if (a > 0) {
@@ -240,12 +245,12 @@ cairo_surface_t* styledGlyph(const std::string& utf8, const EmojiTone& own, cons
         if (!neutral(common)) applyTone(common, r, g, b);
       }
       // The edge, in the edge colour under the glyph.
-      const double edge = spread[static_cast<size_t>(y) * w + x] / 255.0 * style.edge.a;
+      const double edge = spreadHere / 255.0 * style.edge.a;
       const double under = edge * (1 - a);
       const double outA = a + under;
       const double outR = r * a + style.edge.r * under, outG = g * a + style.edge.g * under,
                    outB = b * a + style.edge.b * under;
-      auto byte = [](double v) { return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
+      auto byte = [](double v) { return static_cast<std::uint32_t>(std::clamp(v, 0.0, 1.0) * 255 + 0.5); };
       out[x] = byte(outA) << 24 | byte(outR) << 16 | byte(outG) << 8 | byte(outB);
     }
   }
@@ -298,15 +303,17 @@ Lab toLab(double r, double g, double b) {
 }  // namespace
 
 double toneDifference(const std::string& utf8, const EmojiTone& tone) {
+  // Every other pixel each way: the mean of a quarter of them is as good a figure, at a quarter of the cost.
+  constexpr int kStep = 2;
   cairo_surface_t* glyph = inkGlyph(utf8);
   const int w = cairo_image_surface_get_width(glyph), h = cairo_image_surface_get_height(glyph);
   const int stride = cairo_image_surface_get_stride(glyph);
   const unsigned char* data = cairo_image_surface_get_data(glyph);
   double sum = 0;
   int count = 0;
-  for (int y = 0; y < h; ++y) {
+  for (int y = 0; y < h; y += kStep) {
     const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-    for (int x = 0; x < w; ++x) {
+    for (int x = 0; x < w; x += kStep) {
       const double a = (row[x] >> 24) / 255.0;
       if (a < 0.5) continue;
       double r = ((row[x] >> 16) & 0xFF) / 255.0 / a, g = ((row[x] >> 8) & 0xFF) / 255.0 / a,
