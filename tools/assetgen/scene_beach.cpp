@@ -191,16 +191,7 @@ void paintStall(SceneContext& s) {
 
 void paintPicnic(SceneContext& s) {
   cairo_t* cr = s.cr;
-  cairo_save(cr);
-  cairo_rectangle(cr, 740, 560, 290, 110);
-  cairo_clip(cr);
-  setColor(cr, hex(0xE8E0D0));
-  cairo_paint(cr);
-  setColor(cr, hex(0x3AA05A, 0.6));
-  for (double x = 740; x < 1030; x += 30) cairo_rectangle(cr, x, 560, 15, 110);
-  for (double y = 560; y < 670; y += 30) cairo_rectangle(cr, 740, y, 290, 15);
-  cairo_fill(cr);
-  cairo_restore(cr);
+  checkedCloth(cr, {740, 560, 290, 110}, hex(0xE8E0D0), hex(0x3AA05A, 0.6), 30);
   heap(s, {740, 560, 284, 100},
        {"\U0001F348", "\U0001F95D", "\U0001F379", "\U0001F366", "\U0001F964", "\U0001F34D", "\U0001F96A", "\U0001F353"},
        20, 26, 50, 40, 0);

@@ -134,16 +134,7 @@ void platter(cairo_t* cr, double cx, double cy, double rx, Rgba colour) {
 void paintTable(SceneContext& s) {
   cairo_t* cr = s.cr;
   // A checked cloth over the whole front.
-  cairo_save(cr);
-  cairo_rectangle(cr, 0, 452, 1024, 316);
-  cairo_clip(cr);
-  setColor(cr, hex(0xF0E6D0));
-  cairo_paint(cr);
-  setColor(cr, hex(0xC0503A, 0.55));
-  for (double x = 0; x < 1024; x += 44) cairo_rectangle(cr, x, 452, 22, 316);
-  for (double y = 452; y < 768; y += 44) cairo_rectangle(cr, 0, y, 1024, 22);
-  cairo_fill(cr);
-  cairo_restore(cr);
+  checkedCloth(cr, {0, 452, 1024, 316}, hex(0xF0E6D0), hex(0xC0503A, 0.55), 44);
   cairo_rectangle(cr, 0, 448, 1024, 6);
   setColor(cr, hex(0x9A3A2A));
   cairo_fill(cr);

@@ -32,17 +32,7 @@ void paintRoom(SceneContext& s) {
     ellipse(cr, s.random.range(510, 650), s.random.range(44, 134), s.random.range(10, 30), s.random.range(8, 20));
     cairo_fill(cr);
   }
-  setColor(cr, hex(0x6A4A2A, 0.6));
-  cairo_set_line_width(cr, 1);
-  for (double x = 500; x < 670; x += 20) {
-    cairo_move_to(cr, x, 28);
-    cairo_line_to(cr, x, 150);
-  }
-  for (double y = 40; y < 154; y += 20) {
-    cairo_move_to(cr, 494, y);
-    cairo_line_to(cr, 666, y);
-  }
-  cairo_stroke(cr);
+  gridLines(cr, {500, 28, 160, 122}, 20, 20, hex(0x6A4A2A, 0.6), 1);
 }
 
 void paintLeftBookcase(SceneContext& s) {

@@ -117,6 +117,33 @@ void patternedRug(cairo_t* cr, Area a, Rgba field, Rgba border, Rgba accent) {
   edge(cr, darker(border, 0.3), 2);
 }
 
+void checkedCloth(cairo_t* cr, Area a, Rgba ground, Rgba check, double step) {
+  cairo_save(cr);
+  cairo_rectangle(cr, a.x, a.y, a.w, a.h);
+  cairo_clip(cr);
+  setColor(cr, ground);
+  cairo_paint(cr);
+  setColor(cr, check);
+  for (double x = a.x; x < a.x + a.w; x += step) cairo_rectangle(cr, x, a.y, step / 2, a.h);
+  for (double y = a.y; y < a.y + a.h; y += step) cairo_rectangle(cr, a.x, y, a.w, step / 2);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void gridLines(cairo_t* cr, Area a, double dx, double dy, Rgba colour, double width) {
+  for (double x = a.x; x <= a.x + a.w; x += dx) {
+    cairo_move_to(cr, x, a.y);
+    cairo_line_to(cr, x, a.y + a.h);
+  }
+  for (double y = a.y; y <= a.y + a.h; y += dy) {
+    cairo_move_to(cr, a.x, y);
+    cairo_line_to(cr, a.x + a.w, y);
+  }
+  setColor(cr, colour);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+}
+
 void cushion(cairo_t* cr, double cx, double cy, double w, double h, double degrees, Rgba colour, Rgba stripe,
              bool checked) {
   cairo_save(cr);

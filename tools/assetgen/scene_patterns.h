@@ -18,6 +18,13 @@ void wallpaper(cairo_t* cr, Area area, Rgba ground, Rgba motif, double spacing);
 // and a `field` with a lattice of diamonds and a medallion in each.
 void patternedRug(cairo_t* cr, Area area, Rgba field, Rgba border, Rgba accent);
 
+// A cloth over the area: `ground` with bands of `check` every `step` pixels both ways, half a step wide, which
+// cross where they meet into gingham.
+void checkedCloth(cairo_t* cr, Area area, Rgba ground, Rgba check, double step);
+
+// Lines of a grid over the area, `dx` and `dy` apart (the seams of panels, the lines of a chart).
+void gridLines(cairo_t* cr, Area area, double dx, double dy, Rgba colour, double width);
+
 // A cushion centred on (cx, cy), turned by degrees: `colour` with stripes of `stripe` (or checks when `checked`).
 void cushion(cairo_t* cr, double cx, double cy, double w, double h, double degrees, Rgba colour, Rgba stripe,
              bool checked);

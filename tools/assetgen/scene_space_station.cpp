@@ -78,17 +78,7 @@ void frame(cairo_t* cr, double cx, double cy, double rx, double ry, bool round) 
 void paintHull(SceneContext& s) {
   cairo_t* cr = s.cr;
   wallGradient(cr, 0, 768, hex(0xA8B2C2), hex(0x7A8498));
-  setColor(cr, hex(0x5A6478, 0.7));
-  cairo_set_line_width(cr, 2);
-  for (double x = 0; x < 1024; x += 96) {
-    cairo_move_to(cr, x, 0);
-    cairo_line_to(cr, x, 768);
-  }
-  for (double y = 0; y < 768; y += 120) {
-    cairo_move_to(cr, 0, y);
-    cairo_line_to(cr, 1024, y);
-  }
-  cairo_stroke(cr);
+  gridLines(cr, {0, 0, 1024, 768}, 96, 120, hex(0x5A6478, 0.7), 2);
   setColor(cr, hex(0x4A5468));
   for (double x = 8; x < 1024; x += 96)
     for (double y = 8; y < 768; y += 120)
