@@ -2,8 +2,8 @@
 
 #include <cassert>
 #include <cmath>
-#include <utility>
 #include <string>
+#include <utility>
 
 #include "content/level_content.h"
 #include "tools/assetgen/canvas.h"
