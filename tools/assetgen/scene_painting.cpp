@@ -31,6 +31,12 @@ const LevelDesign& levelDesign(int level) {
   return *kDesigns[level - 1];
 }
 
+Point objectCentre(int level, int object) {
+  const auto [x, y] = drawnCentre(level, object);
+  const ObjectStaging& staging = levelDesign(level).objects[static_cast<size_t>(object - 1)];
+  return {x + staging.dx, y + staging.dy};
+}
+
 void paintLevelScene(cairo_t* cr, int level) {
   // The scene is painted at full size on its own picture, so the level cards get exactly the same scene.
   Canvas canvas(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
@@ -40,11 +46,9 @@ void paintLevelScene(cairo_t* cr, int level) {
   // What covers an object lies over everything else around it. It is placed from the whole pixel the game draws
   // the object's picture at, as the picture places it, so that the two copies coincide exactly.
   for (int k = 1; k <= kObjectsPerLevel; ++k) {
-    const ObjectStaging& staging = design.objects[static_cast<size_t>(k - 1)];
-    const auto [x, y] = drawnCentre(level, k);
-    const double cx = x + staging.dx, cy = y + staging.dy;
-    for (const Cover& cover : staging.covers) {
-      if (cover.emoji) prop(scene, cover.emoji, cx + cover.dx, cy + cover.dy, cover.size, cover.look);
+    const Point centre = objectCentre(level, k);
+    for (const Cover& cover : design.objects[static_cast<size_t>(k - 1)].covers) {
+      if (cover.emoji) prop(scene, cover.emoji, centre.x + cover.dx, centre.y + cover.dy, cover.size, cover.look);
     }
   }
   cairo_save(cr);
