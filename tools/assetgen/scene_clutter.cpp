@@ -83,6 +83,25 @@ void shelfRow(SceneContext& s, double x0, double x1, double baseY, const std::ve
   }
 }
 
+void hangingRow(SceneContext& s, double x0, double x1, double railY, const std::vector<const char*>& kinds,
+                double minSize, double maxSize, double maxTurn, double hueSpread) {
+  assert(minSize > 0 && minSize <= maxSize);
+  double x = x0;
+  while (true) {
+    const char* emoji = kinds[static_cast<size_t>(s.random.below(static_cast<int>(kinds.size())))];
+    const double size = s.random.range(minSize, maxSize);
+    const double aspect = emojiAspect(emoji);
+    const double width = size / std::max(1.0, aspect), height = size * aspect / std::max(1.0, aspect);
+    if (x + width > x1) break;
+    EmojiLook look;
+    look.degrees = s.random.range(-maxTurn, maxTurn);
+    look.mirrored = s.random.uniform() < 0.3;
+    look.tone.hueTurn = s.random.range(-hueSpread, hueSpread);
+    prop(s, emoji, x + width / 2, railY + height / 2, size, look);
+    x += width * s.random.range(0.8, 1.05);
+  }
+}
+
 void heap(SceneContext& s, Area area, const std::vector<const char*>& kinds, int count, double minSize, double maxSize,
           double maxTurn, double hueSpread) {
   std::vector<Piece> pieces;

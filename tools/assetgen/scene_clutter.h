@@ -19,6 +19,10 @@ void standing(SceneContext& s, const char* emoji, double cx, double baseY, doubl
 // minSize and maxSize, each turned by up to maxTurn degrees and its hue turned by up to hueSpread.
 void shelfRow(SceneContext& s, double x0, double x1, double baseY, const std::vector<const char*>& kinds,
               double minSize, double maxSize, double maxTurn = 0, double hueSpread = 0);
+// Things of the kinds hanging side by side from a rail from x0 to x1: the top of each at railY, swinging by up to
+// maxTurn degrees.
+void hangingRow(SceneContext& s, double x0, double x1, double railY, const std::vector<const char*>& kinds,
+                double minSize, double maxSize, double maxTurn = 0, double hueSpread = 0);
 // A heap of `count` things of the kinds over the area, lower ones in front, turned any way up to maxTurn.
 void heap(SceneContext& s, Area area, const std::vector<const char*>& kinds, int count, double minSize, double maxSize,
           double maxTurn, double hueSpread = 0);
