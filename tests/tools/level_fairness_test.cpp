@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 #include <string>
 #include <tuple>
@@ -23,15 +24,8 @@ struct NotYetFair {
   const char* check;
 };
 
-constexpr NotYetFair kNotYetFair[] = {
-    {1, 5, "size"},     // glasses: a wide, low glyph
-    {1, 7, "size"},     // candle: tall and thin
-    {4, 3, "size"},     // sunglasses
-    {4, 6, "size"},     // sandal
-    {8, 4, "outline"},  // alien: grey-green on grey panels
-    {8, 10, "size"},    // battery
-    {9, 10, "size"},    // goblet
-};
+// None at present: every object of every level passes every check.
+constexpr std::array<NotYetFair, 0> kNotYetFair{};
 
 std::set<std::tuple<int, int, std::string>> expectedFailures(int level) {
   std::set<std::tuple<int, int, std::string>> expected;

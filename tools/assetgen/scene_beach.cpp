@@ -37,6 +37,8 @@ void paintSeaAndSky(SceneContext& s) {
        0);
   prop(s, "\U0001F420", 880, 150, 36, hued(120, 20));
   prop(s, "\U0001F420", 740, 104, 32, hued(-110, -30, true));
+  strew(s, {660, 84, 300, 120}, {"\U0001F41F", "\U0001F421", "\U0001F30A", "\U0001FAB8", "\U0001F42C"}, 40, 24, 40, 40,
+        40);
   const Point fish = objectCentre(s.level, 5);
   nest(s, fish.x, fish.y, 26, 42, {"\U0001F41F", "\U0001F421", "\U0001F30A", "\U0001FAB8", "\U0001F41F"}, 9, 26, 40, 40,
        40);

@@ -182,6 +182,8 @@ void paintLeftTree(SceneContext& s) {
   prop(s, "\U0001F5FA", 20, 320, 36, hued(150, -20));
   prop(s, "\U0001F3F7", 118, 358, 30, turned(30));
   heap(s, {20, 330, 120, 70}, {"\U0001F4C3", "\U0001F4C4", "\U0001F5D2", "\U0001F4CC"}, 6, 22, 36, 30, 0);
+  strew(s, {0, 260, 160, 220}, {"\U0001F4C3", "\U0001F4C4", "\U0001F5D2", "\U0001F4DC", "\U0001F4F0", "\U0001F342"}, 44,
+        24, 36, 30, 0);
   const Point map = objectCentre(s.level, 7);
   prop(s, "\U0001F5FA", map.x + 44, map.y + 30, 40, dyed(hex(0xE0A030), 20, 0.9));
   prop(s, "\U0001F5FA", map.x - 8, map.y - 44, 36, dyed(hex(0x5AB05A), -14, 0.9));

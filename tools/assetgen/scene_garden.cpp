@@ -76,6 +76,7 @@ void paintStrawberryTower(SceneContext& s) {
   prop(s, "\U0001F353", berry.x - 44, berry.y + 6, 44, hued(60, -30));
   prop(s, "\U0001F353", berry.x + 10, berry.y + 46, 38, hued(-30, 20));
   heap(s, {0, 130, 150, 100}, {"\U0001F339", "\U0001F345", "\U0001F352", "\U0001F33F", "\U0001F33A"}, 16, 24, 40, 60);
+  heap(s, {150, 60, 240, 200}, {"\U0001F339", "\U0001F352", "\U0001F33A", "\U0001F339"}, 20, 22, 36, 60);
   prop(s, "\U0001F353", berry.x + 40, berry.y - 20, 40,
        {.degrees = 40, .tone = {.saturation = 0.35, .lightness = 0.4}});
   nest(s, berry.x, berry.y, 28, 42, {"\U0001F345", "\U0001F352", "\U0001F339", "\U0001F33F", "\U0001F345"}, 8, 26, 40,

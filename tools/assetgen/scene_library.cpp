@@ -137,7 +137,8 @@ void paintRightBookcase(SceneContext& s) {
   shelvesCase(s.cr, {776, 30, 260, 546}, kWood, tops, 4);
   // Clocks and vases round the mantel clock.
   for (double top : tops) bookRow(s, 790, 1022, top, top == 190 ? 120 : 90);
-  shelfRow(s, 790, 930, 190, {"\u23F0", "\U0001F3FA", "\u231B", "\U0001F5FF", "\U0001F56F"}, 36, 58, 0, 0);
+  shelfRow(s, 790, 1020, 190, {"\u23F0", "\U0001F3FA", "\u231B", "\U0001F5FF", "\U0001F56F", "\u23F1", "\u231A"}, 36,
+           58, 0, 0);
   variants(s, {1004, 168, 20, 10}, "\U0001F570", 1, 30, 36, 0);
   const Point clock = objectCentre(s.level, 4);
   standing(s, "\U0001F570", clock.x - 44, 190, 44, hued(150));

@@ -210,6 +210,10 @@ void paintSofa(SceneContext& s) {
   prop(s, "\U0001F4F1", 612, 424, 26, turned(40));
   prop(s, "\U0001F9E3", 500, 420, 40, hued(180, -60));
   prop(s, "\U0001F4DA", 680, 430, 40, turned(6));
+  // Reading and knitting left all over the seat, so that the glasses' corner is no busier than the rest of it.
+  strew(s, {350, 404, 370, 70},
+        {"\U0001F4F0", "\U0001F4D6", "\U0001F9F6", "\U0001F4F1", "\U0001F3AE", "\U0001F36A", "\U0001F9E4"}, 40, 24, 36,
+        60, 60);
   const Point glasses = objectCentre(s.level, 5);
   nest(s, glasses.x, glasses.y, 30, 46,
        {"\U0001F4F0", "\U0001F4D6", "\U0001F9F6", "\U0001F4F1", "\U0001F3AE", "\U0001F9E4"}, 9, 26, 40, 60, 120);

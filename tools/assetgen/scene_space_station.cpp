@@ -134,6 +134,8 @@ void paintWindows(SceneContext& s) {
   heap(s, {330, 50, 330, 180}, {"\U0001FAA8", "\U0001F311", "\U0001F4AB", "\U0001F4E1", "\U0001F320", "\U0001FAA8"}, 16,
        18, 44, 180, 0);
   prop(s, "\U0001F680", 600, 80, 36, hued(150, 45));
+  strew(s, {316, 36, 356, 208}, {"\U0001FAA8", "\U0001F311", "\U0001F4AB", "\U0001FAA8", "\u2B50", "\U0001F315"}, 48,
+        16, 34, 180, 0);
   frame(s.cr, 494, 140, 186, 110, false);
   // The porthole at the right: satellites, antennas and debris round the satellite.
   space(s, 972, 344, 64, 64, true);
