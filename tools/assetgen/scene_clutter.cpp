@@ -13,6 +13,10 @@
 namespace assetgen {
 namespace {
 
+// A hue turn at random within the spread, in whole steps of 10 degrees: each thing's recoloured glyph is made once
+// for each of its looks, and a few looks are made much sooner than one for every thing.
+double randomHueTurn(Random& random, double spread) { return 10 * std::round(random.range(-spread, spread) / 10); }
+
 struct Piece {
   const char* emoji;
   double x, y, size;
@@ -28,7 +32,7 @@ Piece randomPiece(SceneContext& s, const std::vector<const char*>& kinds, double
           {}};
   p.look.degrees = s.random.range(-maxTurn, maxTurn);
   p.look.mirrored = s.random.uniform() < 0.4;
-  p.look.tone.hueTurn = s.random.range(-hueSpread, hueSpread);
+  p.look.tone.hueTurn = randomHueTurn(s.random, hueSpread);
   return p;
 }
 
@@ -76,7 +80,7 @@ void shelfRow(SceneContext& s, double x0, double x1, double baseY, const std::ve
     EmojiLook look;
     look.degrees = s.random.range(-maxTurn, maxTurn);
     look.mirrored = s.random.uniform() < 0.3;
-    look.tone.hueTurn = s.random.range(-hueSpread, hueSpread);
+    look.tone.hueTurn = randomHueTurn(s.random, hueSpread);
     standing(s, emoji, x + width / 2, baseY, size, look);
     // Neighbours touch or stand a little in front of one another, as things crowd on a shelf.
     x += width * s.random.range(0.72, 1.0);
@@ -96,7 +100,7 @@ void hangingRow(SceneContext& s, double x0, double x1, double railY, const std::
     EmojiLook look;
     look.degrees = s.random.range(-maxTurn, maxTurn);
     look.mirrored = s.random.uniform() < 0.3;
-    look.tone.hueTurn = s.random.range(-hueSpread, hueSpread);
+    look.tone.hueTurn = randomHueTurn(s.random, hueSpread);
     prop(s, emoji, x + width / 2, railY + height / 2, size, look);
     x += width * s.random.range(0.8, 1.05);
   }

@@ -265,6 +265,11 @@ void paintFlowerBeds(SceneContext& s) {
   heap(s, {440, 520, 320, 140}, {"\U0001F33C", "\U0001F340", "\U0001F33F", "\U0001F338", "\U0001F337"}, 30, 18, 38, 180,
        0);
   prop(s, "\U0001FAB1", 420, 620, 34, turned(20));
+  // Clumps of flowers in the lawn between the beds, so that the beds are not the only colour in the green.
+  for (const Area& clump : {Area{470, 350, 110, 60}, Area{560, 450, 80, 50}, Area{10, 500, 110, 50},
+                            Area{300, 600, 130, 50}, Area{620, 600, 110, 50}, Area{150, 330, 110, 40}}) {
+    heap(s, clump, {"\U0001F337", "\U0001F33C", "\U0001F3F5", "\U0001F33A", "\U0001F338", "\U0001F339"}, 9, 24, 40, 40);
+  }
 }
 
 void paintGarden(SceneContext& s) {

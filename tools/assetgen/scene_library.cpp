@@ -40,8 +40,9 @@ void paintLeftBookcase(SceneContext& s) {
   shelvesCase(s.cr, {-6, 30, 290, 530}, kWood, tops, 5);
   for (double top : tops) bookRow(s, 8, 278, top, top == 138 ? 92 : 84);
   // Scrolls and papers on the top shelf round the scroll.
-  heap(s, {110, 92, 160, 40}, {"\U0001F4C3", "\U0001F5DE", "\U0001F5FA", "\U0001F4D1", "\U0001F4C4"}, 12, 28, 48, 40,
-       0);
+  heap(s, {10, 92, 266, 40},
+       {"\U0001F4C3", "\U0001F5DE", "\U0001F5FA", "\U0001F4D1", "\U0001F4C4", "\U0001F4D5", "\U0001F4D7"}, 16, 28, 48,
+       40, 0);
   variants(s, {100, 96, 170, 36}, "\U0001F4DC", 3, 30, 44, 50);
   standing(s, "\U0001F4DA", 150, 238, 44, hued(120));
   standing(s, "\u231B", 60, 238, 40);
@@ -155,6 +156,18 @@ void paintRightBookcase(SceneContext& s) {
   shelfRow(s, 800, 1020, 520, {"\U0001F4E6", "\U0001F5C3", "\U0001F9F3", "\U0001F5C4", "\U0001F4D5"}, 36, 56, 0, 0);
 }
 
+// Papers, letters and maps left on shelves all over, so that the desk and the scroll's shelf are not the only
+// pale heaps among the dark books.
+void paintStrayPapers(SceneContext& s) {
+  const std::vector<const char*> papers = {"\U0001F4C3", "\U0001F4C4", "\U0001F5DE",
+                                           "\U0001F4D1", "\U0001F4F0", "\U0001F5FA"};
+  heap(s, {20, 200, 110, 36}, papers, 6, 26, 40, 40);
+  heap(s, {150, 300, 120, 34}, papers, 6, 26, 40, 40);
+  heap(s, {30, 500, 110, 36}, papers, 5, 26, 40, 40);
+  heap(s, {800, 260, 100, 36}, papers, 6, 26, 40, 40);
+  heap(s, {900, 480, 110, 36}, papers, 6, 26, 40, 40);
+}
+
 void paintFloor(SceneContext& s) {
   strew(s, {130, 596, 760, 70},
         {"\U0001F4D6", "\U0001F4C3", "\U0001F4D7", "\U0001F4C4", "\U0001F58A", "\U0001F4D3", "\U0001F5DE", "\u231B",
@@ -174,6 +187,7 @@ void paintLibrary(SceneContext& s) {
   paintCabinet(s);
   paintDesk(s);
   paintRightBookcase(s);
+  paintStrayPapers(s);
   paintFloor(s);
 }
 

@@ -52,7 +52,8 @@ struct Point {
 Point objectCentre(int level, int object);
 
 // Paints level `level`'s whole 1024 x 768 scene onto cr (which may be scaled, for the level cards), without the
-// objects themselves (they are separate pictures the game draws on top) but with the pieces that cover them.
+// objects themselves (they are separate pictures the game draws on top) but with the pieces that cover them. The
+// scene is painted once a run and kept, so the background and the level card show exactly the same painting.
 void paintLevelScene(cairo_t* cr, int level);
 
 // Each theme's design, one per level in order.
