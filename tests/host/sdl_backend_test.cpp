@@ -196,7 +196,8 @@ std::vector<engine::Vertex> quadAt(float cx, float cy, float w, float h, float d
 }
 
 // The drawing is chosen when the window opens: in software where SDL's renderer is not accelerated (the software
-// renderer), through the renderer where it is (GL), or as asked. Each way, a picture at its own size is copied.
+// renderer), through the renderer where it is (GL), or as asked. Each way, a picture at its own size is copied onto
+// whole pixels.
 TEST_F(SdlBackendTest, EitherDrawingCopiesAPictureAtItsOwnSizeExactly) {
   const engine::Image gradient = picture(97, 61);
   struct Case {
@@ -212,7 +213,8 @@ TEST_F(SdlBackendTest, EitherDrawingCopiesAPictureAtItsOwnSizeExactly) {
     open(128, 96, 128, 96, pictures.folder(), c.choice);
     EXPECT_EQ(backend->drawsInSoftware(), c.software);
     const engine::TextureId id = drawing().createTexture(gradient);
-    const auto quad = quadAt(64.5f, 47.5f, 97, 61);  // corners on whole pixels: x 16..113, y 18..79
+    // Between pixels (x 15.8, y 17.7 from the top-left): it lands on the nearest whole ones, x 16 and y 18.
+    const auto quad = quadAt(64.3f, 47.8f, 97, 61);
     drawing().beginFrame({128, 96});
     drawing().drawQuads(id, engine::Blend::Normal, quad);
     drawing().endFrame();
