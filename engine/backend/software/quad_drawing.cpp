@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "engine/backend/software/pixel_math.h"
+#include "engine/backend/software/pixel_rows.h"
 
 namespace engine {
 
@@ -26,14 +27,25 @@ class Outline {
     for (int i = 0; i < 4; ++i) {
       const PixelCorner& a = q[i];
       const PixelCorner& b = q[(i + 1) & 3];
-      x_[i] = a.x;
-      y_[i] = a.y;
       area += static_cast<double>(a.x) * b.y - static_cast<double>(b.x) * a.y;
       minY = std::min<double>(minY, a.y);
       maxY = std::max<double>(maxY, a.y);
     }
     if (!(std::fabs(area) > 1e-9)) return false;  // NaN corners too
-    sign_ = area > 0 ? 1 : -1;
+    // Each slanted or upright edge bounds a row's pixels on one side, at the x where it crosses the row; which
+    // side follows from its direction and the way round the corners go.
+    edges_ = 0;
+    for (int i = 0; i < 4; ++i) {
+      const PixelCorner& a = q[i];
+      const PixelCorner& b = q[(i + 1) & 3];
+      const double dy = static_cast<double>(b.y) - a.y;
+      if (dy == 0) continue;  // a top or bottom edge: the rows already stop there
+      Edge& e = edge_[edges_++];
+      e.x = a.x;
+      e.y = a.y;
+      e.slope = (static_cast<double>(b.x) - a.x) / dy;
+      e.left = (area > 0) == (dy < 0);
+    }
     top = clampedCeil(minY - 0.5, frameHeight);
     bottom = clampedCeil(maxY - 0.5, frameHeight);
     return true;
@@ -43,17 +55,13 @@ class Outline {
   bool span(int y, int frameWidth, int& first, int& end) const {
     const double centreY = y + 0.5;
     double left = -std::numeric_limits<double>::infinity(), right = std::numeric_limits<double>::infinity();
-    for (int i = 0; i < 4; ++i) {
-      const int j = (i + 1) & 3;
-      // Inside where sign * cross(edge, centre - corner) >= 0, which along the row is c + k (x - x_i) >= 0.
-      const double c = sign_ * (x_[j] - x_[i]) * (centreY - y_[i]);
-      const double k = -sign_ * (y_[j] - y_[i]);
-      if (k > 0)
-        left = std::max(left, x_[i] - c / k);
-      else if (k < 0)
-        right = std::min(right, x_[i] - c / k);
-      else if (c < 0)
-        return false;
+    for (int i = 0; i < edges_; ++i) {
+      const Edge& e = edge_[i];
+      const double x = e.x + e.slope * (centreY - e.y);
+      if (e.left)
+        left = std::max(left, x);
+      else
+        right = std::min(right, x);
     }
     first = clampedCeil(left - 0.5, frameWidth);
     end = clampedCeil(right - 0.5, frameWidth);
@@ -63,13 +71,18 @@ class Outline {
   int top = 0, bottom = 0;
 
  private:
+  struct Edge {
+    double x, y, slope;  // a point of it, and its x per row
+    bool left;           // bounds the pixels on its right, or on its left
+  };
+
   static int clampedCeil(double v, int limit) {
     const double c = std::ceil(v);
     return c <= 0 ? 0 : c >= limit ? limit : static_cast<int>(c);
   }
 
-  double x_[4] = {}, y_[4] = {};
-  double sign_ = 1;
+  Edge edge_[4] = {};
+  int edges_ = 0;
 };
 
 // The texel position (texel centres at whole numbers) a pixel position samples, as an affine function of it.
@@ -137,7 +150,15 @@ void put(std::uint32_t& dst, std::uint32_t src) {
 
 template <TintKind kind, Blend blend>
 void copyRow(std::uint32_t* dst, const std::uint32_t* src, int n, const Tint& t) {
-  for (int i = 0; i < n; ++i) put<blend>(dst[i], tinted<kind>(src[i], t));
+  if constexpr (kind == TintKind::Channels) {
+    for (int i = 0; i < n; ++i) put<blend>(dst[i], tinted<kind>(src[i], t));
+  } else if constexpr (blend == Blend::Additive) {
+    pixels::addRow(dst, src, n, kind == TintKind::None ? 255 : t.k[0]);
+  } else if constexpr (kind == TintKind::None) {
+    pixels::overRow(dst, src, n);
+  } else {
+    pixels::scaledOverRow(dst, src, n, t.k[0]);
+  }
 }
 
 template <TintKind kind, Blend blend>
@@ -153,8 +174,9 @@ void sampleRow(std::uint32_t* dst, int n, const SoftwarePicture& picture, std::i
     const auto x1 = static_cast<std::size_t>(std::clamp<std::int64_t>(ix + 1, 0, maxX));
     const std::uint32_t* row0 = texels + static_cast<std::size_t>(std::clamp<std::int64_t>(iy, 0, maxY)) * stride;
     const std::uint32_t* row1 = texels + static_cast<std::size_t>(std::clamp<std::int64_t>(iy + 1, 0, maxY)) * stride;
-    const std::uint32_t texel = pixels::mix(pixels::mix(row0[x0], row0[x1], fx), pixels::mix(row1[x0], row1[x1], fx), fy);
-    put<blend>(dst[i], tinted<kind>(texel, t));
+    const std::uint32_t a = row0[x0], b = row0[x1], c = row1[x0], d = row1[x1];
+    if ((a | b | c | d) == 0) continue;  // transparent all round (most of a spark's square): nothing to add or lay
+    put<blend>(dst[i], tinted<kind>(pixels::mix(pixels::mix(a, b, fx), pixels::mix(c, d, fx), fy), t));
   }
 }
 
@@ -193,7 +215,10 @@ void fill(FrameBuffer& frame, const Outline& outline, std::uint32_t colour) {
     int first = 0, end = 0;
     if (!outline.span(y, frame.width, first, end)) continue;
     std::uint32_t* dst = frame.row(y);
-    for (int x = first; x < end; ++x) put<blend>(dst[x], colour);
+    if constexpr (blend == Blend::Normal)
+      pixels::fillOverRow(dst + first, colour, end - first);
+    else
+      for (int x = first; x < end; ++x) put<blend>(dst[x], colour);
   }
 }
 

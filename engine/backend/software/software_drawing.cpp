@@ -1,6 +1,6 @@
 #include "engine/backend/software/software_drawing.h"
 
-#include <algorithm>
+#include <cstring>
 
 #include "engine/backend/software/quad_drawing.h"
 #include "engine/backend/whole_pixels.h"
@@ -20,7 +20,7 @@ void SoftwareDrawing::destroyTexture(TextureId texture) { pictures_.erase(textur
 
 const FrameBuffer& SoftwareDrawing::render(const FrameView& view) {
   frame_.resize(view.width, view.height);
-  std::fill(frame_.pixels.begin(), frame_.pixels.end(), 0xFF000000u);
+  std::memset(frame_.pixels.data(), 0, frame_.pixels.size() * sizeof frame_.pixels[0]);  // black
   lastRuns_ = 0;
   const float frameHeight = frames_.size().height;
   const bool bgra = frame_.order == ChannelOrder::Bgra;
