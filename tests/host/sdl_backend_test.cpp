@@ -230,6 +230,24 @@ TEST_F(SdlBackendTest, EitherDrawingCopiesAPictureAtItsOwnSizeExactly) {
   }
 }
 
+// A picture stretched and then, in the same frame, copied at its own size: the stretched one is filtered (a ramp
+// from black to white), not repeated pixel by pixel, and the copy is the picture's two texels.
+TEST_F(SdlBackendTest, APictureStretchedAndCopiedInOneFrameIsFilteredWhereStretched) {
+  open(64, 32, 64, 32, pictures.folder());
+  const engine::TextureId id = drawing().createTexture({2, 1, {0, 0, 0, 255, 255, 255, 255, 255}});
+  const auto stretched = quadAt(32, 24, 64, 16), copied = quadAt(32, 4.5f, 2, 1);  // rows 0..16; pixels 31, 32 of row 27
+  drawing().beginFrame({64, 32});
+  drawing().drawQuads(id, engine::Blend::Normal, stretched);
+  drawing().drawQuads(id, engine::Blend::Normal, copied);
+  drawing().endFrame();
+  const engine::Image shot = screenshot();
+  int greys = 0;
+  for (int x = 0; x < 64; ++x) greys += at(shot, x, 8).g > 20 && at(shot, x, 8).g < 235 ? 1 : 0;
+  EXPECT_GT(greys, 16) << "a ramp between the two texels, not two halves";
+  expectNear(at(shot, 31, 27), {0, 0, 0}, "the copy's black texel");
+  expectNear(at(shot, 32, 27), {255, 255, 255}, "the copy's white texel");
+}
+
 // Letterboxed, the frame shows nothing of what lies outside it: a picture half across the frame's left edge
 // leaves the bar beside it black.
 TEST_F(SdlBackendTest, NothingIsDrawnInTheBars) {

@@ -24,8 +24,10 @@ struct Pixel {
 };
 
 // Sets SDL's drivers for the tests' windows, as the header says; the renderer asked for, or "" for the default.
+// Their renderers queue draws as the game's does: SDL stops queuing when a test names its renderer, unless asked.
 inline std::string useTestDrivers() {
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  setenv("SDL_RENDER_BATCHING", "1", 1);
   const char* renderer = std::getenv("HO_TEST_RENDERER");
   if (renderer && *renderer) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);

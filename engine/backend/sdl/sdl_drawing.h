@@ -53,13 +53,21 @@ class SdlDrawing final : public DrawingBackend {
   struct Texture {
     SdlOwner<SDL_Texture> texture;  // null once lost
     int width, height;
+    bool nearest = false;          // the scale mode it has
+    std::uint64_t seenInFrame = 0;  // the last render() that drew it
+    bool onlyCopies = false;        // in that render, every quad of it one texel to a pixel
   };
+  // Moves the last finished frame's corners into the window's pixels (positions_, in the order of its vertices),
+  // and finds out which textures it only copies.
+  void placeCorners(const Letterbox& box);
+  Texture* find(TextureId texture);
   std::unordered_map<TextureId, Texture> textures_;
   TextureId nextId_ = 1;
   std::uint64_t created_ = 0;
   KeptFrames frames_;
-  std::vector<float> positions_;  // a run's corners in pixels, x and y; kept between frames
+  std::vector<float> positions_;  // the frame's corners in pixels, x and y; kept between frames
   std::vector<int> indices_;      // two triangles a quad, for the longest run yet
+  std::uint64_t renders_ = 0;
   std::size_t lastRuns_ = 0;
 };
 
