@@ -100,8 +100,7 @@ void BM_PlayThroughFrameTimes(benchmark::State& state) {
   figures().set("7a", {"frame time p99, play-through of all levels", p99, "ms", atMost(4), note, true, drawnBy});
   std::snprintf(note, sizeof note, "the launch's first frame left to row 5 (%.1f ms); the slowest: %s",
                 frames.front().ms, slowest.c_str());
-  figures().set("7b",
-                {"frame time worst, play-through of all levels", worst, "ms", atMost(16.7), note, true, drawnBy});
+  figures().set("7b", {"frame time worst, play-through of all levels", worst, "ms", atMost(16.7), note, true, drawnBy});
 }
 BENCHMARK(BM_PlayThroughFrameTimes)->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -14,8 +14,8 @@ std::filesystem::path assetFolder() {
 std::string drawingOf(const engine::SdlBackend& window) {
   const std::string renderer = "SDL's " + window.rendererName() + " renderer";
   const char* driver = SDL_GetCurrentVideoDriver();
-  return (window.drawsInSoftware() ? "in software, shown by " + renderer : renderer) + ", " +
-         (driver ? driver : "no") + " driver";
+  return (window.drawsInSoftware() ? "in software, shown by " + renderer : renderer) + ", " + (driver ? driver : "no") +
+         " driver";
 }
 
 HeadlessSession::HeadlessSession()

@@ -23,13 +23,21 @@ TEST(Options, DefaultsAreAWindowOfTheDesignSize) {
 }
 
 TEST(Options, AcceptsEachOptionInBothSpellings) {
-  const std::vector<std::string> spaced{
-      "--size",       "1280x800", "--fullscreen", "--assets", "/a b", "--more-games-url", "https://example.org",
-      "--quit-after", "2.5",      "--screenshot", "s.png",      "--software-drawing"};
-  const std::vector<std::string> joined{"--size=1280x800",  "--fullscreen",
-                                        "--assets=/a b",    "--more-games-url=https://example.org",
-                                        "--quit-after=2.5", "--screenshot=s.png",
+  const std::vector<std::string> spaced{"--size",
+                                        "1280x800",
+                                        "--fullscreen",
+                                        "--assets",
+                                        "/a b",
+                                        "--more-games-url",
+                                        "https://example.org",
+                                        "--quit-after",
+                                        "2.5",
+                                        "--screenshot",
+                                        "s.png",
                                         "--software-drawing"};
+  const std::vector<std::string> joined{
+      "--size=1280x800",  "--fullscreen",       "--assets=/a b",     "--more-games-url=https://example.org",
+      "--quit-after=2.5", "--screenshot=s.png", "--software-drawing"};
   for (const auto& args : {spaced, joined}) {
     const auto parsed = parseOptions(args);
     ASSERT_TRUE(parsed.options) << parsed.error;

@@ -7,9 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -111,7 +111,8 @@ struct CopyCheck {
 
 // Every copied quad's opaque texels that no later quad draws over (by its box, a pixel wider each way) against the
 // shot's pixels.
-CopyCheck checkCopies(const engine::RenderQueue& frame, const host_testing::TeeDrawing& tee, const engine::Image& shot) {
+CopyCheck checkCopies(const engine::RenderQueue& frame, const host_testing::TeeDrawing& tee,
+                      const engine::Image& shot) {
   CopyCheck result;
   std::vector<bool> coveredLater(static_cast<std::size_t>(kWidth) * kHeight, false);
   const auto vertices = frame.vertices();
@@ -169,13 +170,13 @@ class ScreenDrawing : public ::testing::Test {
     if (compareToOther) {
       const engine::DrawingChoice otherWay =
           chosen->drawsInSoftware() ? engine::DrawingChoice::Renderer : engine::DrawingChoice::Software;
-      other = host_testing::openTestWindow({.width = kWidth, .height = kHeight, .drawing = otherWay, .messages = quiet});
+      other =
+          host_testing::openTestWindow({.width = kWidth, .height = kHeight, .drawing = otherWay, .messages = quiet});
       ASSERT_NE(other, nullptr);
     }
     tee = std::make_unique<host_testing::TeeDrawing>(chosen->drawing(), other ? &other->drawing() : nullptr);
-    game = std::make_unique<engine::Engine>(
-        engine::Backend{*tee, chosen->text(), chosen->sound(), chosen->platform()},
-        engine::EngineConfig{.assetRoot = testing_support::generatedAssets()});
+    game = std::make_unique<engine::Engine>(engine::Backend{*tee, chosen->text(), chosen->sound(), chosen->platform()},
+                                            engine::EngineConfig{.assetRoot = testing_support::generatedAssets()});
     game->sharedGLView().setFrameSize(kWidth, kHeight);
     game->director().setOpenGLView(&game->sharedGLView());
   }

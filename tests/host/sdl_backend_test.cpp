@@ -205,8 +205,10 @@ TEST_F(SdlBackendTest, EitherDrawingCopiesAPictureAtItsOwnSizeExactly) {
     bool software;  // whether it draws in software here
   };
   std::vector<Case> cases{{engine::DrawingChoice::Software, true}};
-  if (std::getenv("HO_TEST_RENDERER")) cases.push_back({engine::DrawingChoice::Automatic, false});
-  else cases.push_back({engine::DrawingChoice::Automatic, true});
+  if (std::getenv("HO_TEST_RENDERER"))
+    cases.push_back({engine::DrawingChoice::Automatic, false});
+  else
+    cases.push_back({engine::DrawingChoice::Automatic, true});
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "choice " << static_cast<int>(c.choice));
     game.reset();
@@ -235,7 +237,8 @@ TEST_F(SdlBackendTest, EitherDrawingCopiesAPictureAtItsOwnSizeExactly) {
 TEST_F(SdlBackendTest, APictureStretchedAndCopiedInOneFrameIsFilteredWhereStretched) {
   open(64, 32, 64, 32, pictures.folder());
   const engine::TextureId id = drawing().createTexture({2, 1, {0, 0, 0, 255, 255, 255, 255, 255}});
-  const auto stretched = quadAt(32, 24, 64, 16), copied = quadAt(32, 4.5f, 2, 1);  // rows 0..16; pixels 31, 32 of row 27
+  const auto stretched = quadAt(32, 24, 64, 16),
+             copied = quadAt(32, 4.5f, 2, 1);  // rows 0..16; pixels 31, 32 of row 27
   drawing().beginFrame({64, 32});
   drawing().drawQuads(id, engine::Blend::Normal, stretched);
   drawing().drawQuads(id, engine::Blend::Normal, copied);

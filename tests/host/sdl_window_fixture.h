@@ -68,10 +68,9 @@ class SdlWindowTest : public ::testing::Test {
   // A window of w x h screen pixels showing a game frame of frameW x frameH points.
   void open(int w, int h, float frameW, float frameH, const std::filesystem::path& assets,
             engine::DrawingChoice drawing = engine::DrawingChoice::Automatic) {
-    backend = openTestWindow({.width = w,
-                              .height = h,
-                              .drawing = drawing,
-                              .messages = [this](const std::string& m) { messages.push_back(m); }});
+    backend = openTestWindow({.width = w, .height = h, .drawing = drawing, .messages = [this](const std::string& m) {
+                                messages.push_back(m);
+                              }});
     ASSERT_NE(backend, nullptr);
     game = std::make_unique<engine::Engine>(backend->roles(), engine::EngineConfig{.assetRoot = assets});
     game->sharedGLView().setFrameSize(frameW, frameH);

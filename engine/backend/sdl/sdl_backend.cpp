@@ -61,8 +61,8 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlWindowConfig& config, st
   const DrawingChoice choice = choiceFor(config.drawing);
   const bool software = choice == DrawingChoice::Software ||
                         (choice == DrawingChoice::Automatic && (info.flags & SDL_RENDERER_ACCELERATED) == 0);
-  auto backend = std::unique_ptr<SdlBackend>(
-      new SdlBackend(std::move(window), std::move(renderer), software, config.messages));
+  auto backend =
+      std::unique_ptr<SdlBackend>(new SdlBackend(std::move(window), std::move(renderer), software, config.messages));
   backend->rendererName_ = info.name ? info.name : "";
   return backend;
 }

@@ -110,9 +110,9 @@ void SdlDrawing::render(const Letterbox& box, const SDL_Rect& frame) {
     }
     const Vertex& first = run.vertices.front();
     SDL_RenderGeometryRaw(renderer_, texture, runCorners, 2 * sizeof(float),
-                          reinterpret_cast<const SDL_Color*>(&first.r), sizeof(Vertex),
-                          texture ? &first.u : nullptr, sizeof(Vertex), static_cast<int>(count), indices_.data(),
-                          static_cast<int>(count / 4 * 6), sizeof(int));
+                          reinterpret_cast<const SDL_Color*>(&first.r), sizeof(Vertex), texture ? &first.u : nullptr,
+                          sizeof(Vertex), static_cast<int>(count), indices_.data(), static_cast<int>(count / 4 * 6),
+                          sizeof(int));
     ++lastRuns_;
   }
   SDL_RenderSetClipRect(renderer_, nullptr);

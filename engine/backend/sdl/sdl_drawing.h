@@ -53,7 +53,7 @@ class SdlDrawing final : public DrawingBackend {
   struct Texture {
     SdlOwner<SDL_Texture> texture;  // null once lost
     int width, height;
-    bool nearest = false;          // the scale mode it has
+    bool nearest = false;           // the scale mode it has
     std::uint64_t seenInFrame = 0;  // the last render() that drew it
     bool onlyCopies = false;        // in that render, every quad of it one texel to a pixel
   };

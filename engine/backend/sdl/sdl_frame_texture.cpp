@@ -9,7 +9,7 @@ namespace {
 // unused or alpha: a frame drawn in that order goes to the texture as it is.
 ChannelOrder orderOf(std::uint32_t format) {
   return format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_BGR888 ? ChannelOrder::Rgba
-                                                                                 : ChannelOrder::Bgra;
+                                                                                : ChannelOrder::Bgra;
 }
 
 std::uint32_t frameFormatFor(SDL_Window* window) {
@@ -28,10 +28,7 @@ std::uint32_t frameFormatFor(SDL_Window* window) {
 }  // namespace
 
 SdlFrameTexture::SdlFrameTexture(SDL_Renderer* renderer, SDL_Window* window, MessageSink messages)
-    : renderer_(renderer),
-      messages_(std::move(messages)),
-      format_(frameFormatFor(window)),
-      order_(orderOf(format_)) {}
+    : renderer_(renderer), messages_(std::move(messages)), format_(frameFormatFor(window)), order_(orderOf(format_)) {}
 
 void SdlFrameTexture::show(const FrameBuffer& frame, const SDL_Rect& where) {
   if (frame.width <= 0 || frame.height <= 0) return;

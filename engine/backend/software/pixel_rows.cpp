@@ -91,8 +91,8 @@ std::uint32_t premultiplyRow(std::uint32_t* dst, const std::uint8_t* rgba, int n
     const __m128i alpha = _mm_srli_epi32(p, 24);
     allAlphas = _mm_and_si128(allAlphas, p);
     if (swapRedAndBlue)
-      p = _mm_or_si128(_mm_and_si128(p, middle),
-                       _mm_or_si128(_mm_slli_epi32(_mm_and_si128(p, low), 16), _mm_and_si128(_mm_srli_epi32(p, 16), low)));
+      p = _mm_or_si128(_mm_and_si128(p, middle), _mm_or_si128(_mm_slli_epi32(_mm_and_si128(p, low), 16),
+                                                              _mm_and_si128(_mm_srli_epi32(p, 16), low)));
     // With its alpha byte at 255, scaling the pixel by its alpha leaves alpha itself there.
     store(dst + i, scalePixels(_mm_or_si128(p, opaque), alpha));
   }

@@ -36,9 +36,9 @@ const FrameBuffer& SoftwareDrawing::render(const FrameView& view) {
       Vec2 pixels[4];
       for (std::size_t i = 0; i < 4; ++i)
         pixels[i] = {view.offsetX + quad[i].x * view.scale, view.offsetY + (frameHeight - quad[i].y) * view.scale};
-      const Vec2 move = paint.picture ? wholePixelMove(pixels, quad, paint.picture->width, paint.picture->height)
-                                            .value_or(Vec2{})
-                                      : Vec2{};
+      const Vec2 move = paint.picture
+                            ? wholePixelMove(pixels, quad, paint.picture->width, paint.picture->height).value_or(Vec2{})
+                            : Vec2{};
       PixelCorner corners[4];
       for (std::size_t i = 0; i < 4; ++i)
         corners[i] = {pixels[i].x + move.x, pixels[i].y + move.y, quad[i].u, quad[i].v};

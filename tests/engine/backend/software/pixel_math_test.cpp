@@ -15,9 +15,7 @@ using namespace engine::pixels;
 std::uint32_t channel(std::uint32_t p, int c) { return (p >> (8 * c)) & 255; }
 
 // Four different values from one, covering 0 to 255 in every channel as v does.
-std::uint32_t spread(std::uint32_t v) {
-  return v | ((255 - v) << 8) | ((v ^ 0x5Au) << 16) | (((v * 7u) & 255u) << 24);
-}
+std::uint32_t spread(std::uint32_t v) { return v | ((255 - v) << 8) | ((v ^ 0x5Au) << 16) | (((v * 7u) & 255u) << 24); }
 
 TEST(PixelMathTest, ScaleRoundsEveryChannelAsADivisionBy255) {
   int wrong = 0;
@@ -53,8 +51,7 @@ TEST(PixelMathTest, AddSaturatedStopsEveryChannelAt255OnItsOwn) {
   for (std::uint32_t v = 0; v < 256; ++v)
     for (std::uint32_t w = 0; w < 256; w += 3) {
       const std::uint32_t a = spread(v), b = spread(w), got = addSaturated(a, b);
-      for (int c = 0; c < 4; ++c)
-        wrong += channel(got, c) != std::min(255u, channel(a, c) + channel(b, c)) ? 1 : 0;
+      for (int c = 0; c < 4; ++c) wrong += channel(got, c) != std::min(255u, channel(a, c) + channel(b, c)) ? 1 : 0;
     }
   EXPECT_EQ(wrong, 0);
 }

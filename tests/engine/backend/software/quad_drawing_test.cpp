@@ -94,7 +94,9 @@ TEST(QuadDrawingTest, QuadsSharingAnEdgeDrawEachPixelOnce) {
     SCOPED_TRACE(testing::Message() << "turned " << degrees);
     const float c = std::cos(degrees * 3.14159265f / 180), s = std::sin(degrees * 3.14159265f / 180);
     // Corners of a 30 x 14 rectangle centred on (32.3, 31.7), split at x = 11.
-    const auto corner = [&](float x, float y) { return PixelCorner{32.3f + x * c - y * s, 31.7f + x * s + y * c, 0, 0}; };
+    const auto corner = [&](float x, float y) {
+      return PixelCorner{32.3f + x * c - y * s, 31.7f + x * s + y * c, 0, 0};
+    };
     const PixelCorner left[4] = {corner(-15, 7), corner(-4, 7), corner(-4, -7), corner(-15, -7)};
     const PixelCorner right[4] = {corner(-4, 7), corner(15, 7), corner(15, -7), corner(-4, -7)};
     const PixelCorner whole[4] = {corner(-15, 7), corner(15, 7), corner(15, -7), corner(-15, -7)};
@@ -179,10 +181,10 @@ TEST(QuadDrawingTest, QuadsWithoutAreaOrWithoutPositionsDrawNothing) {
   const SoftwarePicture picture = SoftwarePicture::from(pattern(4, 4), ChannelOrder::Rgba);
   const float nan = std::numeric_limits<float>::quiet_NaN();
   const Corners cases[] = {
-      rectangle(2, 2, 0, 5),                                                  // no width
-      {{{1, 1, 0, 1}, {5, 5, 1, 1}, {9, 9, 1, 0}, {3, 3, 0, 0}}},            // all on one line
-      rectangle(nan, 2, 4, 4),                                                // no position
-      rectangle(2, 2, 4, 4, 0, 0, 0, 0),                                      // one texel everywhere: drawn
+      rectangle(2, 2, 0, 5),                                       // no width
+      {{{1, 1, 0, 1}, {5, 5, 1, 1}, {9, 9, 1, 0}, {3, 3, 0, 0}}},  // all on one line
+      rectangle(nan, 2, 4, 4),                                     // no position
+      rectangle(2, 2, 4, 4, 0, 0, 0, 0),                           // one texel everywhere: drawn
   };
   for (std::size_t i = 0; i < 3; ++i) {
     FrameBuffer frame = frameOf(12, 12);

@@ -70,7 +70,8 @@ TEST(SoftwareDrawingTest, TheViewPlacesTheFrame) {
   drawing.beginFrame({10, 10});
   drawing.drawQuads(id, Blend::Normal, corner);
   drawing.endFrame();
-  const engine::Image shot = drawing.render({.width = 30, .height = 24, .scale = 2, .offsetX = 3, .offsetY = 1}).toImage();
+  const engine::Image shot =
+      drawing.render({.width = 30, .height = 24, .scale = 2, .offsetX = 3, .offsetY = 1}).toImage();
   const auto lit = [&](int x, int y) { return shot.rgba[(static_cast<std::size_t>(y) * 30 + x) * 4 + 1] != 0; };
   EXPECT_TRUE(lit(3, 1));
   EXPECT_TRUE(lit(6, 4));
@@ -86,8 +87,8 @@ TEST(SoftwareDrawingTest, APictureAtItsOwnSizeBetweenPixelsLandsOnTheNearestExac
   const engine::Image picture = pattern(7, 5);
   const engine::TextureId id = drawing.createTexture(picture);
   struct Case {
-    float x, y;        // bottom-left corner, frame points
-    int left, top;     // where its top-left lands, pixels
+    float x, y;     // bottom-left corner, frame points
+    int left, top;  // where its top-left lands, pixels
   };
   for (const Case c : {Case{3.4f, 2.3f, 3, 13}, Case{3.6f, 2.6f, 4, 12}, Case{0.5f, 0.49f, 1, 15}}) {
     SCOPED_TRACE(testing::Message() << "at " << c.x << ", " << c.y);
