@@ -17,20 +17,25 @@ struct KeptRun {
   std::span<const Vertex> vertices;  // 4 a quad
 };
 
-class KeptFrames {
+// The frame-keeping part of such a drawing role: the role derives from it, makes and destroys its textures, and
+// draws keptRuns() when its host presents.
+class KeptFrameDrawing : public DrawingBackend {
  public:
-  void begin(Size framePoints) {
+  void beginFrame(Size framePoints) final {
     building_.size = framePoints;
     building_.runs.clear();
   }
-  void add(TextureId texture, Blend blend, std::span<const Vertex> vertices) {
+  void drawQuads(TextureId texture, Blend blend, std::span<const Vertex> vertices) final {
     building_.runs.push_back({texture, blend, vertices});
   }
   // The frame being built becomes the finished one; both keep their memory.
-  void end() { std::swap(building_, finished_); }
+  void endFrame() final { std::swap(building_, finished_); }
 
-  Size size() const { return finished_.size; }
-  std::span<const KeptRun> runs() const { return finished_.runs; }
+  // The size of the last finished frame, in points.
+  Size framePoints() const { return finished_.size; }
+
+ protected:
+  std::span<const KeptRun> keptRuns() const { return finished_.runs; }
 
  private:
   struct Frame {

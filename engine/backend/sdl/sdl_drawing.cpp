@@ -53,10 +53,10 @@ SdlDrawing::Texture* SdlDrawing::find(TextureId texture) {
 
 void SdlDrawing::placeCorners(const Letterbox& box) {
   std::size_t vertices = 0;
-  for (const KeptRun& run : frames_.runs()) vertices += run.vertices.size() / 4 * 4;
+  for (const KeptRun& run : keptRuns()) vertices += run.vertices.size() / 4 * 4;
   positions_.resize(vertices * 2);
   float* out = positions_.data();
-  for (const KeptRun& run : frames_.runs()) {
+  for (const KeptRun& run : keptRuns()) {
     Texture* entry = run.texture != 0 ? find(run.texture) : nullptr;
     if (entry && entry->seenInFrame != renders_) {
       entry->seenInFrame = renders_;
@@ -83,7 +83,7 @@ void SdlDrawing::render(const Letterbox& box, const SDL_Rect& frame) {
   placeCorners(box);
   SDL_RenderSetClipRect(renderer_, &frame);
   const float* corners = positions_.data();
-  for (const KeptRun& run : frames_.runs()) {
+  for (const KeptRun& run : keptRuns()) {
     const std::size_t count = run.vertices.size() / 4 * 4;
     const float* runCorners = corners;
     corners += count * 2;

@@ -20,18 +20,13 @@ struct SDL_Rect;
 
 namespace engine {
 
-class SdlDrawing final : public DrawingBackend {
+class SdlDrawing final : public KeptFrameDrawing {
  public:
   // Draws with `renderer`, which must outlive this object.
   SdlDrawing(SDL_Renderer* renderer, MessageSink messages) : renderer_(renderer), messages_(std::move(messages)) {}
 
   TextureId createTexture(const Image& image) override;
   void destroyTexture(TextureId texture) override;
-  void beginFrame(Size framePoints) override { frames_.begin(framePoints); }
-  void drawQuads(TextureId texture, Blend blend, std::span<const Vertex> vertices) override {
-    frames_.add(texture, blend, vertices);
-  }
-  void endFrame() override { frames_.end(); }
 
   // Draws the last finished frame into the renderer as `box` places it, within `frame` (the frame's pixels; the
   // bars around it stay as they are). Runs of a texture no longer alive, or lost, are left out.
@@ -45,7 +40,6 @@ class SdlDrawing final : public DrawingBackend {
   std::uint64_t texturesCreated() const { return created_; }
   // SDL_RenderGeometryRaw calls the last render() made.
   std::size_t lastRuns() const { return lastRuns_; }
-  Size framePoints() const { return frames_.size(); }
 
  private:
   SDL_Renderer* renderer_;
@@ -64,7 +58,6 @@ class SdlDrawing final : public DrawingBackend {
   std::unordered_map<TextureId, Texture> textures_;
   TextureId nextId_ = 1;
   std::uint64_t created_ = 0;
-  KeptFrames frames_;
   std::vector<float> positions_;  // the frame's corners in pixels, x and y; kept between frames
   std::vector<int> indices_;      // two triangles a quad, for the longest run yet
   std::uint64_t renders_ = 0;

@@ -22,9 +22,9 @@ const FrameBuffer& SoftwareDrawing::render(const FrameView& view) {
   frame_.resize(view.width, view.height);
   std::memset(frame_.pixels.data(), 0, frame_.pixels.size() * sizeof frame_.pixels[0]);  // black
   lastRuns_ = 0;
-  const float frameHeight = frames_.size().height;
+  const float frameHeight = framePoints().height;
   const bool bgra = frame_.order == ChannelOrder::Bgra;
-  for (const KeptRun& run : frames_.runs()) {
+  for (const KeptRun& run : keptRuns()) {
     QuadPaint paint{.blend = run.blend};
     if (run.texture != 0) {
       const auto found = pictures_.find(run.texture);

@@ -28,18 +28,13 @@ struct FrameView {
   float offsetY = 0;
 };
 
-class SoftwareDrawing final : public DrawingBackend {
+class SoftwareDrawing final : public KeptFrameDrawing {
  public:
   // Pictures and frames in the given byte order (the one the window takes as it is).
   explicit SoftwareDrawing(ChannelOrder order) { frame_.order = order; }
 
   TextureId createTexture(const Image& image) override;
   void destroyTexture(TextureId texture) override;
-  void beginFrame(Size framePoints) override { frames_.begin(framePoints); }
-  void drawQuads(TextureId texture, Blend blend, std::span<const Vertex> vertices) override {
-    frames_.add(texture, blend, vertices);
-  }
-  void endFrame() override { frames_.end(); }
 
   // Draws the last finished frame over black, as `view` places it, into the frame buffer, which stays this
   // object's (valid until the next render). Runs of a texture no longer alive are left out.
@@ -50,13 +45,11 @@ class SoftwareDrawing final : public DrawingBackend {
   std::uint64_t texturesCreated() const { return created_; }
   // Runs of quads the last render() drew.
   std::size_t lastRuns() const { return lastRuns_; }
-  Size framePoints() const { return frames_.size(); }
 
  private:
   std::unordered_map<TextureId, SoftwarePicture> pictures_;
   TextureId nextId_ = 1;
   std::uint64_t created_ = 0;
-  KeptFrames frames_;
   FrameBuffer frame_;
   std::size_t lastRuns_ = 0;
 };
