@@ -48,7 +48,8 @@ PixelMask edgePixels(const LabImage& scene) {
       const auto i = static_cast<size_t>(scene.index(x, y));
       if (magnitude[i] < kEdgeGradient) continue;
       const size_t step = alongX[i] ? 1 : static_cast<size_t>(w);
-      if (magnitude[i] >= magnitude[i - step] && magnitude[i] >= magnitude[i + step]) edges.set(x, y);
+      // Strictly above the one side, so that a crisp border between two pixels, as steep at both, counts once.
+      if (magnitude[i] > magnitude[i - step] && magnitude[i] >= magnitude[i + step]) edges.set(x, y);
     }
   }
   return edges;

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "tools/assetgen/level_objects.h"
 #include "tools/assetgen/paint.h"
@@ -14,7 +15,7 @@
 namespace assetgen {
 namespace {
 
-constexpr int kMargin = 16;
+constexpr int kMargin = kSheetMargin;
 constexpr int kColumns = 3;
 constexpr int kCropSide = 224;  // each object's surroundings, twice its box, shown this large
 constexpr int kThumbnailSide = 96;
@@ -76,12 +77,23 @@ void writePng(const Canvas& canvas, const std::filesystem::path& file) {
   if (!out) throw std::runtime_error("cannot write " + file.string());
 }
 
+// The top-left corner of the `index`th object's cell: its label, then its surroundings and its thumbnail.
+std::pair<int, int> cellCorner(int index, int sceneWidth, int sceneHeight) {
+  const int gap = (sceneWidth - kColumns * kCellWidth) / (kColumns - 1);
+  return {kMargin + (index % kColumns) * (kCellWidth + gap),
+          2 * kMargin + sceneHeight + (index / kColumns) * kCellHeight};
+}
+
 }  // namespace
+
+PixelRect surroundingsOnSheet(int index, int sceneWidth, int sceneHeight) {
+  const auto [x, y] = cellCorner(index, sceneWidth, sceneHeight);
+  return {x, y + kLabelHeight, kCropSide, kCropSide};
+}
 
 Canvas paintContactSheet(const ComposedLevel& level) {
   const int sceneWidth = level.scene.width(), sceneHeight = level.scene.height();
   const int rows = (static_cast<int>(level.objects.size()) + kColumns - 1) / kColumns;
-  const int gap = (sceneWidth - kColumns * kCellWidth) / (kColumns - 1);
   Canvas sheet(sceneWidth + 2 * kMargin, kMargin + sceneHeight + kMargin + rows * kCellHeight);
   cairo_t* cr = sheet.cr();
   setColor(cr, kSheetColour);
@@ -89,11 +101,11 @@ Canvas paintContactSheet(const ComposedLevel& level) {
   paintScene(cr, level, kMargin, kMargin);
   for (size_t i = 0; i < level.objects.size(); ++i) {
     const ComposedObject& object = level.objects[i];
-    const double x = kMargin + static_cast<int>(i % kColumns) * (kCellWidth + gap);
-    const double y = 2 * kMargin + sceneHeight + static_cast<int>(i / kColumns) * kCellHeight;
+    const auto [x, y] = cellCorner(static_cast<int>(i), sceneWidth, sceneHeight);
     paintLabel(cr, objectLabel(level.level, object), x, y, kCellWidth);
-    paintSurroundings(cr, level, object, x, y + kLabelHeight);
-    paintThumbnail(cr, object, x + kCropSide + 8, y + kLabelHeight);
+    const PixelRect crop = surroundingsOnSheet(static_cast<int>(i), sceneWidth, sceneHeight);
+    paintSurroundings(cr, level, object, crop.left, crop.top);
+    paintThumbnail(cr, object, crop.right() + 8, crop.top);
   }
   cairo_surface_flush(sheet.surface());
   return sheet;

@@ -11,8 +11,12 @@
 
 namespace assetgen {
 
-// The sheet of a composed level.
+// The sheet of a composed level. The scene sits `kSheetMargin` in from its top-left corner.
+inline constexpr int kSheetMargin = 16;
 Canvas paintContactSheet(const ComposedLevel& level);
+// Where on the sheet of a scene `sceneWidth` x `sceneHeight` the surroundings of the `index`th object (from 0)
+// are shown: a square holding twice the object's box.
+PixelRect surroundingsOnSheet(int index, int sceneWidth, int sceneHeight);
 // The scene with each object's box outlined and numbered.
 Canvas paintAnswers(const ComposedLevel& level);
 

@@ -38,7 +38,7 @@ inline constexpr double kLookAlikeScore = 0.7;
 // The ring around an object's outline, for its surround ΔE, is this share of its box's side wide; the band around
 // it whose edges the likeness compares (its outline) is this share of the object's longer side.
 inline constexpr double kSurroundRing = 0.15;
-inline constexpr double kOutlineBand = 0.04;
+inline constexpr double kOutlineBand = 0.05;
 
 // An object's pixels: its own (opaque in the object alone) and of those the ones the picture still shows (where
 // the picture differs, by more than an eighth in any channel, something covers it).

@@ -16,8 +16,11 @@ constexpr double kEdgeHalf = 5;      // ΔE per cell: the colour gradient that c
 constexpr double kFlatEdges = 0.05;  // nor one whose edges vary less than this (edges count 0 to 1)
 constexpr double kLeastCoarseScore = 0.2;
 constexpr double kCovered = 0.6;  // the share of a cell a half must cover for the cell to be in it
+// An edge is taken only where the template covers all of the cell and its neighbours (to rounding), so that it is
+// the edge the scene shows there.
+constexpr double kWhole = 0.95;
 // The coarse scores are rough: this many more of the best places than asked for get the fine look.
-constexpr size_t kExtraCandidates = 7;
+constexpr size_t kExtraCandidates = 3;
 constexpr int kTriesPerPlace = 3;
 constexpr size_t kPeaksPerTurn = 8;       // the best places of each coarse size and turn kept for a closer look
 constexpr size_t kCoarseCandidates = 32;  // of all those, how many have their pose improved on the coarse grid
@@ -87,11 +90,12 @@ struct Grid {
 };
 
 // The scene with `factor` scene pixels to a cell, each cell the mean of the pixels whose top-left corner lies in
-// it (the last row and column also take what is left over).
+// it: pixel p is in cell floor(p / factor), as the templates' pixels are (the last row and column also take what
+// is left over).
 Grid resample(const LabSums& scene, double factor) {
   Grid g(std::max(3, static_cast<int>(scene.width() / factor)), std::max(3, static_cast<int>(scene.height() / factor)));
   auto edge = [&](int i, int cells, int limit) {
-    return i >= cells ? limit : std::min(limit, static_cast<int>(i * factor));
+    return i >= cells ? limit : std::min(limit, static_cast<int>(std::ceil(i * factor - 1e-9)));
   };
   for (int y = 0; y < g.height; ++y) {
     const int y0 = edge(y, g.height, scene.height()), y1 = std::max(y0 + 1, edge(y + 1, g.height, scene.height()));
@@ -105,14 +109,13 @@ Grid resample(const LabSums& scene, double factor) {
   return g;
 }
 
-// A template's pixels, once, from its centre: each with its colour over the context and over the thing alone, and
-// how much of it is context and how much thing. For the coarse look, blocks of pixels stand in for the pixels,
-// which makes its templates quicker to turn.
+// A template's pixels, once, from its centre: each with its colour, and how much of it is context and how much
+// thing. For the coarse look, blocks of pixels stand in for the pixels, which makes its templates quicker to turn.
 struct Prepared {
   struct Pixel {
     double x, y;
-    Lab colour, thingColour;
-    double context, thing;  // the shares of the pixel's area
+    Lab colour;
+    double context, thing, outside;  // the shares of the pixel's area in the context, the thing and neither
   };
   std::vector<Pixel> pixels;
   double reach = 0;  // the farthest pixel corner from the centre, template pixels
@@ -120,24 +123,35 @@ struct Prepared {
   int block = 1;  // template pixels to a side of each of `pixels`
 };
 
-Prepared prepare(const MatchTemplate& t, int block) {
+Prepared prepare(const MatchTemplate& t, int block, double factor) {
   Prepared p;
   p.pixelSize = t.pixelSize;
   p.block = block;
+  // Pixels beyond the context matter only in the cells next to it.
+  PixelMask near = t.context;
+  for (size_t i = 0; i < near.on.size(); ++i) near.on[i] |= t.mask.on[i];
+  near = dilated(near, static_cast<int>(std::ceil(2 * factor / t.pixelSize)));
   for (int by = 0; by < t.context.height; by += block) {
     for (int bx = 0; bx < t.context.width; bx += block) {
-      LabMean context, thing;
+      LabMean context;
+      long thing = 0;
+      bool wanted = false;
       for (int y = by; y < std::min(by + block, t.context.height); ++y) {
         for (int x = bx; x < std::min(bx + block, t.context.width); ++x) {
+          wanted = wanted || near.at(x, y);
           const bool own = t.mask.at(x, y);
           if (own || t.context.at(x, y)) context.add(t.colours.at(x, y));
-          if (own) thing.add(t.colours.at(x, y));
+          thing += own;
         }
       }
-      if (!context.count) continue;
+      // Blocks next to the context are kept too: they tell which cells the template covers only in part.
+      if (!wanted) continue;
       const double dx = bx + block / 2.0 - t.centreX, dy = by + block / 2.0 - t.centreY;
       const double area = static_cast<double>(block * block);
-      p.pixels.push_back({dx, dy, context.mean(), thing.mean(), context.count / area, thing.count / area});
+      const double inside = static_cast<double>((std::min(by + block, t.context.height) - by) *
+                                                (std::min(bx + block, t.context.width) - bx)) /
+                            area;
+      p.pixels.push_back({dx, dy, context.mean(), context.count / area, thing / area, inside - context.count / area});
       p.reach = std::max(p.reach, std::hypot(std::abs(dx) + block / 2.0, std::abs(dy) + block / 2.0));
     }
   }
@@ -173,13 +187,15 @@ struct Cells {
 Cells cellsOf(const Prepared& t, double factor, double scale, double degrees, double phaseX, double phaseY,
               bool withEdges) {
   const double s = scale * t.pixelSize;  // scene pixels per template pixel
-  const int pieces = std::max(1, static_cast<int>(std::ceil(1.5 * s * t.block / factor)));
+  // A template pixel larger than a cell is split, so that no cell it covers is left without; one that fits in a
+  // cell stays whole and lands where the scene puts the pixel under it.
+  const int pieces = std::max(1, static_cast<int>(std::ceil(s * t.block / factor - 1e-9)));
   const double piece = s * t.block / pieces, area = piece * piece;
   const int r = static_cast<int>(std::ceil(t.reach * s / factor)) + 2, side = 2 * r + 1;
   const double c = std::cos(degrees * kPi / 180), sn = std::sin(degrees * kPi / 180);
   const size_t size = static_cast<size_t>(side) * static_cast<size_t>(side);
-  std::vector<double> contextArea(size), thingArea(size);
-  std::vector<LabMean> contextSum(size), thingSum(size);
+  std::vector<double> contextArea(size), thingArea(size), outsideArea(size);
+  std::vector<LabMean> contextSum(size);
   // Cells are found by truncating from a point well left of the template, which floors without calling floor.
   const double shift = r + 0.5, offX = phaseX + shift - 0.5 / factor, offY = phaseY + shift - 0.5 / factor;
   const double along = s / factor;
@@ -196,15 +212,18 @@ Cells cellsOf(const Prepared& t, double factor, double scale, double degrees, do
         if (u >= side || v >= side) continue;
         const size_t k = static_cast<size_t>(v * side + u);
         contextArea[k] += inContext;
+        outsideArea[k] += area * p.outside;
         contextSum[k].add({p.colour.L * inContext, p.colour.a * inContext, p.colour.b * inContext});
-        if (inThing > 0) {
-          thingArea[k] += inThing;
-          thingSum[k].add({p.thingColour.L * inThing, p.thingColour.a * inThing, p.thingColour.b * inThing});
-        }
+        thingArea[k] += inThing;
       }
     }
   }
-  const double cell = factor * factor;
+  // What share of each cell's pixels the template has in its context and in the thing (cells whose pixels fall
+  // beyond the template's picture are not its at all).
+  auto covered = [&](const std::vector<double>& part, size_t k) {
+    const double all = contextArea[k] + outsideArea[k];
+    return all > 0 ? part[k] / all : 0.0;
+  };
   Grid grid(side, side);
   for (size_t k = 0; k < size; ++k) {
     const LabMean& m = contextSum[k];
@@ -214,7 +233,7 @@ Cells cellsOf(const Prepared& t, double factor, double scale, double degrees, do
     grid.findEdges([&](int x, int y) {
       for (int dy = -1; dy <= 1; ++dy) {
         for (int dx = -1; dx <= 1; ++dx) {
-          if (contextArea[grid.at(x + dx, y + dy)] < 0.25 * cell) return false;
+          if (covered(contextArea, grid.at(x + dx, y + dy)) < kWhole) return false;
         }
       }
       return true;
@@ -228,15 +247,17 @@ Cells cellsOf(const Prepared& t, double factor, double scale, double degrees, do
       const size_t k = grid.at(x, y);
       const int dx = x - r, dy = y - r;
       bool used = false;
-      if (thingArea[k] >= kCovered * cell) {
-        const LabMean& m = thingSum[k];
-        const Lab colour{m.L / thingArea[k], m.a / thingArea[k], m.b / thingArea[k]};
+      if (covered(thingArea, k) >= kCovered) {
+        // The cell's colour is all it shows, as the scene's cells are: near the outline, the thing and what is
+        // just beyond it.
+        const LabMean& m = contextSum[k];
+        const Lab colour{m.L / contextArea[k], m.a / contextArea[k], m.b / contextArea[k]};
         out.colour.push_back(
             {dx, dy, static_cast<float>(colour.L), static_cast<float>(colour.a), static_cast<float>(colour.b)});
         colourMean.add(colour);
         used = true;
       }
-      if (withEdges && contextArea[k] >= kCovered * cell && grid.edge[k] > 0) {
+      if (withEdges && covered(contextArea, k) >= kWhole && grid.edge[k] > 0) {
         out.edges.push_back({dx, dy, grid.edge[k]});
         edgeSum += grid.edge[k];
         used = true;
@@ -445,17 +466,17 @@ struct Climb {
   std::vector<std::pair<int, int>> passes;
 };
 
-// On the coarse grid a candidate moves by whole cells, 10% and 15 degrees, then 5% and 7.5 degrees: as far as
-// half the gap to the next coarse size and turn. On the fine grid, by half a cell, 5% and 7.5 degrees, then by
-// half those.
-const Climb kCoarseClimb{1.05, 3.75, 4, 2, {{4, 2}, {4, 1}}};
-const Climb kFineClimb{1.025, 3.75, 8, 4, {{2, 2}, {1, 1}}};
+// On the coarse grid a candidate moves by whole cells, 10% and 7.5 degrees, then 5% and 3.75 degrees: as far as
+// the gap to the next coarse size and half that to the next turn. On the fine grid, after the local look below,
+// by half a cell, 5% and 7.5 degrees, then by half a cell, 2.5% and 3.75 degrees.
+const Climb kCoarseClimb{1.05, 3.75, 6, 2, {{4, 2}, {4, 1}}};
+const Climb kFineClimb{1.025, 3.75, 4, 4, {{2, 2}, {2, 1}}};
 
 // From a candidate, moves in place, size and turn as long as one improves the score.
 Match climb(const Grid& grid, double factor, const Prepared& t, const Match& start, const Climb& how,
             const SearchOptions& options, const std::function<bool(const Match&)>& allowed) {
-  // Moving by whole cells keeps the template's cells as they were: only size, turn and the quarter-cell phase
-  // make new ones.
+  // Moving by whole cells keeps the template's cells as they were: only size, turn and the part of a cell past
+  // the whole ones make new ones.
   std::map<std::tuple<int, int, int, int>, Cells> templates;
   std::map<std::tuple<int, int, int, int>, Match> scored;
   auto matchAt = [&](const Pose& p) {
@@ -485,11 +506,18 @@ Match climb(const Grid& grid, double factor, const Prepared& t, const Match& sta
   Match bestMatch = matchAt(best);
   for (const auto& [move, step] : how.passes) {
     for (int tries = 0; tries < 16; ++tries) {
-      const Pose around[] = {
-          {best.x4 + move, best.y4, best.size, best.turn}, {best.x4 - move, best.y4, best.size, best.turn},
-          {best.x4, best.y4 + move, best.size, best.turn}, {best.x4, best.y4 - move, best.size, best.turn},
-          {best.x4, best.y4, best.size + step, best.turn}, {best.x4, best.y4, best.size - step, best.turn},
-          {best.x4, best.y4, best.size, best.turn + step}, {best.x4, best.y4, best.size, best.turn - step}};
+      // Every step of place (the diagonals too: a thin thing's ridge of good places often runs slantwise), and of
+      // size and turn.
+      std::vector<Pose> around;
+      for (int dy = -move; dy <= move; dy += move) {
+        for (int dx = -move; dx <= move; dx += move) {
+          if (dx || dy) around.push_back({best.x4 + dx, best.y4 + dy, best.size, best.turn});
+        }
+      }
+      around.push_back({best.x4, best.y4, best.size + step, best.turn});
+      around.push_back({best.x4, best.y4, best.size - step, best.turn});
+      around.push_back({best.x4, best.y4, best.size, best.turn + step});
+      around.push_back({best.x4, best.y4, best.size, best.turn - step});
       Pose next = best;
       Match better = bestMatch;
       for (const Pose& p : around) {
@@ -501,6 +529,35 @@ Match climb(const Grid& grid, double factor, const Prepared& t, const Match& sta
     }
   }
   return bestMatch;
+}
+
+// A thin thing's fine score rises only along a narrow ridge of place, size and turn together, which steps of one
+// at a time do not follow. So each candidate is first looked at on the fine grid over a few cells around it, at
+// a few sizes around its own (more of them larger: the coarse look by colour alone favours a size too small)
+// and turns either side, and climbs from the best of those.
+Match lookAround(const Grid& grid, double fine, const Prepared& t, const Match& c, const SearchOptions& options,
+                 const std::function<bool(const Match&)>& allowed) {
+  constexpr int kReach = 3;  // cells each way
+  Match best{-2, c.x, c.y, c.scale, c.degrees};
+  for (const double size : {1.0, 1.08, 1.17}) {
+    for (const double turn : {-3.75, 0.0, 3.75}) {
+      const Cells cells = cellsOf(t, fine, c.scale * size, c.degrees + turn, 0, 0, options.edges);
+      if (cells.empty()) continue;
+      Range r = rangeOf(grid, fine, cells, options);
+      const int cx = static_cast<int>(c.x / fine), cy = static_cast<int>(c.y / fine);
+      r.x0 = std::max(r.x0, cx - kReach), r.x1 = std::min(r.x1, cx + kReach + 1);
+      r.y0 = std::max(r.y0, cy - kReach), r.y1 = std::min(r.y1, cy + kReach + 1);
+      if (r.empty()) continue;
+      const std::vector<float> scores = scoreMap(grid, cells, r, options.edges);
+      const int w = r.x1 - r.x0;
+      for (size_t i = 0; i < scores.size(); ++i) {
+        const Match m{scores[i], (r.x0 + static_cast<int>(i) % w + 0.5) * fine,
+                      (r.y0 + static_cast<int>(i) / w + 0.5) * fine, c.scale * size, c.degrees + turn};
+        if (m.score > best.score && allowed(m)) best = m;
+      }
+    }
+  }
+  return best;
 }
 
 }  // namespace
@@ -531,13 +588,13 @@ SceneSearch::~SceneSearch() = default;
 double SceneSearch::likenessAt(const MatchTemplate& t, const Match& pose, bool edges) const {
   SearchOptions options;
   options.edges = edges;
-  return scoreOfPose(fine_->grid, fine_->factor, prepare(t, 1), pose, options);
+  return scoreOfPose(fine_->grid, fine_->factor, prepare(t, 1, fine_->factor), pose, options);
 }
 
 std::vector<Match> SceneSearch::search(const MatchTemplate& t, const SearchOptions& options) const {
   auto allowed = [&](const Match& m) { return !options.allowed || options.allowed(m); };
   const double coarse = coarse_->factor, fine = fine_->factor;
-  const Prepared blocks = prepare(t, std::max(1, static_cast<int>(coarse / (3 * t.pixelSize))));
+  const Prepared blocks = prepare(t, std::max(1, static_cast<int>(coarse / (3 * t.pixelSize))), coarse);
   // The coarse look goes by colour alone (unless it is the fine one): at its resolution a thin outline moves off
   // its cells with the least error of size or turn, and the thing would be lost before the fine look could find
   // its pose.
@@ -579,10 +636,12 @@ std::vector<Match> SceneSearch::search(const MatchTemplate& t, const SearchOptio
     candidates.push_back(climb(coarse_->grid, coarse, blocks, peak, kCoarseClimb, coarseOptions, allowed));
   }
   const size_t count = static_cast<size_t>(std::max(1, options.count));
-  const Prepared pixels = prepare(t, 1);
+  const Prepared pixels = prepare(t, 1, fine);
   std::vector<Match> refined;
   for (const Match& c : keepApart(std::move(candidates), side_ / 2, count + kExtraCandidates, kTriesPerPlace)) {
-    const Match best = climb(fine_->grid, fine, pixels, c, kFineClimb, options, allowed);
+    const Match start = lookAround(fine_->grid, fine, pixels, c, options, allowed);
+    if (start.score <= -2) continue;
+    const Match best = climb(fine_->grid, fine, pixels, start, kFineClimb, options, allowed);
     if (best.score > -2) refined.push_back(best);
   }
   return keepApart(std::move(refined), side_ / 2, count);

@@ -9,9 +9,10 @@
 //           is what sees the outline, on whatever the thing stands against.
 // A place too flat to show a pattern (under 2 ΔE of spread) scores 0 in colour, one without edges 0 in edges.
 //
-// The search is coarse to fine: every place, at a few sizes and turns, at a resolution where the template is 10
-// cells across; then the best places again at 32 cells across, in small steps of place, size and turn, which
-// gives the scores.
+// The search is coarse to fine: every place, at three sizes and every 15 degrees of turn, by colour alone at a
+// resolution where the template is 12 cells across; the best places then improve their pose there, and again at
+// 32 cells across with both halves, in small steps of place, size and turn, which gives the scores. A picture only
+// a few templates across (a thumbnail card) is searched at the fine resolution throughout.
 
 #include <functional>
 #include <memory>
