@@ -101,8 +101,8 @@ fuzz: build
 	  $(FUZZ_BUILD)/corpus/pictures
 
 # The benchmarks: builds only what they need in the normal tree and prints the table of figures with their goals
-# (software renderer, dummy video driver, fixed step; each case three times in a process of its own, its median and
-# spread), then the browser build's size, first frame and frame
+# (drawn in software on the dummy video driver, fixed step; each case three times in a process of its own, its median
+# and spread), then the browser build's size, first frame and frame
 # times in headless Chromium. BENCH_ARGS go to the program, e.g. --no-callgrind or --benchmark_filter=Headless.
 BENCH_ARGS ?=
 bench: deps $(BUILD)/CMakeCache.txt

@@ -59,9 +59,9 @@ ParsedOptions parseOptions(std::span<const std::string> args) {
     if (name == "--help" || name == "-h") {
       if (!takesNoValue()) return {std::nullopt, name + " takes no value"};
       options.help = true;
-    } else if (name == "--fullscreen") {
+    } else if (name == "--fullscreen" || name == "--software-drawing") {
       if (!takesNoValue()) return {std::nullopt, name + " takes no value"};
-      options.fullscreen = true;
+      (name == "--fullscreen" ? options.fullscreen : options.softwareDrawing) = true;
     } else if (name == "--size") {
       if (!value(v)) return {std::nullopt, "--size needs a value, e.g. --size 1280x800"};
       if (!parseSize(v, options.width, options.height))
@@ -100,6 +100,8 @@ ParsedOptions parseOptions(std::span<const std::string> args) {
   if (options.headless && !options.recordFile.empty())
     return {std::nullopt, "--record records play in a window; a --headless run has no player to record"};
   if (options.headless && options.fullscreen) return {std::nullopt, "--fullscreen needs a window, not --headless"};
+  if (options.headless && options.softwareDrawing)
+    return {std::nullopt, "--software-drawing draws a window; a --headless run draws nothing"};
   if (options.headless && !options.screenshotAtExit.empty())
     return {std::nullopt, "--screenshot needs a window; a --headless run draws nothing"};
   return {options, {}};
@@ -116,6 +118,8 @@ Options:
   --size WxH             the game's frame and the window's first size (default 1024x768);
                          a resized or full-screen window shows the same frame, scaled and letterboxed
   --fullscreen           start on the whole screen (F11 or Alt+Enter switches)
+  --software-drawing     draw every frame in software, as where the display offers no GPU
+                         renderer; HO_SOFTWARE_DRAWING=1 in the environment does the same
   --assets DIR           the folder of pictures and sounds (default: the assets installed with
                          the program, )" +
          installedAssetFolder().string() + R"( from its folder, or ../assets in a

@@ -20,7 +20,11 @@ namespace host {
 int runWindowed(const Options& options, const std::filesystem::path& assets, std::vector<ScriptCommand> script) {
   std::string error;
   auto backend = engine::SdlBackend::create(
-      {.width = options.width, .height = options.height, .fullscreen = options.fullscreen}, error);
+      {.width = options.width,
+       .height = options.height,
+       .fullscreen = options.fullscreen,
+       .drawing = options.softwareDrawing ? engine::DrawingChoice::Software : engine::DrawingChoice::Automatic},
+      error);
   if (!backend) {
     std::fprintf(stderr, "hidden-objects: %s\n", error.c_str());
     return 2;

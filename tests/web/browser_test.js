@@ -19,9 +19,10 @@ const TRACE_SCRIPTS = [path.join(source, 'tests/host/golden/level_one.script'),
                        path.join(source, 'tests/reliability/sessions/three_rounds.script')];
 // How far the canvas may be from the desktop's window: the mean difference over every channel of every pixel
 // (0-255), and the share of pixels that differ by more than 64 in some channel. Pictures and particles come
-// out the same; the text is set by another rasteriser (stb_truetype, not FreeType), and pictures at fractional
-// positions are filtered by WebGL where SDL's software renderer snaps them, which moves edges by up to a pixel.
-// Measured: means of 1.6 to 2.5 and 1.0% to 2.0% of pixels; a picture missing, a wrong blend or a shifted
+// out the same; the text is set by another rasteriser (stb_truetype, not FreeType), and pictures at their own size
+// at fractional positions are filtered by WebGL where the desktop moves them onto whole pixels, which moves edges by
+// up to a pixel.
+// Measured: means of 0.35 to 0.67 and 0.10% to 0.27% of pixels; a picture missing, a wrong blend or a shifted
 // letterbox gives far more.
 const TOLERANCE = {meanDifference: 3.5, differingShare: 0.03};
 

@@ -50,7 +50,9 @@ void printLevelTable(std::FILE* out, const std::vector<ObjectFindability>& level
 }
 
 void printSummary(std::FILE* out, const std::vector<std::vector<ObjectFindability>>& levels) {
-  std::fprintf(out, "medians per level (look-alike: how many of the ten have none scoring %.1f; close: under 10 dE)\n",
+  std::fprintf(out,
+               "medians per level; no-alk: objects without a look-alike scoring %.1f or more, close: surround under "
+               "10 dE, unfair: failing a fairness check\n",
                kLookAlikeScore);
   std::fprintf(out, "%5s | %6s %6s %6s %6s %5s | %6s %6s %6s\n", "level", "dE", "salnt", "alike", "edges", "cols",
                "no-alk", "close", "unfair");
