@@ -8,6 +8,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "tools/assetgen/canvas.h"
 
@@ -24,6 +25,18 @@ constexpr const char* kSnail = "\U0001F40C";  // level 2's, not level 1's
 struct Painting {
   Canvas canvas{200, 200};
   SceneContext scene{canvas.cr(), Random(7), {}, 1};
+
+  // Opaque pixels in the rectangle [x0, x1) x [y0, y1).
+  int ink(int x0, int y0, int x1, int y1) {
+    cairo_surface_t* surface = canvas.surface();
+    cairo_surface_flush(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    int count = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) count += data[y * stride + x * 4 + 3] > 128;
+    return count;
+  }
 };
 
 TEST(SceneClutter, OnlyAClearRecolouringMakesAVariant) {
@@ -70,23 +83,45 @@ TEST(SceneClutter, VariantsAreRecolouredEvenWhereTheHueHardlyShows) {
 }
 
 // Standing things rest on the line: nothing opaque below it (the edge may reach a pixel or two), ink just above.
-TEST(SceneClutter, AShelfRowStandsOnItsLine) {
-  Painting p;
-  p.scene.level = 0;
-  constexpr int kBase = 150;
-  shelfRow(p.scene, 10, 190, kBase, {kCarrot, kCandle, kShell, kSnail}, 30, 60);
-  ASSERT_GT(p.scene.propCount, 2);
-  cairo_surface_t* surface = p.canvas.surface();
-  cairo_surface_flush(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  auto rowInk = [&](int y) {
-    int ink = 0;
-    for (int x = 0; x < 200; ++x) ink += data[y * stride + x * 4 + 3] > 128;
-    return ink;
-  };
-  for (int y = kBase + 3; y < 200; ++y) EXPECT_EQ(rowInk(y), 0) << "ink below the shelf at y " << y;
-  EXPECT_GT(rowInk(kBase - 4), 20);
+// Hanging things hang from theirs: nothing above it, ink just below.
+TEST(SceneClutter, ShelfAndHangingRowsKeepToTheirLines) {
+  constexpr int kLine = 100;
+  {
+    Painting p;
+    p.scene.level = 0;
+    shelfRow(p.scene, 10, 190, kLine, {kCarrot, kCandle, kShell, kSnail}, 30, 60);
+    ASSERT_GT(p.scene.propCount, 2);
+    EXPECT_EQ(p.ink(0, kLine + 3, 200, 200), 0) << "ink below the shelf";
+    EXPECT_GT(p.ink(0, kLine - 4, 200, kLine - 3), 20);
+  }
+  {
+    Painting p;
+    p.scene.level = 0;
+    hangingRow(p.scene, 10, 190, kLine, {kCarrot, kCandle, kShell, kSnail}, 30, 60);
+    ASSERT_GT(p.scene.propCount, 2);
+    EXPECT_EQ(p.ink(0, 0, 200, kLine - 2), 0) << "ink above the rail";
+    EXPECT_GT(p.ink(0, kLine + 3, 200, kLine + 4), 20);
+  }
+}
+
+// Strewn clutter leaves no cell of its grid bare, as a heap of as many things may; a nest rings its point and
+// leaves the middle, where its object goes, to the object.
+TEST(SceneClutter, StrewnThingsCoverTheAreaAndANestRingsItsPoint) {
+  Painting strewn;
+  strewn.scene.level = 0;
+  strew(strewn.scene, {0, 0, 200, 200}, {kCarrot, kShell, kSnail}, 50, 30, 36, 30);
+  EXPECT_EQ(strewn.scene.propCount, 16);
+  for (int y = 0; y < 200; y += 50)
+    for (int x = 0; x < 200; x += 50)
+      EXPECT_GT(strewn.ink(x, y, x + 50, y + 50), 0) << "the cell at " << x << ", " << y << " is bare";
+
+  Painting nested;
+  nested.scene.level = 0;
+  nest(nested.scene, 100, 100, 60, 70, {kCarrot, kShell, kSnail}, 10, 20, 24, 30);
+  EXPECT_EQ(nested.scene.propCount, 10);
+  EXPECT_EQ(nested.ink(75, 75, 125, 125), 0) << "the nest's middle is covered";
+  for (const auto& [x, y] : {std::pair{0, 70}, {140, 70}, {70, 0}, {70, 140}})
+    EXPECT_GT(nested.ink(x, y, x + 60, y + 60), 0) << "no side of the ring at " << x << ", " << y;
 }
 
 }  // namespace

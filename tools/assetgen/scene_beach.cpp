@@ -26,6 +26,10 @@ void paintSeaAndSky(SceneContext& s) {
     cairo_stroke(cr);
   }
   heap(s, {0, 80, 1024, 40}, {"\u26F5", "\U0001F6A4", "\U0001F6F6", "\u26F5"}, 6, 26, 44, 10, 0);
+  strew(s, {0, 96, 1024, 190},
+        {"\U0001F30A", "\U0001F41F", "\U0001F421", "\U0001F42C", "\U0001FAB8", "\U0001F30A", "\U0001F3C4", "\U0001F6DF",
+         "\U0001FABC"},
+        64, 24, 44, 30, 0);
   heap(s, {0, 100, 1024, 180}, {"\U0001F30A", "\U0001F42C", "\U0001F433", "\U0001F30A", "\U0001F3CA"}, 18, 30, 60, 20,
        0);
   // A shoal round the fish.
@@ -33,6 +37,13 @@ void paintSeaAndSky(SceneContext& s) {
        0);
   prop(s, "\U0001F420", 880, 150, 36, hued(120, 20));
   prop(s, "\U0001F420", 740, 104, 32, hued(-110, -30, true));
+  strew(s, {660, 84, 300, 120}, {"\U0001F41F", "\U0001F421", "\U0001F30A", "\U0001FAB8", "\U0001F42C"}, 40, 24, 40, 40,
+        40);
+  const Point fish = objectCentre(s.level, 5);
+  nest(s, fish.x, fish.y, 26, 42, {"\U0001F41F", "\U0001F421", "\U0001F30A", "\U0001FAB8", "\U0001F41F"}, 9, 26, 40, 40,
+       40);
+  prop(s, "\U0001F420", fish.x - 46, fish.y + 24, 40, hued(40, 10, true));
+  prop(s, "\U0001F420", fish.x + 44, fish.y + 26, 38, dyed(hex(0x4A8AD8), -20));
 }
 
 void paintShoreAndSand(SceneContext& s) {
@@ -64,6 +75,10 @@ void paintShoreAndSand(SceneContext& s) {
     cairo_arc(cr, s.random.range(0, 1024), s.random.range(310, 768), s.random.range(0.8, 2.2), 0, 6.2832);
   }
   cairo_fill(cr);
+  strew(s, {0, 320, 1024, 350},
+        {"\U0001F9AA", "\U0001FAB8", "\U0001FAA8", "\u2B50", "\U0001F33F", "\U0001F990", "\U0001F9C3", "\U0001F45F",
+         "\U0001F366", "\U0001FAB6"},
+        42, 16, 30, 180, 30);
   heap(s, {0, 330, 1024, 340}, kShells, 30, 16, 30, 180, 0);
   variants(s, {0, 330, 1024, 340}, "\U0001F41A", 14, 16, 30, 180);
 }
@@ -112,6 +127,10 @@ void paintPalm(SceneContext& s) {
   heap(s, {190, 230, 110, 40}, {"\U0001F334", "\U0001F33F"}, 5, 30, 50, 180, 0);
   prop(s, "\U0001F965", 300, 300, 30, dyed(hex(0x5AB05A), 60));
   prop(s, "\U0001F330", 196, 300, 26);
+  const Point coconut = objectCentre(s.level, 9);
+  prop(s, "\U0001F965", coconut.x - 40, coconut.y + 18, 40, dyed(hex(0xE05A4A), -30, 0.9));
+  prop(s, "\U0001F965", coconut.x + 38, coconut.y - 22, 36, dyed(hex(0x4A8AD8), 40, 0.9));
+  nest(s, coconut.x, coconut.y, 26, 38, {"\U0001F330", "\U0001F334", "\U0001F33F", "\U0001F95D"}, 7, 24, 36, 180);
 }
 
 void paintTowels(SceneContext& s) {
@@ -125,10 +144,17 @@ void paintTowels(SceneContext& s) {
        16, 24, 44, 50, 0);
   prop(s, "\U0001F97D", 640, 340, 36, turned(20));
   prop(s, "\U0001F93F", 482, 336, 40, turned(-10));
+  const Point shades = objectCentre(s.level, 3);
+  prop(s, "\U0001F453", shades.x - 46, shades.y + 20, 42, turned(30));
+  prop(s, "\U0001F453", shades.x + 40, shades.y - 24, 38, hued(160, -20));
   // Shoes and sandals by the lower towel.
   heap(s, {290, 500, 190, 100}, {"\U0001F461", "\U0001F45F", "\U0001F9E2", "\U0001F459", "\U0001F97F"}, 9, 26, 46, 60,
        0);
   prop(s, "\U0001FA74", 444, 566, 40, hued(150, 30));
+  const Point sandal = objectCentre(s.level, 6);
+  prop(s, "\U0001FA74", sandal.x - 50, sandal.y + 10, 44, dyed(hex(0xE0A030), 130, 0.9));
+  nest(s, sandal.x, sandal.y, 28, 40, {"\U0001F461", "\U0001F45F", "\U0001F9E2", "\U0001F459", "\U0001F97F"}, 6, 26, 38,
+       60);
 }
 
 void paintDig(SceneContext& s) {
@@ -196,12 +222,21 @@ void paintPicnic(SceneContext& s) {
        {"\U0001F348", "\U0001F95D", "\U0001F379", "\U0001F366", "\U0001F964", "\U0001F34D", "\U0001F96A", "\U0001F353"},
        20, 26, 50, 40, 0);
   prop(s, "\U0001F349", 960, 600, 40, hued(-70, 30));
+  const Point melon = objectCentre(s.level, 7);
+  nest(s, melon.x, melon.y, 26, 42, {"\U0001F353", "\U0001F352", "\U0001F355", "\U0001F96A", "\U0001F34E"}, 8, 26, 40,
+       60);
+  prop(s, "\U0001F349", melon.x - 46, melon.y - 20, 42, hued(60, 20));
+  prop(s, "\U0001F355", melon.x + 40, melon.y + 22, 40, turned(-30));
   prop(s, "\U0001F348", 820, 590, 44);
 }
 
 void paintShells(SceneContext& s) {
   heap(s, {0, 520, 280, 140}, {"\U0001F9AA", "\U0001FAB8", "\U0001FAA8", "\u2B50", "\U0001F33F"}, 26, 22, 46, 180, 0);
   variants(s, {0, 520, 280, 140}, "\U0001F41A", 6, 26, 44, 180);
+  const Point shell = objectCentre(s.level, 1);
+  prop(s, "\U0001F41A", shell.x - 46, shell.y + 14, 42, dyed(hex(0xC08A50), 60));
+  prop(s, "\U0001F41A", shell.x + 40, shell.y - 30, 38, dyed(hex(0x8AB0E0), -100, 0.95));
+  nest(s, shell.x, shell.y, 26, 40, {"\U0001F9AA", "\U0001FAB8", "\U0001FAA8", "\U0001F9AA"}, 8, 26, 40, 180);
 }
 
 void beachUmbrella(cairo_t* cr, double x, double groundY, double cx, double cy, double r, Rgba a, Rgba b) {

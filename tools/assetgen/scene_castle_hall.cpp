@@ -82,6 +82,42 @@ void paintHall(SceneContext& s) {
   }
 }
 
+// A pennant banner hanging from y0, `length` long.
+void banner(cairo_t* cr, double x, double y0, double length, double w, Rgba colour) {
+  cairo_move_to(cr, x - w / 2, y0);
+  cairo_line_to(cr, x + w / 2, y0);
+  cairo_line_to(cr, x + w / 2, y0 + length);
+  cairo_line_to(cr, x, y0 + length - w * 0.45);
+  cairo_line_to(cr, x - w / 2, y0 + length);
+  cairo_close_path(cr);
+  fillVertical(cr, y0, y0 + length, lighter(colour, 0.1), darker(colour, 0.3), true);
+  setColor(cr, hex(0xD8B050));
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  for (double y = y0 + 20; y < y0 + length - w * 0.5; y += 30) {
+    star(cr, x, y, w * 0.2, w * 0.09, 4);
+    setColor(cr, hex(0xD8B050));
+    cairo_fill(cr);
+  }
+}
+
+// The bare stone between the furniture hung with shields, banners, sconces and trophies of arms.
+void paintWallHangings(SceneContext& s) {
+  cairo_t* cr = s.cr;
+  heraldicShield(cr, 34, 310, 40, hex(0x2A4A8A), hex(0xE0C050));
+  heraldicShield(cr, 84, 300, 36, hex(0xB83A3A), hex(0x3A7A3A));
+  banner(cr, 60, 352, 110, 34, hex(0x3A4A7A));
+  banner(cr, 990, 300, 150, 36, hex(0x6A2A3A));
+  heraldicShield(cr, 990, 470, 40, hex(0x4A2A6A), hex(0xE8E0D0));
+  heraldicShield(cr, 600, 300, 34, hex(0x3A7A3A), hex(0xE8E0D0));
+  heraldicShield(cr, 232, 264, 40, hex(0xB83A3A), hex(0xE0C050));
+  prop(s, "\u2694", 232, 262, 58);
+  prop(s, "\U0001F5BC", 170, 300, 50, turned(-3));
+  prop(s, "\U0001F3EE", 20, 420, 34);
+  prop(s, "\U0001F3EE", 960, 400, 34);
+  prop(s, "\U0001FA96", 330, 246, 36);
+}
+
 void paintWeapons(SceneContext& s) {
   cairo_t* cr = s.cr;
   // A rack of weapons round the dagger, and a shelf of cups round the trophy beside it.
@@ -98,6 +134,10 @@ void paintWeapons(SceneContext& s) {
   shelf(cr, 0, 255, 116, kWood);
   shelfRow(s, 2, 114, 255, {"\U0001F947", "\U0001F948", "\U0001F949", "\U0001F3C5", "\u26B1"}, 26, 44, 0, 0);
   standing(s, "\U0001F3C6", 92, 255, 32, greyed());
+  const Point trophy = objectCentre(s.level, 8);
+  standing(s, "\U0001F3C6", trophy.x - 40, 255, 40, dyed(hex(0xC08A50), 0, 0.9));
+  standing(s, "\U0001F3C6", trophy.x + 20, 222, 30, hued(180));
+  standing(s, "\u26B1", trophy.x + 36, 255, 34);
   shelf(cr, 0, 150, 116, kWood);
   shelfRow(s, 2, 114, 150, {"\U0001F56F", "\U0001F4DC", "\u26B1", "\U0001FAD9"}, 28, 50, 0, 0);
 }
@@ -107,6 +147,9 @@ void paintGallery(SceneContext& s) {
   shelf(s.cr, 350, 206, 236, kWood);
   shelfRow(s, 354, 584, 206, kGlasses, 32, 54, 0, 0);
   variants(s, {380, 170, 180, 10}, "\U0001F377", 2, 40, 48, 0);
+  const Point goblet = objectCentre(s.level, 10);
+  standing(s, "\U0001F377", goblet.x - 44, 206, 46, dyed(hex(0xE0A030), -6, 0.9));
+  standing(s, "\U0001F377", goblet.x + 42, 206, 42, dyed(hex(0x5AB05A), 8, 0.9));
 }
 
 void paintShields(SceneContext& s) {
@@ -119,6 +162,9 @@ void paintShields(SceneContext& s) {
   }
   prop(s, "\u2694", 912, 140, 64);
   variants(s, {830, 200, 160, 60}, "\U0001F6E1", 2, 40, 48, 30);
+  const Point shield = objectCentre(s.level, 3);
+  prop(s, "\U0001F6E1", shield.x - 46, shield.y + 10, 44, dyed(hex(0xE0A030), -10, 0.9));
+  prop(s, "\U0001F6E1", shield.x + 40, shield.y + 36, 40, dyed(hex(0xB060C0), 16, 0.9));
   prop(s, "\U0001FA96", 990, 250, 40);
 }
 
@@ -174,6 +220,10 @@ void paintJewels(SceneContext& s) {
   shelfRow(s, 810, 944, 392, {"\U0001F52E", "\U0001F48D", "\U0001F537", "\U0001F9CA", "\U0001F4FF", "\U0001F536"}, 24,
            40, 0, 0);
   variants(s, {820, 330, 110, 30}, "\U0001F48E", 2, 28, 34, 20);
+  const Point gem = objectCentre(s.level, 5);
+  prop(s, "\U0001F48E", gem.x - 40, gem.y + 14, 40, dyed(hex(0xE05A4A), -20, 0.9));
+  prop(s, "\U0001F48E", gem.x + 40, gem.y - 20, 36, dyed(hex(0x5AB05A), 14, 0.9));
+  prop(s, "\U0001F9CA", gem.x + 30, gem.y + 24, 30, turned(20));
   shelfRow(s, 810, 944, 468, {"\U0001FA99", "\U0001F48D", "\U0001F4B0", "\U0001F4FF", "\U0001F52E"}, 26, 44, 0, 0);
 }
 
@@ -203,7 +253,10 @@ void paintWallAndFloor(SceneContext& s) {
   }
   heap(s, {320, 270, 480, 100}, {"\U0001F3F9", "\U0001FA93", "\U0001F4DC", "\U0001FA96", "\u2694", "\U0001F5DD"}, 9, 30,
        50, 40, 0);
-  // The floor: hounds, bones, baskets and barrels.
+  // The floor: straw, bones and scraps all over, and hounds, baskets and barrels.
+  strew(s, {0, 600, 1024, 66},
+        {"\U0001F9B4", "\U0001F33E", "\U0001F4DC", "\U0001FA99", "\U0001F356", "\U0001F342", "\U0001FAB6"}, 46, 20, 34,
+        180, 0);
   heap(s, {180, 570, 660, 90},
        {"\U0001F415", "\U0001F9B4", "\U0001F9FA", "\U0001F6E2", "\U0001FAB5", "\u26B1", "\U0001F4DC", "\U0001F408"}, 16,
        34, 70, 30, 0);
@@ -211,6 +264,7 @@ void paintWallAndFloor(SceneContext& s) {
 
 void paintCastleHall(SceneContext& s) {
   paintHall(s);
+  paintWallHangings(s);
   paintWeapons(s);
   paintGallery(s);
   paintShields(s);

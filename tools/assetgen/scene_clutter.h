@@ -19,9 +19,23 @@ void standing(SceneContext& s, const char* emoji, double cx, double baseY, doubl
 // minSize and maxSize, each turned by up to maxTurn degrees and its hue turned by up to hueSpread.
 void shelfRow(SceneContext& s, double x0, double x1, double baseY, const std::vector<const char*>& kinds,
               double minSize, double maxSize, double maxTurn = 0, double hueSpread = 0);
+// Things of the kinds hanging side by side from a rail from x0 to x1: the top of each at railY, swinging by up to
+// maxTurn degrees.
+void hangingRow(SceneContext& s, double x0, double x1, double railY, const std::vector<const char*>& kinds,
+                double minSize, double maxSize, double maxTurn = 0, double hueSpread = 0);
 // A heap of `count` things of the kinds over the area, lower ones in front, turned any way up to maxTurn.
 void heap(SceneContext& s, Area area, const std::vector<const char*>& kinds, int count, double minSize, double maxSize,
           double maxTurn, double hueSpread = 0);
+
+// Things of the kinds strewn evenly over the area, one in each cell of a grid `spacing` apart (placed anywhere
+// in its cell), lower ones in front: a field of clutter without the holes a heap leaves, for the floors, lawns and
+// walls that would otherwise be empty.
+void strew(SceneContext& s, Area area, const std::vector<const char*>& kinds, double spacing, double minSize,
+           double maxSize, double maxTurn, double hueSpread = 0);
+// `count` things of the kinds round the point (cx, cy), evenly round it at a distance between inner and outer,
+// lower ones in front: a nest for an object, whose neighbours then touch it on every side.
+void nest(SceneContext& s, double cx, double cy, double inner, double outer, const std::vector<const char*>& kinds,
+          int count, double minSize, double maxSize, double maxTurn, double hueSpread = 0);
 
 // `count` recoloured variants of one thing over the area (hues turned by 60 to 300 degrees, or dyed where that
 // is not enough to tell them apart), turned any way up to maxTurn: look-alikes of an object that a player can

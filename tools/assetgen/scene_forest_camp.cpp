@@ -63,6 +63,9 @@ void paintWoods(SceneContext& s) {
   heap(s, {0, 300, 1024, 380}, kAutumn, 50, 16, 30, 180, 0);
   heap(s, {0, 320, 1024, 360}, kFerns, 40, 24, 48, 60, 0);
   stones(cr, {0, 480, 1024, 180}, hex(0x8A8478), s.random, 20, 20, 44);
+  strew(s, {0, 310, 1024, 356},
+        {"\U0001F342", "\U0001F341", "\U0001F33F", "\u2618", "\U0001FAA8", "\U0001F344", "\U0001F95C", "\U0001FAB6"},
+        44, 20, 36, 180, 0);
 }
 
 void paintBigBranch(SceneContext& s) {
@@ -89,6 +92,9 @@ void paintBigBranch(SceneContext& s) {
   prop(s, "\U0001F3EE", 180, 170, 44);
   prop(s, "\U0001FA93", 196, 196, 40, greyed(30));
   prop(s, "\U0001FA93", 318, 214, 38, dyed(hex(0x3A6AB0), -40));
+  const Point axe = objectCentre(s.level, 1);
+  prop(s, "\U0001FA93", axe.x + 44, axe.y + 22, 42, hued(120, 20));
+  nest(s, axe.x, axe.y, 28, 42, {"\u26CF", "\U0001F526", "\U0001FAA2", "\U0001F9E4", "\U0001F958"}, 7, 26, 40, 60);
   prop(s, "\U0001F958", 300, 170, 48, turned(-80));
   prop(s, "\U0001FAA2", 360, 170, 40);
   prop(s, "\U0001F9E3", 420, 180, 52, turned(10));
@@ -110,6 +116,10 @@ void paintBigBranch(SceneContext& s) {
   prop(s, "\U0001F330", 620, 222, 22, hued(120));
   prop(s, "\U0001F95C", 690, 236, 22, turned(30));
   prop(s, "\U0001F401", 610, 200, 28, turned(0, true));
+  const Point chipmunk = objectCentre(s.level, 3);
+  prop(s, "\U0001F43F", chipmunk.x + 46, chipmunk.y + 16, 40, hued(150, -10));
+  prop(s, "\U0001F43F", chipmunk.x - 40, chipmunk.y + 26, 36, hued(-120, 20, true));
+  nest(s, chipmunk.x, chipmunk.y, 28, 40, {"\U0001F342", "\U0001F33F", "\U0001F95C", "\U0001F994"}, 7, 22, 36, 90);
 }
 
 void paintWoodpile(SceneContext& s) {
@@ -128,6 +138,10 @@ void paintWoodpile(SceneContext& s) {
   // The owl's branch, with birds and leaves.
   heap(s, {820, 270, 110, 90}, {"\U0001F342", "\U0001F341", "\U0001F33F", "\U0001F426"}, 12, 22, 40, 180, 0);
   prop(s, "\U0001F985", 820, 250, 44, turned(0, true));
+  const Point owl = objectCentre(s.level, 2);
+  prop(s, "\U0001F989", owl.x + 40, owl.y + 30, 40, dyed(hex(0x4A8AD8), 10, 0.9));
+  prop(s, "\U0001F989", owl.x - 34, owl.y - 36, 36, hued(100, -10));
+  nest(s, owl.x, owl.y, 28, 40, {"\U0001F342", "\U0001F341", "\U0001F426", "\U0001FAB6", "\U0001F33F"}, 8, 24, 38, 120);
   prop(s, "\U0001F989", 820, 380, 34,
        {.degrees = 0, .mirrored = false, .tone = {.saturation = 0.1, .lightness = 0.45}});
 }
@@ -168,6 +182,12 @@ void paintLeftTree(SceneContext& s) {
   prop(s, "\U0001F5FA", 20, 320, 36, hued(150, -20));
   prop(s, "\U0001F3F7", 118, 358, 30, turned(30));
   heap(s, {20, 330, 120, 70}, {"\U0001F4C3", "\U0001F4C4", "\U0001F5D2", "\U0001F4CC"}, 6, 22, 36, 30, 0);
+  strew(s, {0, 260, 160, 220}, {"\U0001F4C3", "\U0001F4C4", "\U0001F5D2", "\U0001F4DC", "\U0001F4F0", "\U0001F342"}, 44,
+        24, 36, 30, 0);
+  const Point map = objectCentre(s.level, 7);
+  prop(s, "\U0001F5FA", map.x + 44, map.y + 30, 40, dyed(hex(0xE0A030), 20, 0.9));
+  prop(s, "\U0001F5FA", map.x - 8, map.y - 44, 36, dyed(hex(0x5AB05A), -14, 0.9));
+  nest(s, map.x, map.y, 28, 40, {"\U0001F4C3", "\U0001F4C4", "\U0001F4DC", "\U0001F342", "\U0001F5D2"}, 7, 24, 36, 40);
 }
 
 void paintGround(SceneContext& s) {

@@ -24,6 +24,10 @@ void paintBack(SceneContext& s) {
   cairo_rectangle(cr, 0, 236, 1024, 532);
   fillVertical(cr, 236, 768, hex(0x7EB04E), hex(0x4E8A34));
   grassBlades(s, {0, 240, 1024, 430}, hex(0x3E7A2A), 900);
+  // Clover, small flowers and fallen petals over the whole lawn, so that no part of it is a plain green.
+  strew(s, {0, 330, 1024, 340},
+        {"\u2618", "\U0001F340", "\U0001F33C", "\U0001F338", "\U0001F331", "\U0001F33F", "\U0001F342"}, 34, 16, 28, 180,
+        20);
   stones(cr, {470, 560, 180, 110}, hex(0xB8A888), s.random, 16, 34, 56);
   stones(cr, {500, 480, 120, 80}, hex(0xB8A888), s.random, 8, 26, 40);
 }
@@ -68,6 +72,15 @@ void paintStrawberryTower(SceneContext& s) {
   heap(s, {186, 184, 150, 30}, {"\U0001F352", "\U0001F339", "\U0001F345", "\U0001F33A"}, 8, 22, 36, 40, 0);
   prop(s, "\U0001F353", 220, 190, 30, hued(70, 20));
   prop(s, "\U0001F353", 300, 244, 30, hued(80, -20));
+  const Point berry = objectCentre(s.level, 8);
+  prop(s, "\U0001F353", berry.x - 44, berry.y + 6, 44, hued(60, -30));
+  prop(s, "\U0001F353", berry.x + 10, berry.y + 46, 38, hued(-30, 20));
+  heap(s, {0, 130, 150, 100}, {"\U0001F339", "\U0001F345", "\U0001F352", "\U0001F33F", "\U0001F33A"}, 16, 24, 40, 60);
+  heap(s, {150, 60, 240, 200}, {"\U0001F339", "\U0001F352", "\U0001F33A", "\U0001F339"}, 20, 22, 36, 60);
+  prop(s, "\U0001F353", berry.x + 40, berry.y - 20, 40,
+       {.degrees = 40, .tone = {.saturation = 0.35, .lightness = 0.4}});
+  nest(s, berry.x, berry.y, 28, 42, {"\U0001F345", "\U0001F352", "\U0001F339", "\U0001F33F", "\U0001F345"}, 8, 26, 40,
+       60);
   heap(s, {176, 236, 170, 30}, {"\U0001F352", "\U0001F33A", "\U0001F337"}, 8, 22, 34, 40, 0);
 }
 
@@ -93,6 +106,12 @@ void paintVegetablePatch(SceneContext& s) {
   prop(s, "\U0001F955", 782, 230, 38, hued(70, -40));
   prop(s, "\U0001F383", 740, 190, 40);
   prop(s, "\U0001F336", 660, 222, 34, turned(-20));
+  const Point carrot = objectCentre(s.level, 10);
+  nest(s, carrot.x, carrot.y, 24, 40, {"\U0001F383", "\U0001F360", "\U0001F336", "\U0001F96C", "\U0001F9C5"}, 8, 28, 42,
+       70);
+  prop(s, "\U0001F955", carrot.x + 44, carrot.y + 8, 46,
+       {.degrees = -40, .tone = {.saturation = 0.4, .lightness = 0.45}});
+  prop(s, "\U0001F955", carrot.x - 40, carrot.y - 14, 42, hued(-50, 60));
 }
 
 void paintFence(SceneContext& s) {
@@ -120,6 +139,9 @@ void paintFence(SceneContext& s) {
   heap(s, {0, 262, 400, 60}, {"\U0001F339", "\U0001F338", "\U0001F33A"}, 14, 24, 38, 40, 0);
   heap(s, {500, 316, 90, 50}, {"\U0001F339", "\U0001F33A", "\U0001F339", "\U0001F352"}, 10, 24, 38, 50, 0);
   prop(s, "\U0001F41E", 652, 318, 26, hued(180, 20));
+  const Point ladybird = objectCentre(s.level, 9);
+  prop(s, "\U0001F41E", ladybird.x - 40, ladybird.y + 24, 34, hued(70, -60));
+  prop(s, "\U0001FAB2", ladybird.x + 36, ladybird.y - 28, 30, turned(40));
   prop(s, "\U0001F345", 470, 340, 30, turned(-20));
   prop(s, "\U0001F352", 590, 362, 30);
 }
@@ -161,6 +183,10 @@ void paintPond(SceneContext& s) {
   prop(s, "\U0001F438", 330, 396, 30, hued(-70));
   heap(s, {170, 376, 100, 50}, {"\U0001F340", "\u2618", "\U0001F33F"}, 10, 20, 34, 180, 0);
   prop(s, "\U0001FAB7", 180, 432, 34);
+  const Point frog = objectCentre(s.level, 7);
+  prop(s, "\U0001F438", frog.x - 46, frog.y + 20, 40, dyed(hex(0xA08A40), 20, 0.9));
+  prop(s, "\U0001F422", frog.x + 40, frog.y + 24, 40, turned(-20));
+  nest(s, frog.x, frog.y, 26, 40, {"\U0001F340", "\u2618", "\U0001FAB7", "\U0001F33F", "\U0001F98E"}, 8, 24, 38, 180);
 }
 
 void paintShedCorner(SceneContext& s) {
@@ -174,6 +200,10 @@ void paintShedCorner(SceneContext& s) {
   prop(s, "\U0001FAB4", 60, 560, 40, turned(6, true));
   prop(s, "\U0001F331", 110, 540, 34);
   prop(s, "\U0001F9F9", 12, 420, 70, turned(-20));
+  const Point bucket = objectCentre(s.level, 6);
+  standing(s, "\U0001FAA3", bucket.x + 40, bucket.y + 30, 40, dyed(hex(0x8AC05A), 10));
+  nest(s, bucket.x, bucket.y, 28, 40, {"\U0001FAB4", "\U0001F9E4", "\U0001F33F", "\U0001F9FA", "\U0001FAA8"}, 7, 26, 40,
+       40);
 }
 
 void paintFlowerBeds(SceneContext& s) {
@@ -188,10 +218,17 @@ void paintFlowerBeds(SceneContext& s) {
   heap(s, {280, 388, 200, 92}, kYellowFlowers, 24, 26, 50, 40, 0);
   prop(s, "\U0001FAB2", 300, 452, 24, turned(30));
   prop(s, "\U0001FAB0", 440, 410, 22);
+  const Point bee = objectCentre(s.level, 5);
+  nest(s, bee.x, bee.y, 26, 40, {"\U0001F33C", "\U0001F33C", "\U0001F337"}, 9, 28, 44, 60);
+  prop(s, "\U0001F41D", bee.x + 42, bee.y - 26, 34, hued(200, -40));
+  prop(s, "\U0001FAB0", bee.x - 40, bee.y - 20, 28, turned(30));
   // Orange round the butterfly.
   heap(s, {800, 340, 224, 94}, {"\U0001F3F5", "\U0001F33A", "\U0001F342", "\U0001F33C", "\U0001F3F5"}, 26, 26, 50, 40,
        0);
   prop(s, "\U0001F98B", 980, 356, 30, hued(190, 20));
+  const Point butterfly = objectCentre(s.level, 3);
+  prop(s, "\U0001F98B", butterfly.x - 48, butterfly.y + 26, 38, hued(-80, -30));
+  nest(s, butterfly.x, butterfly.y, 26, 40, {"\U0001F342", "\U0001F3F5", "\U0001F341", "\U0001F33A"}, 8, 26, 40, 90);
   prop(s, "\U0001F41B", 840, 420, 28, turned(-10));
   // A log with fungi and fallen leaves round the mushroom.
   prop(s, "\U0001FAB5", 708, 482, 70, turned(80));
@@ -204,10 +241,18 @@ void paintFlowerBeds(SceneContext& s) {
          hued(ringHues[i], s.random.range(-20, 20)));
   }
   heap(s, {700, 440, 90, 60}, {"\U0001F339", "\U0001F33A", "\U0001F342"}, 8, 20, 32, 180, 0);
+  const Point mushroom = objectCentre(s.level, 4);
+  prop(s, "\U0001F344", mushroom.x + 40, mushroom.y - 18, 42, hued(60, 14));
+  prop(s, "\U0001F344", mushroom.x - 42, mushroom.y + 12, 40, greyed(-16));
+  nest(s, mushroom.x, mushroom.y, 28, 40, {"\U0001F341", "\U0001F342", "\U0001F339", "\U0001F330"}, 7, 24, 36, 180);
   // Stones and leaves by the path round the snail.
   stones(cr, {850, 470, 150, 80}, hex(0xA08A6A), s.random, 16, 22, 44);
   heap(s, {850, 470, 150, 80}, {"\U0001F342", "\U0001FAA8", "\U0001F33F", "\U0001F41A"}, 10, 22, 40, 180, 0);
   prop(s, "\U0001F40C", 980, 520, 28, hued(160, 0, true));
+  const Point snail = objectCentre(s.level, 2);
+  nest(s, snail.x, snail.y, 26, 40, {"\U0001F342", "\U0001F41A", "\U0001F330", "\U0001FAA8", "\U0001F342"}, 9, 24, 38,
+       180);
+  prop(s, "\U0001F40C", snail.x - 44, snail.y - 18, 38, hued(150, 10));
   // The front beds, red and orange.
   heap(s, {20, 560, 260, 90}, {"\U0001F337", "\U0001F339", "\U0001F33C", "\U0001F3F5"}, 22, 28, 52, 40, 0);
   heap(s, {740, 560, 280, 100}, {"\U0001F337", "\U0001F3F5", "\U0001F33A", "\U0001F33C"}, 22, 28, 52, 40, 0);
@@ -220,6 +265,11 @@ void paintFlowerBeds(SceneContext& s) {
   heap(s, {440, 520, 320, 140}, {"\U0001F33C", "\U0001F340", "\U0001F33F", "\U0001F338", "\U0001F337"}, 30, 18, 38, 180,
        0);
   prop(s, "\U0001FAB1", 420, 620, 34, turned(20));
+  // Clumps of flowers in the lawn between the beds, so that the beds are not the only colour in the green.
+  for (const Area& clump : {Area{470, 350, 110, 60}, Area{560, 450, 80, 50}, Area{10, 500, 110, 50},
+                            Area{300, 600, 130, 50}, Area{620, 600, 110, 50}, Area{150, 330, 110, 40}}) {
+    heap(s, clump, {"\U0001F337", "\U0001F33C", "\U0001F3F5", "\U0001F33A", "\U0001F338", "\U0001F339"}, 9, 24, 40, 40);
+  }
 }
 
 void paintGarden(SceneContext& s) {
@@ -265,9 +315,10 @@ const LevelDesign kGarden{
          .covers = {{{.emoji = "\U0001F33C", .dx = 18, .dy = 18, .size = 26, .look = {}}}}},
         // bucket, by the pots and basket at the pond's end
         {.size = 46,
-         .look = blended(-8, hex(0x4A7A6A), 0.3, -0.1),
+         .look = blended(-14, hex(0x6A7A6A), 0.45, -0.12),
          .dy = 6,
-         .covers = {{{.emoji = "\U0001F33F", .dx = 18, .dy = 16, .size = 28, .look = turned(-20)}}}},
+         .covers = {{{.emoji = "\U0001F33F", .dx = 18, .dy = 16, .size = 28, .look = turned(-20)},
+                     {.emoji = "\U0001FAB4", .dx = -20, .dy = 18, .size = 24, .look = {}}}}},
         // frog, on the lily pads among clover and ferns
         {.size = 44,
          .look = blended(27, hex(0x5A9A3A), 0.35, -0.05, true),
@@ -278,7 +329,8 @@ const LevelDesign kGarden{
         {.size = 51,
          .look = blended(18, hex(0x7A5A45), 0.15),
          .dy = 4,
-         .covers = {{{.emoji = "\U0001F33F", .dx = 16, .dy = -16, .size = 24, .look = turned(-20)}}}},
+         .covers = {{{.emoji = "\U0001F33F", .dx = 16, .dy = -16, .size = 24, .look = turned(-20)},
+                     {.emoji = "\U0001F345", .dx = -18, .dy = 20, .size = 22, .look = turned(10)}}}},
         // ladybird, on the roses at the fence
         {.size = 42,
          .look = blended(-34, hex(0x7E5A45), 0.15),

@@ -2,6 +2,7 @@
 // shakers and utensils, and a table under a checked cloth crowded with fruit bowls, bread baskets and eggs.
 
 #include <cmath>
+#include <utility>
 
 #include "tools/assetgen/scene_painting.h"
 
@@ -39,11 +40,41 @@ void paintWalls(SceneContext& s) {
   window(cr, {452, 36, 130, 150}, hex(0xA8D8F0), hex(0xE8F6FF), hex(0xF4EEE0), hex(0xC8643A));
 }
 
+// What hangs on the tiled wall between the shelves, so that no stretch of tiles is bare: rails of herbs, garlic,
+// ladles and cloths along the top, mugs on hooks under the shelves, a clock and a picture.
+void paintWallThings(SceneContext& s) {
+  cairo_t* cr = s.cr;
+  const std::vector<const char*> hung = {"\U0001F33F", "\U0001F9C4", "\U0001F336", "\U0001F9C5", "\U0001F96F",
+                                         "\U0001F52A", "\U0001F374", "\U0001F9FA", "\U0001F95E"};
+  for (const auto& [x0, x1] : {std::pair{0.0, 440.0}, {834.0, 1024.0}}) {
+    roundedRect(cr, x0, 18, x1 - x0, 7, 3);
+    fillVertical(cr, 18, 25, hex(0xC8C8C8), hex(0x707070));
+    hangingRow(s, x0 + 4, x1 - 4, 24, hung, 34, 54, 12, 0);
+  }
+  hangingRow(s, 604, 830, 66, {"\U0001F33F", "\U0001F9C4", "\U0001F9C5", "\U0001F336"}, 22, 30, 10, 0);
+  // Mugs hanging under the shelves.
+  for (double x = 24; x < 410; x += 30) prop(s, "\u2615", x, 176, 24, dyed(hex(0x4A7AC0), 180 - x / 8));
+  for (double x = 24; x < 320; x += 32) prop(s, "\U0001F375", x, 272, 22, turned(170 + x / 20));
+  for (double x = 846; x < 1020; x += 30) prop(s, "\u2615", x, 166, 24, dyed(hex(0x5AA05A), 180 + x / 30));
+  // Between the lower shelves and the worktop: bunches of herbs, and a rail of things at the right.
+  hangingRow(s, 340, 440, 190, {"\U0001F33F", "\U0001F9C4", "\U0001F9C5"}, 26, 36, 10, 0);
+  roundedRect(cr, 840, 188, 180, 6, 3);
+  fillVertical(cr, 188, 194, hex(0xC8C8C8), hex(0x707070));
+  hangingRow(s, 844, 1016, 192, {"\U0001F33F", "\U0001F9C4", "\U0001F95E", "\U0001F96F", "\U0001F9C5", "\U0001F52A"},
+             28, 40, 12, 0);
+  prop(s, "\U0001F570", 405, 214, 38);
+  prop(s, "\U0001F5BC", 610, 232, 40, turned(-4));
+}
+
 void paintLeftShelves(SceneContext& s) {
   shelf(s.cr, 6, 152, 420, kWood);
   shelfRow(s, 14, 420, 152, kCrockery, 30, 52, 0, 0);
   standing(s, "\U0001FAD6", 150, 152, 44, hued(140));
   standing(s, "\U0001FAD6", 330, 152, 38, hued(-80, 0, true));
+  const Point teapot = objectCentre(s.level, 5);
+  standing(s, "\U0001F3FA", teapot.x - 40, 152, 46, turned(-4));
+  standing(s, "\U0001FAD6", teapot.x + 44, 152, 44, hued(30, 0, true));
+  standing(s, "\U0001FAD6", teapot.x - 70, 152, 36, {.tone = {.lightness = -0.4}});
   shelf(s.cr, 6, 250, 330, kWood);
   shelfRow(s, 14, 330, 250, kJars, 28, 50, 0, 40);
 }
@@ -63,12 +94,23 @@ void paintPanRail(SceneContext& s) {
   prop(s, "\U0001F9C4", 720, 96, 26);
   prop(s, "\U0001F336", 812, 96, 34, turned(170));
   prop(s, "\U0001F336", 790, 100, 30, turned(190));
+  // Pans of other colours and plates hung beside the frying pan.
+  const Point pan = objectCentre(s.level, 6);
+  prop(s, "\U0001F373", pan.x + 52, pan.y + 30, 50, {.degrees = 100, .tone = {.dye = hex(0xE05A4A, 0.85)}});
+  prop(s, "\U0001F373", pan.x - 30, pan.y + 66, 42, {.degrees = -150, .tone = {.dye = hex(0xB060C0, 0.85)}});
+  prop(s, "\U0001F37D", pan.x + 48, pan.y - 38, 40, turned(20));
+  prop(s, "\U0001F37D", pan.x - 78, pan.y + 76, 36);
 }
 
 void paintRightShelves(SceneContext& s) {
   shelf(s.cr, 834, 142, 196, kWood);
   shelfRow(s, 840, 1024, 142, {"\U0001F9C8", "\U0001F36F", "\U0001FAD9", "\U0001F35E", "\U0001F96B"}, 28, 48, 0, 0);
   standing(s, "\U0001F9C0", 1004, 142, 36, greyed());
+  const Point cheese = objectCentre(s.level, 2);
+  standing(s, "\U0001F370", cheese.x - 40, 142, 40, turned(-8));
+  standing(s, "\U0001F9C0", cheese.x + 30, 120, 34, hued(30, 14));
+  standing(s, "\U0001F9C7", cheese.x - 10, 142, 30, turned(10));
+  standing(s, "\U0001F9C8", cheese.x + 20, 142, 30);
   shelf(s.cr, 834, 246, 196, kWood);
   shelfRow(s, 840, 1024, 246, {"\U0001F96B", "\U0001F9C3", "\U0001F37E", "\U0001FAD9", "\U0001F95B"}, 30, 50, 0, 30);
 }
@@ -76,6 +118,18 @@ void paintRightShelves(SceneContext& s) {
 void paintWorktop(SceneContext& s) {
   cairo_t* cr = s.cr;
   cabinet(cr, {0, 350, 1024, 110}, hex(0x6A8A6A), 7);
+  // Some of the doors stand open on shelves of pots, baskets and jars.
+  for (const double x : {16.0, 304.0, 450.0, 738.0}) {
+    cairo_rectangle(cr, x, 360, 132, 92);
+    fillVertical(cr, 360, 452, hex(0x3A2A1A), hex(0x5A4028));
+    cairo_rectangle(cr, x, 404, 132, 5);
+    setColor(cr, hex(0x8A6A4A));
+    cairo_fill(cr);
+    shelfRow(s, x + 2, x + 130, 404,
+             {"\U0001FAD9", "\U0001F96B", "\U0001F9FA", "\U0001F37E", "\U0001F963", "\U0001F36F"}, 24, 40, 0, 30);
+    shelfRow(s, x + 2, x + 130, 452,
+             {"\U0001F958", "\U0001F372", "\U0001F9FA", "\U0001F954", "\U0001F9C5", "\U0001FAD5"}, 26, 42, 0, 0);
+  }
   // Tea towels hanging from the handles.
   const Rgba towelA[] = {hex(0xE8E0D0), hex(0x4A6A9A)}, towelB[] = {hex(0xE8D0A0), hex(0xB0503A), hex(0xE8E0D0)};
   stripedCloth(cr, {120, 380, 40, 64}, 3, towelA, 2, 8);
@@ -107,6 +161,11 @@ void paintWorktop(SceneContext& s) {
   }
   shelfRow(s, 330, 470, 338, {"\U0001F345", "\U0001F352", "\U0001F96B", "\U0001F336", "\U0001F351"}, 24, 40, 20, 0);
   standing(s, "\U0001F34E", 450, 338, 32, hued(80));
+  const Point apple = objectCentre(s.level, 1);
+  standing(s, "\U0001F34E", apple.x - 40, 338, 42, hued(40, -10));
+  standing(s, "\U0001F34E", apple.x + 42, 336, 40, {.degrees = 12, .tone = {.lightness = -0.4}});
+  standing(s, "\U0001F345", apple.x + 18, 312, 34, turned(20));
+  standing(s, "\U0001F351", apple.x - 18, 306, 32, turned(-20));
   standing(s, "\U0001F96D", 350, 338, 34);
   shelfRow(s, 480, 600, 338, kCrockery, 30, 44, 0, 0);
   // A crock of utensils round the spoon.
@@ -138,6 +197,11 @@ void paintTable(SceneContext& s) {
   cairo_rectangle(cr, 0, 448, 1024, 6);
   setColor(cr, hex(0x9A3A2A));
   cairo_fill(cr);
+  // Plates, cutlery, cups and crumbs over the whole cloth, under the platters.
+  strew(s, {0, 466, 1024, 200},
+        {"\U0001F37D", "\U0001F374", "\U0001F962", "\u2615", "\U0001F95B", "\U0001F9C1", "\U0001F36A", "\U0001F352",
+         "\U0001F9C8", "\U0001F95E", "\U0001F34F", "\U0001F36B"},
+        50, 26, 42, 60, 0);
   // Eggs, garlic and onions in a bowl at the left.
   platter(cr, 80, 630, 86, hex(0xE8E0D0));
   heap(s, {20, 560, 130, 70}, {"\U0001F9C4", "\U0001F9C5", "\U0001F954", "\U0001F9C4", "\U0001F35A"}, 12, 26, 42, 60,
@@ -180,6 +244,7 @@ void paintTable(SceneContext& s) {
 
 void paintKitchen(SceneContext& s) {
   paintWalls(s);
+  paintWallThings(s);
   paintLeftShelves(s);
   paintPanRail(s);
   paintRightShelves(s);

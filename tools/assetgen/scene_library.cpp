@@ -40,8 +40,9 @@ void paintLeftBookcase(SceneContext& s) {
   shelvesCase(s.cr, {-6, 30, 290, 530}, kWood, tops, 5);
   for (double top : tops) bookRow(s, 8, 278, top, top == 138 ? 92 : 84);
   // Scrolls and papers on the top shelf round the scroll.
-  heap(s, {110, 92, 160, 40}, {"\U0001F4C3", "\U0001F5DE", "\U0001F5FA", "\U0001F4D1", "\U0001F4C4"}, 12, 28, 48, 40,
-       0);
+  heap(s, {10, 92, 266, 40},
+       {"\U0001F4C3", "\U0001F5DE", "\U0001F5FA", "\U0001F4D1", "\U0001F4C4", "\U0001F4D5", "\U0001F4D7"}, 16, 28, 48,
+       40, 0);
   variants(s, {100, 96, 170, 36}, "\U0001F4DC", 3, 30, 44, 50);
   standing(s, "\U0001F4DA", 150, 238, 44, hued(120));
   standing(s, "\u231B", 60, 238, 40);
@@ -71,10 +72,22 @@ void paintCabinet(SceneContext& s) {
   prop(s, "\U0001F52E", 400, 110, 40);
   shelfRow(s, 300, 470, 345, kInstruments, 34, 60, 0, 0);
   prop(s, "\U0001F50E", 420, 322, 40, turned(-20));
+  const Point glass = objectCentre(s.level, 3);
+  prop(s, "\U0001F50D", glass.x - 40, glass.y + 8, 40, dyed(hex(0xE0A030), 30, 0.85));
+  prop(s, "\U0001F52C", glass.x + 38, glass.y - 6, 40, turned(-10));
   prop(s, "\U0001F52D", 310, 326, 40, turned(30));
   prop(s, "\U0001F9F2", 440, 260, 30, turned(20));
-  // The reading table under it, with stacks of books round the books.
+  // A little shelf on the wall under it, and the reading table, with stacks of books round the books.
+  shelf(s.cr, 290, 410, 186, kWood);
+  shelfRow(s, 296, 470, 410, {"\u231B", "\U0001F56F", "\U0001F3FA", "\U0001F4D7", "\U0001F5FF", "\U0001F4C3"}, 26, 40,
+           0, 0);
   table(s.cr, {256, 494, 226, 18}, 60, hex(0x7A4A24));
+  const Point books = objectCentre(s.level, 1);
+  standing(s, "\U0001F4DA", books.x + 44, 494, 50, hued(90, 6));
+  standing(s, "\U0001F4DA", books.x - 44, 494, 46, dyed(hex(0x4A8AD8), -8));
+  standing(s, "\U0001F4DA", books.x + 6, 460, 40, hued(200, 10, true));
+  nest(s, books.x, books.y, 30, 42, {"\U0001F4D5", "\U0001F4D7", "\U0001F4D8", "\U0001F4D6", "\U0001F4D3"}, 7, 28, 40,
+       40);
   shelfRow(s, 262, 476, 494, {"\U0001F4D6", "\U0001F4D2", "\U0001F4D5", "\U0001F56F", "\U0001F4D8"}, 30, 52, 10, 0);
   variants(s, {330, 440, 120, 40}, "\U0001F4DA", 2, 36, 50, 10);
 }
@@ -111,6 +124,8 @@ void paintDesk(SceneContext& s) {
   cabinet(cr, {486, 470, 270, 100}, kWood, 3);
   roundedRect(cr, 476, 460, 290, 14, 3);
   fillVertical(cr, 460, 474, lighter(kWood, 0.3), darker(kWood, 0.1));
+  heap(s, {490, 318, 260, 60}, {"\U0001F5FA", "\U0001F4C3", "\U0001F4CC", "\U0001F4C4", "\U0001F5BC"}, 10, 28, 44, 20,
+       0);
   heap(s, {470, 390, 310, 80}, kPapers, 24, 30, 52, 40, 0);
   prop(s, "\U0001F4E8", 600, 430, 44, turned(-10));
   prop(s, "\U0001F48C", 752, 426, 36, turned(20));
@@ -123,15 +138,41 @@ void paintRightBookcase(SceneContext& s) {
   shelvesCase(s.cr, {776, 30, 260, 546}, kWood, tops, 4);
   // Clocks and vases round the mantel clock.
   for (double top : tops) bookRow(s, 790, 1022, top, top == 190 ? 120 : 90);
-  shelfRow(s, 790, 930, 190, {"\u23F0", "\U0001F3FA", "\u231B", "\U0001F5FF", "\U0001F56F"}, 36, 58, 0, 0);
+  shelfRow(s, 790, 1020, 190, {"\u23F0", "\U0001F3FA", "\u231B", "\U0001F5FF", "\U0001F56F", "\u23F1", "\u231A"}, 36,
+           58, 0, 0);
   variants(s, {1004, 168, 20, 10}, "\U0001F570", 1, 30, 36, 0);
+  const Point clock = objectCentre(s.level, 4);
+  standing(s, "\U0001F570", clock.x - 44, 190, 44, hued(150));
+  standing(s, "\U0001F570", clock.x + 40, 176, 38, dyed(hex(0xB060C0), 0, 0.9));
+  nest(s, clock.x, clock.y, 30, 42, {"\u231B", "\u23F1", "\u231A", "\U0001F56F", "\U0001F3FA"}, 7, 24, 36, 20);
   shelfRow(s, 800, 1020, 300, {"\U0001F4D7", "\U0001F3FA", "\U0001F4D3", "\u2696"}, 30, 50, 0, 0);
   // Hats round the mortarboard.
   shelfRow(s, 884, 1020, 418, {"\U0001F3A9", "\U0001F452", "\U0001F4D5", "\U0001F9E2"}, 30, 50, 10, 0);
+  const Point cap = objectCentre(s.level, 9);
+  standing(s, "\U0001F393", cap.x + 46, 418, 44, {.degrees = 12, .tone = {.saturation = 0.35, .lightness = 0.4}});
+  standing(s, "\U0001F3A9", cap.x - 44, 418, 46, turned(-6));
+  standing(s, "\U0001F4D3", cap.x + 10, 404, 34, turned(30));
+  prop(s, "\U0001FA96", cap.x - 20, cap.y - 36, 34, turned(-20));
   shelfRow(s, 800, 1020, 520, {"\U0001F4E6", "\U0001F5C3", "\U0001F9F3", "\U0001F5C4", "\U0001F4D5"}, 36, 56, 0, 0);
 }
 
+// Papers, letters and maps left on shelves all over, so that the desk and the scroll's shelf are not the only
+// pale heaps among the dark books.
+void paintStrayPapers(SceneContext& s) {
+  const std::vector<const char*> papers = {"\U0001F4C3", "\U0001F4C4", "\U0001F5DE",
+                                           "\U0001F4D1", "\U0001F4F0", "\U0001F5FA"};
+  heap(s, {20, 200, 110, 36}, papers, 6, 26, 40, 40);
+  heap(s, {150, 300, 120, 34}, papers, 6, 26, 40, 40);
+  heap(s, {30, 500, 110, 36}, papers, 5, 26, 40, 40);
+  heap(s, {800, 260, 100, 36}, papers, 6, 26, 40, 40);
+  heap(s, {900, 480, 110, 36}, papers, 6, 26, 40, 40);
+}
+
 void paintFloor(SceneContext& s) {
+  strew(s, {130, 596, 760, 70},
+        {"\U0001F4D6", "\U0001F4C3", "\U0001F4D7", "\U0001F4C4", "\U0001F58A", "\U0001F4D3", "\U0001F5DE", "\u231B",
+         "\U0001F9F6", "\U0001F4CE"},
+        46, 24, 40, 80, 0);
   heap(s, {20, 560, 230, 90}, kBooks, 14, 30, 52, 70, 0);
   heap(s, {500, 570, 200, 80}, {"\U0001F4D7", "\U0001F4D6", "\U0001F5FA", "\U0001F4C3", "\U0001F4F0"}, 10, 30, 54, 60,
        0);
@@ -146,6 +187,7 @@ void paintLibrary(SceneContext& s) {
   paintCabinet(s);
   paintDesk(s);
   paintRightBookcase(s);
+  paintStrayPapers(s);
   paintFloor(s);
 }
 

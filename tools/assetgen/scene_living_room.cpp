@@ -1,6 +1,8 @@
 // Level 1, the living room: a fireplace with candles on its mantel, a coat rail, a wall of instruments over the
 // sofa, a bookcase of knitting, books and crockery, a coffee table and a toy-strewn rug.
 
+#include <cmath>
+
 #include "tools/assetgen/scene_painting.h"
 
 namespace assetgen {
@@ -24,11 +26,47 @@ void paintWalls(SceneContext& s) {
   pictureFrame(cr, {344, 246, 44, 54}, hex(0x3A2414), hex(0xD8C0A0), hex(0x8A5A3A));
   pictureFrame(cr, {560, 258, 30, 40}, hex(0xC8963E), hex(0xB0D0E0), hex(0x6A8A4A));
   prop(s, "\U0001F4C5", 590, 226, 30, turned(-6));
+  // A shelf of trinkets over the fireplace's picture, and one under the window.
+  shelf(cr, -10, 96, 150, kWood);
+  shelfRow(s, 0, 136, 96, {"\U0001F3FA", "\U0001FA86", "\U0001F3EE", "\U0001FAB4", "\U0001F4D5", "\U0001F43B"}, 26, 40,
+           8, 160);
+  shelf(cr, 396, 292, 176, kWood);
+  shelfRow(s, 404, 566, 292, {"\U0001F4D8", "\U0001F3FA", "\U0001FAB4", "\U0001F570", "\U0001F4FB", "\U0001F43B"}, 24,
+           38, 10, 150);
+  heap(s, {400, 222, 170, 40}, {"\U0001F5BC", "\U0001F4C5", "\U0001F4DC", "\U0001F4EE", "\U0001F3F7"}, 6, 24, 34, 20);
+  // Bunting across the top of the wall.
+  const Rgba flags[] = {hex(0xC0483A), hex(0xE0B050), hex(0x3E6AA0), hex(0x5A8A4A), hex(0xE8DCC0)};
+  bunting(cr, -10, 350, 2, 26, flags, 5, 22);
+  bunting(cr, 600, 1034, 2, 30, flags + 2, 3, 22);
+}
+
+void paintWallPlates(SceneContext& s) {
+  const double plates[][3] = {{160, 330, 26}, {214, 318, 20}, {262, 334, 28}, {312, 312, 18},
+                              {190, 380, 22}, {244, 386, 18}, {296, 376, 24}};
+  const Rgba china[] = {hex(0xD8C8A8), hex(0xC8B088), hex(0xE0D4BC)},
+             rims[] = {hex(0x8A4A3A), hex(0x4A5A7A), hex(0x6A7A3A)};
+  int k = 0;
+  for (const auto& p : plates) {
+    plateRow(s.cr, p[0] - p[2], p[0] + p[2], p[1] + p[2], 2 * p[2], china[k % 3], rims[k % 3]);
+    ++k;
+  }
+  // A little shelf of odds and ends between the sofa and the bookcase, and a lamp standing by it.
+  shelf(s.cr, 744, 392, 74, kWood);
+  shelfRow(s, 748, 814, 392, {"\U0001F3FA", "\U0001F4D7", "\U0001FAB4", "\U0001F5BC"}, 24, 36, 8);
+  prop(s, "\U0001F5BC", 780, 340, 40, turned(4));
+  prop(s, "\U0001FA94", 772, 450, 34, turned(-8));
+}
+
+void paintFloor(SceneContext& s) {
+  strew(s, {0, 530, 170, 130}, {"\U0001F97F", "\U0001F45E", "\U0001FAB5", "\U0001F4E6", "\U0001F9F6", "\U0001F3B2"}, 40,
+        26, 42, 50, 30);
+  strew(s, {340, 500, 400, 44}, {"\U0001F4D6", "\U0001F97F", "\U0001F4F0", "\U0001F9F6", "\U0001F36A", "\U0001F3AE"},
+        40, 22, 34, 60, 30);
 }
 
 void paintFireplace(SceneContext& s) {
   fireplace(s.cr, {-4, 292, 124, 200}, 292, hex(0xA0583A), kWood, s.random);
-  pictureFrame(s.cr, {4, 112, 104, 92}, hex(0xB8862E), hex(0x8FB6D0), hex(0x6A8A4A));
+  pictureFrame(s.cr, {4, 112, 104, 136}, hex(0xB8862E), hex(0x8FB6D0), hex(0x6A8A4A));
   // Candles of other colours, a clock and lamps beside the candle to find.
   standing(s, "\U0001F56F", 14, 292, 58, dyed(hex(0xE04A3A), 4));
   standing(s, "\U0001F56F", 72, 292, 46, dyed(hex(0xE8D050), -6));
@@ -37,6 +75,12 @@ void paintFireplace(SceneContext& s) {
   standing(s, "\U0001FA94", 30, 292, 36, turned(0, true));
   standing(s, "\U0001F3FA", 62, 292, 30);
   standing(s, "\U0001FA94", 84, 292, 26);
+  standing(s, "\U0001F56F", 46, 292, 44, dyed(hex(0x7A5AA0), 8));
+  standing(s, "\U0001F56F", 100, 292, 38, dyed(hex(0xE08A3A), -12, 0.8));
+  standing(s, "\U0001F3EE", 4, 292, 30, turned(-6));
+  prop(s, "\U0001F4DC", 70, 244, 34, turned(-50));
+  standing(s, "\U0001F41A", 24, 292, 30, turned(10));
+  standing(s, "\U0001F95B", 118, 292, 30);
   prop(s, "\U0001F33F", 108, 216, 40, turned(80));
   prop(s, "\U0001FAB5", 44, 462, 46, turned(8));
   prop(s, "\U0001FAB5", 70, 470, 40, turned(-14, true));
@@ -64,6 +108,8 @@ void paintCoatRail(SceneContext& s) {
   prop(s, "\U0001F452", 158, 98, 46, turned(-10));
   prop(s, "\U0001F9E2", 262, 98, 36, turned(-20));
   prop(s, "\U0001F9AF", 226, 172, 60, turned(-30));
+  prop(s, "\U0001F302", 296, 164, 56, dyed(hex(0xC0483A), -18, 0.8));
+  prop(s, "\U0001F302", 216, 120, 50, hued(120, 24));
 }
 
 void paintInstruments(SceneContext& s) {
@@ -76,6 +122,11 @@ void paintInstruments(SceneContext& s) {
   prop(s, "\U0001F3B6", 740, 182, 30);
   prop(s, "\U0001F3BC", 760, 292, 34, turned(-14));
   prop(s, "\U0001F941", 610, 306, 34, turned(6));
+  const Point guitar = objectCentre(s.level, 6);
+  prop(s, "\U0001F3B8", guitar.x - 58, guitar.y + 8, 58, dyed(hex(0x4A7AC0), 24));
+  prop(s, "\U0001F3B8", guitar.x + 20, guitar.y - 40, 46, hued(110, -60));
+  nest(s, guitar.x, guitar.y, 26, 40, {"\U0001FA98", "\U0001F3B6", "\U0001F3BB", "\U0001FA95", "\U0001F3B7"}, 6, 26, 40,
+       60);
 }
 
 void paintToyShelf(SceneContext& s) {
@@ -90,6 +141,15 @@ void paintToyShelf(SceneContext& s) {
   standing(s, "\U0001F415", 610, 140, 34, turned(0, true));
   standing(s, "\U0001F3B2", 696, 140, 22, turned(12));
   standing(s, "\U0001F994", 650, 108, 26);
+  shelf(s.cr, 600, 58, 216, kWood);
+  shelfRow(s, 606, 810, 58,
+           {"\U0001FA86", "\U0001F682", "\U0001F3A0", "\U0001F6F6", "\U0001F3B2", "\U0001F43B", "\U0001FA81"}, 26, 40,
+           10, 120);
+  const Point teddy = objectCentre(s.level, 4);
+  standing(s, "\U0001F43B", teddy.x - 36, 140, 42, turned(-8));
+  standing(s, "\U0001F9F8", teddy.x + 34, 140, 50, hued(150, 6));
+  standing(s, "\U0001F9F8", teddy.x - 60, 140, 40, hued(-110, -4));
+  standing(s, "\U0001F412", teddy.x + 6, 132, 40, turned(0, true));
 }
 
 void paintBookcase(SceneContext& s) {
@@ -114,10 +174,17 @@ void paintBookcase(SceneContext& s) {
   standing(s, "\U0001F3FA", 926, 405, 56);
   standing(s, "\U0001FAB4", 970, 405, 58);
   standing(s, "\U0001F4DA", 1006, 405, 40);
-  // Crockery round the cup of tea.
-  shelfRow(s, 834, 1020, 512, {"\U0001F375", "\U0001F95B", "\U0001F376", "\U0001F963", "\U0001F36F"}, 30, 44);
-  standing(s, "\U0001FAD6", 900, 512, 44);
-  standing(s, "\U0001F375", 818, 512, 36);
+  // Crockery round the cup of tea: plates stood up at the back, cups hanging from hooks, cups and bowls in front.
+  plateRow(s.cr, 836, 1020, 508, 46, hex(0xE8E0D0), hex(0x3A5A9A));
+  for (double x = 846; x < 1020; x += 30)
+    prop(s, x < 900 ? "\u2615" : "\U0001F375", x, 432, 26, x < 900 ? dyed(hex(0x4A7AC0), 90 - x / 10) : turned(-8));
+  shelfRow(s, 834, 1020, 512, {"\U0001F375", "\U0001F95B", "\U0001F376", "\U0001F963", "\U0001F36F", "\U0001FAD6"}, 36,
+           50, 6);
+  standing(s, "\u2615", 810, 512, 44, dyed(hex(0x8AB0E0), -6, 0.9));
+  standing(s, "\U0001F375", 884, 512, 42, turned(6, true));
+  standing(s, "\u2615", 886, 512, 38, dyed(hex(0xC0483A), -8));
+  standing(s, "\u2615", 818, 512, 34, dyed(hex(0x5AA05A), 6, 0.85));
+  standing(s, "\U0001FAD6", 910, 512, 44);
   cabinet(s.cr, {830, 528, 198, 120}, hex(0x7A4A28), 2);
 }
 
@@ -143,9 +210,21 @@ void paintSofa(SceneContext& s) {
   prop(s, "\U0001F4F1", 612, 424, 26, turned(40));
   prop(s, "\U0001F9E3", 500, 420, 40, hued(180, -60));
   prop(s, "\U0001F4DA", 680, 430, 40, turned(6));
+  // Reading and knitting left all over the seat, so that the glasses' corner is no busier than the rest of it.
+  strew(s, {350, 404, 370, 70},
+        {"\U0001F4F0", "\U0001F4D6", "\U0001F9F6", "\U0001F4F1", "\U0001F3AE", "\U0001F36A", "\U0001F9E4"}, 40, 24, 36,
+        60, 60);
+  const Point glasses = objectCentre(s.level, 5);
+  nest(s, glasses.x, glasses.y, 30, 46,
+       {"\U0001F4F0", "\U0001F4D6", "\U0001F9F6", "\U0001F4F1", "\U0001F3AE", "\U0001F9E4"}, 9, 26, 40, 60, 120);
+  prop(s, "\U0001F9E6", glasses.x - 10, glasses.y + 40, 32, hued(150, 60));
+  prop(s, "\U0001F576", glasses.x + 46, glasses.y + 26, 40, turned(20));
+  prop(s, "\U0001F97D", glasses.x - 44, glasses.y + 20, 38, turned(-30));
 }
 
 void paintLeftCabinet(SceneContext& s) {
+  shelf(s.cr, 120, 424, 150, kWood);
+  shelfRow(s, 124, 266, 424, {"\U0001F4FB", "\U0001F4FC", "\U0001F4DA", "\U0001F3FA", "\U0001F4BF"}, 24, 36, 6);
   cabinet(s.cr, {118, 494, 150, 140}, hex(0x7A4A28), 2);
   roundedRect(s.cr, 112, 488, 162, 12, 3);
   fillVertical(s.cr, 488, 500, lighter(kWood, 0.3), darker(kWood, 0.1));
@@ -158,6 +237,11 @@ void paintLeftCabinet(SceneContext& s) {
   prop(s, "\U0001F4FC", 168, 486, 30, turned(-10));
   prop(s, "\U0001F4BF", 118, 470, 26);
   prop(s, "\U0001F4FA", 260, 446, 34, turned(8));
+  const Point camera = objectCentre(s.level, 8);
+  prop(s, "\U0001F4F8", camera.x + 50, camera.y - 4, 42, dyed(hex(0x8AB0D0), 12));
+  prop(s, "\U0001F4F9", camera.x - 34, camera.y + 14, 40, turned(-14, true));
+  nest(s, camera.x, camera.y + 6, 30, 42,
+       {"\U0001F4FC", "\U0001F4BF", "\U0001F4FB", "\u260E", "\U0001F50C", "\U0001F3A5"}, 7, 26, 36, 40);
   // A tall plant on the floor between the cabinet and the sofa.
   standing(s, "\U0001FAB4", 294, 520, 110);
 }
@@ -174,23 +258,35 @@ void paintCoffeeTable(SceneContext& s) {
   standing(s, "\U0001F4D5", 460, 578, 30, hued(0, 10));
   standing(s, "\U0001F56F", 394, 578, 30, dyed(hex(0xE8D050)));
   standing(s, "\U0001F3EE", 318, 566, 26, turned(10));
-  // Other clocks crowding the alarm clock.
-  standing(s, "\u23F1", 332, 560, 30, turned(-10));
-  prop(s, "\u23F0", 262, 528, 30, hued(180, -20));
+  // Other clocks and red things crowding the alarm clock.
+  const Point clock = objectCentre(s.level, 3);
+  standing(s, "\U0001F570", clock.x - 44, 578, 50);
+  standing(s, "\u23F0", clock.x + 40, 578, 44, hued(170, 10));
+  standing(s, "\u23F1", clock.x + 14, 560, 32, turned(-10));
+  prop(s, "\u23F0", clock.x - 30, clock.y - 26, 34, hued(60, -24));
+  nest(s, clock.x, clock.y + 4, 28, 40, {"\U0001F34E", "\U0001F4D5", "\U0001F381", "\U0001F352", "\U0001F96B"}, 7, 24,
+       36, 30);
   standing(s, "\U0001F570", 380, 578, 30);
 }
 
 void paintRug(SceneContext& s) {
   patternedRug(s.cr, {170, 548, 840, 180}, hex(0xC89440), hex(0x8A2E26), hex(0x2E3A66));
-  // Toys everywhere, and a little heap of brass and gold round the key.
-  heap(s, {190, 600, 290, 50}, {"\U0001F9E9", "\U0001F3B2", "\U0001FA80", "\U0001F9F1", "\U0001F9F8"}, 12, 22, 38, 50,
-       0);
-  heap(s, {490, 580, 170, 70},
-       {"\U0001FA99", "\U0001F514", "\U0001F3C5", "\U0001F4EF", "\U0001F3BA", "\U0001F9E9", "\U0001F9C0"}, 16, 22, 46,
+  // Toys, books and games over the whole rug, so that no part of it is bare.
+  strew(s, {190, 590, 800, 90},
+        {"\U0001F9E9", "\U0001F3B2", "\U0001FA80", "\U0001F9F1", "\U0001F4D6", "\U0001F682", "\U0001F4DA", "\U0001F3AE",
+         "\U0001F9F6", "\U0001FA81", "\U0001F3C0", "\U0001F697"},
+        44, 24, 40, 60, 40);
+  // A heap of brass and gold round the key, with old keys and keys of other metals among the coins.
+  const Point key = objectCentre(s.level, 1);
+  heap(s, {key.x - 80, key.y - 40, 160, 80},
+       {"\U0001FA99", "\U0001F514", "\U0001F3C5", "\U0001F4EF", "\U0001F9C0", "\U0001FA99", "\U0001F947"}, 18, 22, 42,
        60, 0);
-  prop(s, "\U0001F5DD", 300, 644, 48, turned(-30));
-  prop(s, "\U0001F511", 676, 630, 40, greyed(-60));
-  prop(s, "\U0001F5DD", 626, 600, 40, turned(70));
+  prop(s, "\U0001F5DD", key.x - 46, key.y + 18, 46, turned(-30));
+  prop(s, "\U0001F511", key.x + 52, key.y - 20, 42, greyed(-60));
+  prop(s, "\U0001F5DD", key.x + 38, key.y + 30, 40, turned(70));
+  prop(s, "\U0001F511", key.x - 20, key.y - 38, 36, dyed(hex(0xC87850), 120, 0.8));
+  nest(s, key.x, key.y, 28, 44, {"\U0001FA99", "\U0001F3C5", "\U0001F9E9", "\U0001F514"}, 8, 22, 34, 80);
+  prop(s, "\U0001F5DD", 300, 644, 44, turned(-30));
   heap(s, {680, 590, 150, 60}, {"\U0001F9F1", "\U0001F3B2", "\U0001F9E9", "\U0001F9F6", "\U0001F4D6", "\U0001F682"}, 12,
        26, 48, 40, 180);
   prop(s, "\U0001F408", 780, 566, 56, turned(0, true));
@@ -200,6 +296,8 @@ void paintRug(SceneContext& s) {
 
 void paintLivingRoom(SceneContext& s) {
   paintWalls(s);
+  paintWallPlates(s);
+  paintFloor(s);
   paintFireplace(s);
   paintCoatRail(s);
   paintInstruments(s);
@@ -222,10 +320,11 @@ const LevelDesign kLivingRoom{
          .look = turned(77),
          .covers = {{{.emoji = "\U0001F9E9", .dx = 18, .dy = 18, .size = 26, .look = hued(-150, 30)}}}},
         // cup of tea, among the crockery, a small cup in front
-        {.size = 48,
+        {.size = 46,
          .look = blended(-6, hex(0x836042), 0.25, -0.1, true),
          .dy = 4,
-         .covers = {{{.emoji = "\U0001F375", .dx = -20, .dy = 16, .size = 26, .look = {}}}}},
+         .covers = {{{.emoji = "\U0001F375", .dx = -20, .dy = 16, .size = 26, .look = {}},
+                     {.emoji = "\U0001F963", .dx = 20, .dy = 18, .size = 24, .look = turned(8)}}}},
         // alarm clock, on the coffee table among red things, an apple in front
         {.size = 48,
          .look = {.degrees = 10, .mirrored = false, .tone = {.lightness = -0.12}},
@@ -247,11 +346,12 @@ const LevelDesign kLivingRoom{
          .look = turned(-14),
          .covers = {{{.emoji = "\U0001FA98", .dx = 22, .dy = 24, .size = 30, .look = turned(-10)}}}},
         // candle, among candles
-        {.size = 61,
-         .look = {.degrees = 37, .mirrored = false, .tone = {.dye = hex(0xE8B878, 0.35)}},
+        {.size = 60,
+         .look = {.degrees = 38, .mirrored = false, .tone = {.lightness = -0.08, .dye = hex(0xE0A868, 0.4)}},
          .dx = 4,
          .dy = -2,
-         .covers = {{{.emoji = "\U0001F33F", .dx = 14, .dy = 24, .size = 28, .look = turned(-30)}}}},
+         .covers = {{{.emoji = "\U0001F33F", .dx = 14, .dy = 24, .size = 28, .look = turned(-30)},
+                     {.emoji = "\U0001F56F", .dx = -22, .dy = 18, .size = 26, .look = dyed(hex(0xC0483A), -6)}}}},
         // camera, among radios and tapes, headphones over a corner
         {.size = 50,
          .look = {.degrees = -8, .mirrored = false, .tone = {.lightness = -0.1}},

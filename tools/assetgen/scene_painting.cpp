@@ -1,9 +1,14 @@
 #include "tools/assetgen/scene_painting.h"
 
+#include <array>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <mutex>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "content/level_content.h"
 #include "tools/assetgen/canvas.h"
@@ -31,8 +36,16 @@ const LevelDesign& levelDesign(int level) {
   return *kDesigns[level - 1];
 }
 
-void paintLevelScene(cairo_t* cr, int level) {
-  // The scene is painted at full size on its own picture, so the level cards get exactly the same scene.
+Point objectCentre(int level, int object) {
+  const auto [x, y] = drawnCentre(level, object);
+  const ObjectStaging& staging = levelDesign(level).objects[static_cast<size_t>(object - 1)];
+  return {x + staging.dx, y + staging.dy};
+}
+
+namespace {
+
+// The scene painted at full size, with the pieces that cover its objects.
+Canvas paintScene(int level) {
   Canvas canvas(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
   const LevelDesign& design = levelDesign(level);
   SceneContext scene{canvas.cr(), Random(seedFromName("scene " + std::to_string(level))), design.style, level};
@@ -40,13 +53,50 @@ void paintLevelScene(cairo_t* cr, int level) {
   // What covers an object lies over everything else around it. It is placed from the whole pixel the game draws
   // the object's picture at, as the picture places it, so that the two copies coincide exactly.
   for (int k = 1; k <= kObjectsPerLevel; ++k) {
-    const ObjectStaging& staging = design.objects[static_cast<size_t>(k - 1)];
-    const auto [x, y] = drawnCentre(level, k);
-    const double cx = x + staging.dx, cy = y + staging.dy;
-    for (const Cover& cover : staging.covers) {
-      if (cover.emoji) prop(scene, cover.emoji, cx + cover.dx, cy + cover.dy, cover.size, cover.look);
+    const Point centre = objectCentre(level, k);
+    for (const Cover& cover : design.objects[static_cast<size_t>(k - 1)].covers) {
+      if (cover.emoji) prop(scene, cover.emoji, centre.x + cover.dx, centre.y + cover.dy, cover.size, cover.look);
     }
   }
+  cairo_surface_flush(canvas.surface());
+  return canvas;
+}
+
+// Each level's scene is painted once a run, however many pictures show it (the background, the level card, the
+// measure's composite), whichever thread asks first. It is kept as plain pixels rather than as a cairo surface, so
+// that nothing of cairo's is alive when the fonts are let go at the end (releaseFonts), and every user draws from a
+// surface of its own.
+struct ScenePixels {
+  std::once_flag painted;
+  std::vector<std::uint32_t> argb;  // premultiplied, rows of kDesignWidth
+};
+
+const std::vector<std::uint32_t>& scenePixels(int level) {
+  static std::array<ScenePixels, kLevelCount> scenes;
+  ScenePixels& scene = scenes[static_cast<size_t>(level - 1)];
+  std::call_once(scene.painted, [&] {
+    const Canvas canvas = paintScene(level);
+    const int width = canvas.width(), height = canvas.height();
+    const int stride = cairo_image_surface_get_stride(canvas.surface());
+    const unsigned char* data = cairo_image_surface_get_data(canvas.surface());
+    scene.argb.resize(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+      std::memcpy(&scene.argb[static_cast<size_t>(y) * width], data + y * stride, sizeof(std::uint32_t) * width);
+  });
+  return scene.argb;
+}
+
+}  // namespace
+
+void paintLevelScene(cairo_t* cr, int level) {
+  const std::vector<std::uint32_t>& argb = scenePixels(level);
+  const int width = static_cast<int>(kDesignWidth), height = static_cast<int>(kDesignHeight);
+  Canvas canvas(width, height);
+  const int stride = cairo_image_surface_get_stride(canvas.surface());
+  unsigned char* data = cairo_image_surface_get_data(canvas.surface());
+  for (int y = 0; y < height; ++y)
+    std::memcpy(data + y * stride, &argb[static_cast<size_t>(y) * width], sizeof(std::uint32_t) * width);
+  cairo_surface_mark_dirty(canvas.surface());
   cairo_save(cr);
   cairo_set_source_surface(cr, canvas.surface(), 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);

@@ -29,7 +29,7 @@ struct ObjectStaging {
   double size = 64;  // the glyph's longer side, pixels
   EmojiLook look;
   double dx = 0, dy = 0;  // from the box's centre, pixels
-  std::array<Cover, 2> covers{};
+  std::array<Cover, 3> covers{};
 };
 
 // A level's whole painting: the style every thing in it is drawn with, the painter of the scene, and its ten
@@ -43,8 +43,17 @@ struct LevelDesign {
 // The design of level `level` (1 to 9).
 const LevelDesign& levelDesign(int level);
 
+// Where object `object` (1 to 10) of level `level` is drawn on the scene: the centre of its glyph, in pixels, as
+// the game places its picture and the staging places the glyph in it. Painters nest clutter and look-alikes
+// round it.
+struct Point {
+  double x, y;
+};
+Point objectCentre(int level, int object);
+
 // Paints level `level`'s whole 1024 x 768 scene onto cr (which may be scaled, for the level cards), without the
-// objects themselves (they are separate pictures the game draws on top) but with the pieces that cover them.
+// objects themselves (they are separate pictures the game draws on top) but with the pieces that cover them. The
+// scene is painted once a run and kept, so the background and the level card show exactly the same painting.
 void paintLevelScene(cairo_t* cr, int level);
 
 // Each theme's design, one per level in order.

@@ -225,6 +225,42 @@ void pegRail(cairo_t* cr, double x0, double x1, double y, Rgba wood, int pegs) {
   }
 }
 
+void bunting(cairo_t* cr, double x0, double x1, double y, double sag, const Rgba* colours, int count, double flag) {
+  auto at = [&](double x) {
+    const double t = (x - x0) / (x1 - x0);
+    return y + sag * 4 * t * (1 - t);
+  };
+  int k = 0;
+  for (double x = x0 + flag * 0.1; x + flag < x1; x += flag * 1.1, ++k) {
+    const double ya = at(x), yb = at(x + flag);
+    cairo_move_to(cr, x, ya);
+    cairo_line_to(cr, x + flag, yb);
+    cairo_line_to(cr, x + flag / 2, (ya + yb) / 2 + flag * 1.1);
+    cairo_close_path(cr);
+    setColor(cr, colours[k % count]);
+    cairo_fill_preserve(cr);
+    edge(cr, darker(colours[k % count], 0.45), 1);
+  }
+  cairo_move_to(cr, x0, at(x0));
+  for (double x = x0; x <= x1; x += 8) cairo_line_to(cr, x, at(x));
+  edge(cr, hex(0x4A3A2A), 1.5);
+}
+
+void plateRow(cairo_t* cr, double x0, double x1, double baseY, double size, Rgba china, Rgba rim) {
+  int k = 0;
+  for (double x = x0 + size / 2; x + size / 2 <= x1; x += size * 0.8, ++k) {
+    // Every other plate a little larger and a shade darker, so that the row reads as separate plates.
+    const double r = size / 2 * (k % 2 ? 1.1 : 0.95);
+    const Rgba c = k % 2 ? darker(china, 0.08) : china;
+    ellipse(cr, x, baseY - r, r, r);
+    setColor(cr, c);
+    cairo_fill_preserve(cr);
+    edge(cr, darker(rim, 0.3), 1.5);
+    ellipse(cr, x, baseY - r, r * 0.68, r * 0.68);
+    edge(cr, withAlpha(rim, 0.8), r * 0.16);
+  }
+}
+
 void fireplace(cairo_t* cr, Area a, double mantelTop, Rgba brick, Rgba mantel, Random& random) {
   bricks(cr, {a.x, mantelTop + 14, a.w, a.y + a.h - mantelTop - 14}, 34, 17, brick, darker(brick, 0.35), random);
   const double openX = a.x + a.w * 0.2, openW = a.w * 0.6, openTop = mantelTop + 60;

@@ -36,6 +36,12 @@ void stripedCloth(cairo_t* cr, Area area, double degrees, const Rgba* colours, i
 // on), from top to bottom.
 void shelvesCase(cairo_t* cr, Area area, Rgba wood, const double* shelfTops, int shelves);
 
+// A string of pennants hanging from x0 to x1, sagging by `sag` below y in the middle, in the colours in turn.
+void bunting(cairo_t* cr, double x0, double x1, double y, double sag, const Rgba* colours, int count, double flag);
+
+// Plates stood up side by side from x0 to x1 on a shelf line, about `size` high: `china` with rims of `rim`.
+void plateRow(cairo_t* cr, double x0, double x1, double baseY, double size, Rgba china, Rgba rim);
+
 // A wooden rail with pegs along it from x0 to x1, for things that hang.
 void pegRail(cairo_t* cr, double x0, double x1, double y, Rgba wood, int pegs);
 

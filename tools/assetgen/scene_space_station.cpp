@@ -75,6 +75,24 @@ void frame(cairo_t* cr, double cx, double cy, double rx, double ry, bool round) 
   }
 }
 
+// Round gauges with needles, in a row.
+void gauges(cairo_t* cr, double x, double y, int count, double r, Random& random) {
+  for (int i = 0; i < count; ++i) {
+    const double cx = x + i * (2 * r + 8);
+    ellipse(cr, cx, y, r, r);
+    fillVertical(cr, y - r, y + r, hex(0xF0F2F6), hex(0xB8C0CC), true);
+    setColor(cr, hex(0x3A4456));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    const double a = random.range(-2.6, -0.5);
+    cairo_move_to(cr, cx, y);
+    cairo_line_to(cr, cx + r * 0.8 * std::cos(a), y + r * 0.8 * std::sin(a));
+    setColor(cr, hex(0xC83A2A));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+  }
+}
+
 void paintHull(SceneContext& s) {
   cairo_t* cr = s.cr;
   wallGradient(cr, 0, 768, hex(0xA8B2C2), hex(0x7A8498));
@@ -116,6 +134,8 @@ void paintWindows(SceneContext& s) {
   heap(s, {330, 50, 330, 180}, {"\U0001FAA8", "\U0001F311", "\U0001F4AB", "\U0001F4E1", "\U0001F320", "\U0001FAA8"}, 16,
        18, 44, 180, 0);
   prop(s, "\U0001F680", 600, 80, 36, hued(150, 45));
+  strew(s, {316, 36, 356, 208}, {"\U0001FAA8", "\U0001F311", "\U0001F4AB", "\U0001FAA8", "\u2B50", "\U0001F315"}, 48,
+        16, 34, 180, 0);
   frame(s.cr, 494, 140, 186, 110, false);
   // The porthole at the right: satellites, antennas and debris round the satellite.
   space(s, 972, 344, 64, 64, true);
@@ -131,6 +151,10 @@ void paintInstrumentShelf(SceneContext& s) {
   shelfRow(s, 16, 284, 165, {"\U0001F52C", "\U0001F4E1", "\U0001F9EA", "\U0001F526", "\U0001F9ED", "\u2697"}, 34, 60, 0,
            0);
   standing(s, "\U0001F52D", 250, 165, 40, dyed(hex(0xE0A030)));
+  const Point telescope = objectCentre(s.level, 6);
+  standing(s, "\U0001F52D", telescope.x - 50, 165, 44, dyed(hex(0x4A8AD8), 0, 0.9));
+  standing(s, "\U0001F52D", telescope.x + 30, 150, 34,
+           {.degrees = -20, .mirrored = true, .tone = {.dye = hex(0xE05A4A, 0.9)}});
   shelf(s.cr, 10, 262, 276, hex(0x5A6478));
   shelfRow(s, 16, 284, 262, {"\U0001F4E6", "\U0001F9F0", "\U0001F9EA", "\U0001FAAB", "\U0001F9EB", "\U0001F4BE"}, 30,
            56, 0, 0);
@@ -184,6 +208,10 @@ void paintStarChart(SceneContext& s) {
   heap(s, {310, 300, 300, 150}, {"\U0001F31B", "\U0001F31C", "\U0001F317", "\U0001F313", "\U0001F320", "\U0001F4AB"},
        10, 26, 44, 40, 0);
   variants(s, {320, 310, 280, 130}, "\U0001F319", 2, 30, 40, 40);
+  const Point comet = objectCentre(s.level, 9);
+  prop(s, "\U0001F320", comet.x + 44, comet.y + 26, 40, turned(-20));
+  prop(s, "\U0001F320", comet.x - 40, comet.y - 30, 34, turned(40));
+  prop(s, "\U0001F4AB", comet.x + 30, comet.y - 36, 30);
   frame(cr, 460, 372, 160, 82, false);
 }
 
@@ -197,6 +225,9 @@ void paintBench(SceneContext& s) {
   shelfRow(s, 176, 466, 600, kGadgets, 28, 52, 10, 0);
   prop(s, "\U0001FAAB", 216, 580, 34, turned(-20));
   prop(s, "\U0001F50B", 320, 576, 30, dyed(hex(0x3A6AD0), 30));
+  const Point battery = objectCentre(s.level, 10);
+  prop(s, "\U0001FAAB", battery.x - 44, battery.y + 4, 40, turned(-30));
+  prop(s, "\U0001F50B", battery.x + 42, battery.y - 20, 38, dyed(hex(0xE05A4A), 60, 0.9));
   heap(s, {180, 520, 280, 60}, {"\U0001F527", "\U0001F529", "\u2699", "\U0001F6E0", "\U0001F50C"}, 8, 24, 40, 180, 0);
 }
 
@@ -222,6 +253,16 @@ void paintConsole(SceneContext& s) {
     setColor(cr, lights[i % 4]);
     cairo_fill(cr);
   }
+  for (int row = 0; row < 3; ++row) {
+    for (int i = 0; i < 10; ++i) {
+      const double x = 716 + i * 30, y = 560 + row * 30;
+      roundedRect(cr, x, y, 22, 18, 3);
+      const Rgba keys[] = {hex(0x3A4456), hex(0x5A6A80), hex(0xC83A2A), hex(0x3A8A5A), hex(0xE0C05A)};
+      setColor(cr, keys[(row * 7 + i * 3) % 5]);
+      cairo_fill(cr);
+    }
+  }
+  gauges(cr, 730, 650, 9, 12, s.random);
   // Planet models on the console round the ringed planet.
   shelfRow(s, 706, 820, 520, {"\U0001F315", "\U0001F30E", "\U0001F311", "\U0001F318", "\U0001F52E"}, 30, 50, 0, 0);
   variants(s, {760, 470, 140, 40}, "\U0001FA90", 2, 32, 44, 30);
@@ -235,24 +276,6 @@ void paintConsole(SceneContext& s) {
   prop(s, "\U0001F47D", 990, 586, 30, dyed(hex(0x4AB04A)));
   prop(s, "\U0001F47D", 830, 570, 28, dyed(hex(0xB05AC0), -20));
   prop(s, "\U0001F47E", 850, 590, 36);
-}
-
-// Round gauges with needles, in a row.
-void gauges(cairo_t* cr, double x, double y, int count, double r, Random& random) {
-  for (int i = 0; i < count; ++i) {
-    const double cx = x + i * (2 * r + 8);
-    ellipse(cr, cx, y, r, r);
-    fillVertical(cr, y - r, y + r, hex(0xF0F2F6), hex(0xB8C0CC), true);
-    setColor(cr, hex(0x3A4456));
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
-    const double a = random.range(-2.6, -0.5);
-    cairo_move_to(cr, cx, y);
-    cairo_line_to(cr, cx + r * 0.8 * std::cos(a), y + r * 0.8 * std::sin(a));
-    setColor(cr, hex(0xC83A2A));
-    cairo_set_line_width(cr, 2);
-    cairo_stroke(cr);
-  }
 }
 
 void paintRacks(SceneContext& s) {
@@ -271,6 +294,23 @@ void paintRacks(SceneContext& s) {
   }
   heap(s, {300, 540, 380, 50}, {"\U0001F39A", "\U0001F39B", "\U0001F50C", "\U0001F4A1", "\U0001F9F2", "\U0001F4BD"}, 10,
        24, 40, 20, 0);
+  // Crates, bottles and spare parts along the floor between the bench and the console, and panels of lights.
+  shelf(cr, 470, 640, 236, hex(0x5A6478));
+  shelfRow(s, 474, 702, 640,
+           {"\U0001F4E6", "\U0001F6E2", "\U0001F9EF", "\U0001F5C4", "\U0001F9F0", "\U0001F9EA", "\U0001F4E1"}, 30, 52,
+           0, 0);
+  shelf(cr, 200, 652, 270, hex(0x5A6478));
+  shelfRow(s, 204, 466, 652, {"\U0001F4E6", "\U0001F9EA", "\U0001F4BE", "\U0001F9F2", "\U0001F5C3"}, 22, 34, 0, 0);
+  for (int i = 0; i < 6; ++i) {
+    roundedRect(cr, 632, 316 + i * 26, 48, 20, 3);
+    setColor(cr, hex(0x1E2A3A));
+    cairo_fill(cr);
+    for (int k = 0; k < 4; ++k) {
+      ellipse(cr, 640 + k * 11, 326 + i * 26, 3, 3);
+      setColor(cr, (i + k) % 3 ? hex(0x5AD08A) : hex(0xE05A5A));
+      cairo_fill(cr);
+    }
+  }
   // A locker of suits and helmets at the right.
   heap(s, {704, 300, 186, 150},
        {"\U0001FA96", "\U0001F97D", "\U0001F9E4", "\U0001F9BA", "\U0001F392", "\U0001F97E", "\U0001F9EF", "\U0001F4E1"},
@@ -329,7 +369,7 @@ const LevelDesign kSpaceStation{
          .covers = {{{.emoji = "\U0001F9EA", .dx = 18, .dy = 16, .size = 26, .look = {}}}}},
         // robot, among the computers
         {.size = 48,
-         .look = turned(6),
+         .look = {.degrees = 15, .tone = {.lightness = -0.08}},
          .dy = 4,
          .covers = {{{.emoji = "\U0001F579", .dx = 18, .dy = 16, .size = 24, .look = {}},
                      {.emoji = "\U0001F4DF", .dx = -18, .dy = -10, .size = 20, .look = {}}}}},

@@ -50,6 +50,26 @@ void paintRoom(SceneContext& s) {
   window(cr, {430, 40, 150, 120}, hex(0x9ED0EA), hex(0xDDEFF7), hex(0x6A6A6A), hex(0x4A6A8A));
 }
 
+// A rail on the wall with things hanging from it.
+void toolRail(SceneContext& s, double x0, double x1, double y, const std::vector<const char*>& kinds, double minSize,
+              double maxSize) {
+  roundedRect(s.cr, x0, y - 4, x1 - x0, 8, 3);
+  fillVertical(s.cr, y - 4, y + 4, hex(0x8A8A8A), hex(0x4A4A4A));
+  hangingRow(s, x0 + 4, x1 - 4, y, kinds, minSize, maxSize, 14, 0);
+}
+
+// The walls round the shelves hung with coils, ropes, saws and cloths, so that no stretch of boards is bare.
+void paintWallRails(SceneContext& s) {
+  const std::vector<const char*> hung = {"\U0001FAA2", "\U0001F9E4", "\u26D3",     "\U0001FA9D", "\U0001F9F9",
+                                         "\U0001F6E0", "\u26CF",     "\U0001F9F5", "\U0001FA96", "\U0001F97D"};
+  toolRail(s, 690, 1024, 14, hung, 34, 60);
+  toolRail(s, 620, 690, 14, hung, 30, 44);
+  toolRail(s, 0, 150, 300, hung, 34, 54);
+  toolRail(s, 150, 404, 360, hung, 32, 52);
+  toolRail(s, 870, 1024, 300, hung, 34, 56);
+  toolRail(s, 870, 1024, 380, {"\U0001F9EF", "\U0001F4FB", "\U0001F50C", "\U0001FAAB", "\U0001F9F4"}, 30, 44);
+}
+
 void paintPegboard(SceneContext& s) {
   cairo_t* cr = s.cr;
   roundedRect(cr, 6, 24, 384, 250, 6);
@@ -79,13 +99,17 @@ void paintLeftShelf(SceneContext& s) {
   shelfRow(s, 160, 396, 330, {"\U0001F9EF", "\U0001F96B", "\U0001F6E2", "\U0001F96B", "\U0001FAA3", "\U0001F3A8"}, 30,
            56, 0, 0);
   standing(s, "\U0001F9F2", 360, 330, 34, hued(180));
+  const Point magnet = objectCentre(s.level, 4);
+  standing(s, "\U0001F9EF", magnet.x - 42, 330, 50);
+  standing(s, "\U0001F9F2", magnet.x + 40, 330, 40, hued(50, 10));
+  standing(s, "\U0001F96B", magnet.x + 10, 314, 34, turned(8));
 }
 
 void paintMiddleWall(SceneContext& s) {
   shelf(s.cr, 410, 230, 270, hex(0x6A4A2A));
   shelfRow(s, 414, 676, 230, {"\U0001F3A8", "\U0001FAD9", "\U0001F96B", "\U0001F9F4", "\U0001F6E2", "\U0001FAA3"}, 34,
            60, 0, 50);
-  heap(s, {420, 250, 260, 150}, {"\U0001FAA2", "\u26D3", "\U0001F9E4", "\U0001F5D3", "\U0001F4C5", "\U0001FA9D"}, 10,
+  heap(s, {420, 250, 260, 150}, {"\U0001FAA2", "\u26D3", "\U0001F9E4", "\U0001FA9D", "\U0001F9F7", "\U0001FA9D"}, 10,
        36, 70, 30, 0);
   prop(s, "\U0001F570", 600, 300, 44);
   prop(s, "\U0001F4A1", 460, 190, 30);
@@ -102,6 +126,10 @@ void paintRightShelves(SceneContext& s) {
   // Lamps, bulbs and batteries round the torch.
   shelfRow(s, 880, 1022, 160, {"\U0001F4A1", "\U0001F50B", "\U0001F3EE", "\U0001F50C", "\U0001F56F", "\U0001FAAB"}, 30,
            52, 0, 0);
+  const Point torch = objectCentre(s.level, 8);
+  prop(s, "\U0001F526", torch.x - 50, torch.y + 4, 44, dyed(hex(0xE05A4A), 30, 0.9));
+  prop(s, "\U0001F526", torch.x + 8, torch.y - 34, 36, dyed(hex(0xE0A030), -150, 0.9));
+  nest(s, torch.x, torch.y + 4, 28, 40, {"\U0001F50B", "\U0001FAAB", "\U0001F4A1", "\U0001F50C"}, 6, 24, 36, 30);
   shelf(s.cr, 690, 270, 334, hex(0x6A4A2A));
   shelfRow(s, 700, 1022, 270, {"\U0001F4E6", "\U0001FAA3", "\U0001F9F4", "\U0001F6E2", "\U0001F3A8", "\U0001F5C3"}, 34,
            60, 0, 40);
@@ -171,6 +199,10 @@ void paintToolChest(SceneContext& s) {
 
 void paintWoodStack(SceneContext& s) {
   cairo_t* cr = s.cr;
+  strew(s, {160, 596, 864, 70},
+        {"\U0001FAB5", "\U0001F4E6", "\u2699", "\U0001F4CE", "\U0001F9F7", "\U0001F517", "\U0001F9FB", "\U0001FAA3",
+         "\U0001F9E4"},
+        48, 22, 40, 90, 0);
   for (int i = 0; i < 5; ++i)
     plank(cr, 40 + i * 20, 560, 20, 200, 10 - i * 4, mix(hex(0xC8A060), hex(0xA07040), i / 5.0));
   prop(s, "\U0001FAB5", 130, 620, 60, turned(-10));
@@ -185,6 +217,7 @@ void paintWoodStack(SceneContext& s) {
 
 void paintWorkshop(SceneContext& s) {
   paintRoom(s);
+  paintWallRails(s);
   paintPegboard(s);
   paintLeftShelf(s);
   paintRightShelves(s);
