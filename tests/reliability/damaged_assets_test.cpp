@@ -10,11 +10,13 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/game_screens.h"
 #include "app/globals.h"
+#include "content/asset_names.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/backend/sound_file_check.h"
 #include "engine/engine.h"
@@ -27,6 +29,7 @@
 #include "menu/hello_world.h"
 #include "reliability/damaged_folder.h"
 #include "reliability/hostile_files.h"
+#include "support/bounded_run.h"
 #include "support/globals_guard.h"
 #include "support/headless_game.h"
 
@@ -273,6 +276,7 @@ TEST(HostileAsset, APictureIsAnEmptyButtonAndOneLine) {
   const HostileCase cases[] = {
       {Hostile::Folder, "is a folder, not a file"},
       {Hostile::Pipe, "is a pipe, not a file"},
+      {Hostile::Socket, "is a socket, not a file"},
       {Hostile::EndlessDevice, "is a device, not a file"},
       {Hostile::HugePicture, "20000 x 20000 pixels, more than 8192 on a side"},
   };
@@ -292,37 +296,55 @@ TEST(HostileAsset, APictureIsAnEmptyButtonAndOneLine) {
   }
 }
 
+// Each case plays in a child process within a gigabyte and twenty seconds: a description that expands inside the
+// property-list reader would otherwise take the machine's memory with it.
 TEST(HostileAsset, AParticleDescriptionIsAnEmptyEffectAndOneLine) {
   registerGameScreens();
   testing_support::ProgramGlobals globals;
   const HostileCase cases[] = {
-      {Hostile::Folder, "is a folder, not a file"},       {Hostile::Pipe, "is a pipe, not a file"},
-      {Hostile::RandomDevice, "is a device, not a file"}, {Hostile::DeepXml, "larger than 16 KB"},
-      {Hostile::DeepBinary, "larger than 16 KB"},         {Hostile::CostlyParticles, "too costly to draw"},
+      {Hostile::Folder, "is a folder, not a file"},
+      {Hostile::Pipe, "is a pipe, not a file"},
+      {Hostile::Socket, "is a socket, not a file"},
+      {Hostile::RandomDevice, "is a device, not a file"},
+      {Hostile::DeepXml, "larger than 16 KB"},
+      {Hostile::DeepBinary, "larger than 16 KB"},
+      {Hostile::DoublingBinary, "would expand to more than 4096 objects"},
+      {Hostile::CostlyParticles, "too costly to draw"},
   };
   for (const HostileCase& c : cases) {
     SCOPED_TRACE(hostileName(c.kind));
     DamagedFolder folder(testing_support::generatedAssets());
     makeHostile(c.kind, folder.clear("particle_hint.plist"));
-    HINTS = 0;
-    testing_support::HeadlessGame game({.assets = folder.path()});
-    game.director().runWithScene(buildLevelScene(game.engine, 1));
-    HiddenObjectLevel* level = runningScreen<HiddenObjectLevel>(game);
-    ASSERT_NE(level, nullptr);
-    for (int i = 0; i < 2; ++i) {
-      game.tap(level->hintButton->position());
-      game.stepSeconds(0.5);
-    }
-    EXPECT_EQ(HINTS, 1);
-    int effects = 0;
-    for (const auto& child : level->children()) {
-      if (child->typeName() != "Particles") continue;
-      ++effects;
-      EXPECT_FALSE(static_cast<const engine::ParticleSystem*>(child.get())->isValid());
-    }
-    EXPECT_EQ(effects, 2);
-    expectOneLineSaying(game.engine.log().lines(), "\"particle_hint.plist\"", c.reason);
-    HINTS = 0;
+    // What the child saw: the hints left, the effects and how many of them are valid, then the log's lines.
+    const testing_support::BoundedRun run = testing_support::runBounded([&folder] {
+      HINTS = 0;
+      testing_support::HeadlessGame game({.assets = folder.path()});
+      game.director().runWithScene(buildLevelScene(game.engine, 1));
+      HiddenObjectLevel* level = runningScreen<HiddenObjectLevel>(game);
+      if (!level) return std::string("no level");
+      for (int i = 0; i < 2; ++i) {
+        game.tap(level->hintButton->position());
+        game.stepSeconds(0.5);
+      }
+      int effects = 0, valid = 0;
+      for (const auto& child : level->children()) {
+        if (child->typeName() != "Particles") continue;
+        ++effects;
+        valid += static_cast<const engine::ParticleSystem*>(child.get())->isValid() ? 1 : 0;
+      }
+      std::string seen = std::to_string(HINTS) + " " + std::to_string(effects) + " " + std::to_string(valid);
+      for (const std::string& line : game.engine.log().lines()) seen += "\n" + line;
+      const bool stillThere = runningScreen<HiddenObjectLevel>(game) == level;
+      return stillThere ? seen : "the level went away";
+    });
+    ASSERT_EQ(run.end, testing_support::BoundedRun::End::Finished) << "the game " << run.what();
+    std::istringstream seen(run.output);
+    std::string counts;
+    std::getline(seen, counts);
+    EXPECT_EQ(counts, "1 2 0") << "one hint left, and both effects of the hint empty";
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(seen, line);) lines.push_back(line);
+    expectOneLineSaying(lines, "\"particle_hint.plist\"", c.reason);
   }
 }
 
@@ -333,7 +355,9 @@ TEST(HostileAsset, ASoundIsSilenceAndOneLine) {
       {Hostile::Pipe, "is a pipe, not a file"},
       {Hostile::EndlessDevice, "is a device, not a file"},
       {Hostile::RandomDevice, "is a device, not a file"},
+      {Hostile::Socket, "is a socket, not a file"},
       {Hostile::WavAtOneHertz, "the sample rate 1 Hz is outside 8 to 192 kHz"},
+      {Hostile::LongWav, "the effect could play for 300 s, more than the 180 s an effect may"},
   };
   for (const HostileCase& c : cases) {
     SCOPED_TRACE(hostileName(c.kind));
@@ -356,6 +380,44 @@ TEST(HostileAsset, WavSampleRatesAreReadFromTheFormatChunk) {
   EXPECT_EQ(engine::wavSampleRate(bytesOf(withList)), 44100u);
   EXPECT_FALSE(engine::wavSampleRate(bytesOf("RIFF\0\0\0\0WAVE")));
   EXPECT_FALSE(engine::wavSampleRate(bytesOf("ID3 not a wav")));
+}
+
+// How long a sound can play is read from its header and the fewest bits a second its format spends, so that a
+// small file that would decode to gigabytes is caught before the decoder runs; the game's own sounds all pass as
+// effects, the music too.
+TEST(HostileAsset, AnEffectsLengthIsBoundFromItsHeader) {
+  std::string adpcm = wavFile(8000, 8000, 8);
+  adpcm[34] = 4;  // 4 bits a sample: twice as long as the same bytes of 8-bit sound
+  const std::string mpeg1 = std::string("\xFF\xFB\x90\x64", 4) + std::string(31996, '\0');
+  const std::string mpeg2 = std::string("\xFF\xF3\x90\x64", 4) + std::string(31996, '\0');
+  const std::string tagged = std::string("ID3\x03\0\0\0\0\x7F\x7F", 10) + std::string(31990, '\0');
+  struct Case {
+    const char* what;
+    std::string head;
+    double seconds;  // 0: no length read
+  };
+  const Case cases[] = {
+      {"a second of 16-bit mono at 44.1 kHz", wavFile(44100, 44100), 88244.0 / 88200},
+      {"five minutes of 8-bit mono at 8 kHz", wavFile(8000, 300 * 8000, 8), (300 * 8000 + 44) / 8000.0},
+      {"a second of 4-bit mono at 8 kHz", adpcm, (8000 + 44) / 4000.0},
+      {"32,000 bytes of an MPEG-1 stream, at its lowest 32 kbit/s", mpeg1, 8},
+      {"32,000 bytes of an MPEG-2 stream, at its lowest 8 kbit/s", mpeg2, 32},
+      {"32,000 bytes after an ID3 tag longer than the head, at 8 kbit/s", tagged, 32},
+      {"not a sound", "OggS\0\x02", 0},
+  };
+  for (const Case& c : cases) {
+    const auto seconds = engine::longestPlayingSeconds(bytesOf(c.head.substr(0, 4096)), c.head.size());
+    if (c.seconds == 0) {
+      EXPECT_FALSE(seconds) << c.what;
+      continue;
+    }
+    ASSERT_TRUE(seconds) << c.what;
+    EXPECT_NEAR(*seconds, c.seconds, 1e-9) << c.what;
+  }
+  std::vector<std::string> sounds = assets::soundEffectNames();
+  for (const std::string& music : assets::musicNames()) sounds.push_back(music);
+  for (const std::string& sound : sounds)
+    EXPECT_EQ(engine::effectFileProblem((testing_support::generatedAssets() / sound).string()), "") << sound;
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedPicture, ::testing::ValuesIn(kDamages),

@@ -27,8 +27,8 @@ bool endsWith(const std::string& text, const char* ending) {
 
 }  // namespace
 
-std::string webSoundProblem(const std::string& path) {
-  if (std::string why = soundFileProblem(path); !why.empty()) return why;
+std::string webSoundProblem(const std::string& path, bool effect) {
+  if (std::string why = effect ? effectFileProblem(path) : soundFileProblem(path); !why.empty()) return why;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
   if (!file) return "the file cannot be opened";
   unsigned char head[12] = {};
@@ -53,10 +53,11 @@ std::string webSoundProblem(const std::string& path) {
 }
 
 bool WebSound::playable(const std::string& path, const char* what) {
-  if (auto found = checked_.find(path); found != checked_.end()) return found->second;
-  const std::string problem = webSoundProblem(path);
+  const std::string key = std::string(what) + " " + path;  // an effect is checked for more than music
+  if (auto found = checked_.find(key); found != checked_.end()) return found->second;
+  const std::string problem = webSoundProblem(path, std::string(what) == "effect");
   if (!problem.empty()) messages_(std::string("cannot load ") + what + " \"" + path + "\": " + problem);
-  return checked_[path] = problem.empty();
+  return checked_[key] = problem.empty();
 }
 
 void WebSound::playMusic(const std::string& path, bool loop) {
