@@ -40,11 +40,12 @@ WebGame::WebGame(const WebGameOptions& options, std::vector<ScriptCommand> scrip
     : options_(options),
       headless_(options.headless ? std::make_unique<engine::HeadlessBackend>() : nullptr),
       web_(options.headless ? nullptr : std::make_unique<engine::WebBackend>(options.fonts, toStandardError)),
+      output_(stdout, "the standard output"),
       engine_(std::make_unique<engine::Engine>(web_ ? web_->roles() : headless_->roles(),
                                                engine::EngineConfig{.assetRoot = options.assets})),
       session_(*engine_, options.width, options.height),
       player_(session_, std::move(script),
-              {.dump = [this] { std::puts(dumpScene(*engine_).dump().c_str()); },
+              {.dump = [this] { output_.line(dumpScene(*engine_).dump()); },
                .screenshot =
                    [this](const std::string& file, std::string& why) {
                      if (!web_) {
@@ -58,7 +59,7 @@ WebGame::WebGame(const WebGameOptions& options, std::vector<ScriptCommand> scrip
                    }}),
       scripted_(!options.script.empty()) {
   engine_->log().setSink(toStandardError);
-  if (options.trace) printTrace(*engine_, stdout);
+  if (options.trace) printTrace(*engine_, output_);
   if (options.inputs) {
     inputLines_ = std::make_unique<InputLines>();
     session_.addObserver(inputLines_.get());

@@ -13,6 +13,7 @@
 #include "host/desktop/frame_clock.h"
 #include "host/desktop/game_session.h"
 #include "host/desktop/script_player.h"
+#include "host/desktop/trace_output.h"
 
 namespace host {
 
@@ -63,6 +64,7 @@ class WebGame {
   WebGameOptions options_;
   std::unique_ptr<engine::HeadlessBackend> headless_;  // one of the two
   std::unique_ptr<engine::WebBackend> web_;
+  LineOutput output_;  // the trace and dumps; the engine's trace sink holds it
   std::unique_ptr<engine::Engine> engine_;
   GameSession session_;
   std::unique_ptr<InputObserver> inputLines_;
