@@ -31,12 +31,9 @@ int usageError(const std::string& why) {
   return 2;
 }
 
-// A script far longer than any session would record (an hour of constant input is a few megabytes).
-constexpr std::uintmax_t kLongestScript = 64u << 20;
-
 // A script from a file, a pipe (`--script <(...)`) or standard input; never a folder or an endless device.
 bool readScript(const std::string& file, std::string& text, std::string& error) {
-  if (file == "-") return engine::readDescriptor(STDIN_FILENO, kLongestScript, text, error);
+  if (file == "-") return engine::readDescriptor(STDIN_FILENO, host::kLongestScript, text, error);
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     error = std::strerror(errno);
@@ -44,7 +41,7 @@ bool readScript(const std::string& file, std::string& text, std::string& error) 
   }
   struct stat info {};
   const bool folder = ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
-  const bool read = !folder && engine::readDescriptor(fd, kLongestScript, text, error);
+  const bool read = !folder && engine::readDescriptor(fd, host::kLongestScript, text, error);
   ::close(fd);
   if (folder) error = "is a folder, not a file";
   return read;

@@ -1,7 +1,11 @@
 #include "host/web/web_game.h"
 
+#include <cmath>
 #include <cstdio>
 
+#include "engine/file_access.h"
+#include "engine/web_url.h"
+#include "host/desktop/number_text.h"
 #include "host/desktop/scene_dump.h"
 #include "host/desktop/script.h"
 #include "host/desktop/script_frame.h"
@@ -17,8 +21,21 @@ void toStandardError(const std::string& line) { std::fprintf(stderr, "%s\n", lin
 
 }  // namespace
 
+std::optional<int> stepsPerTurnOf(const std::string& text, std::string& error) {
+  const std::optional<double> steps = parseNumber(text);
+  if (steps && *steps >= 1 && *steps <= kMostStepsPerTurn && *steps == std::floor(*steps))
+    return static_cast<int>(*steps);
+  error = "steps= takes a whole number of steps a turn from 1 to " + std::to_string(kMostStepsPerTurn) + ", not \"" +
+          shownWord(text) + "\"";
+  return std::nullopt;
+}
+
 std::unique_ptr<WebGame> WebGame::start(const WebGameOptions& options, std::string& error) {
   std::vector<ScriptCommand> script;
+  if (options.script.size() > kLongestScript) {
+    error = "the script is larger than " + engine::byteSize(kLongestScript);
+    return nullptr;
+  }
   if (!options.script.empty()) {
     ParsedScript parsed = parseScript(options.script);
     if (!parsed.commands) {
@@ -64,8 +81,13 @@ WebGame::WebGame(const WebGameOptions& options, std::vector<ScriptCommand> scrip
     inputLines_ = std::make_unique<InputLines>();
     session_.addObserver(inputLines_.get());
   }
+  // Checked at start, as the desktop checks its option: the browser would throw on some addresses (a port past
+  // 65535, an unclosed "[") where the tab is opened.
+  if (!options.moreUrl.empty() && !engine::isWebUrl(options.moreUrl))
+    engine_->log().line("more=\"" + options.moreUrl +
+                        "\" is not an http or https address of plain characters: the menu's link opens nothing");
   if (web_) {
-    web_->platform.setUrl("more", options.moreUrl);
+    if (engine::isWebUrl(options.moreUrl)) web_->platform.setUrl("more", options.moreUrl);
     session_.setSurfaceLoss([this] { web_->draw.dropLostTextures(); });
   }
 }

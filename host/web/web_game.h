@@ -4,6 +4,7 @@
 // once per animation frame with the real time passed, and with each input as it comes.
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,15 +24,25 @@ struct WebGameOptions {
   bool headless = false;  // no drawing or sound at all (node, trace runs)
   bool trace = false;     // the trace on standard output, as --trace prints it
   bool inputs = false;    // each input the session passes on, as a line on standard output
-  std::string script;     // the text of a script to play, empty for none
-  std::string moreUrl;    // the address the menu's "more" link opens
+  std::string script;     // the text of a script to play, empty for none (at most kLongestScript bytes)
+  std::string moreUrl;    // the address the menu's "more" link opens; one that is not a web address opens none
+  int stepsPerTurn = 0;   // steps= : steps a turn of the page takes as fast as they go; 0 for real time
   std::string assets = "/assets";
   std::string fonts = "/fonts";
 };
 
+// The largest steps= the page takes: some four and a half hours of game time a turn. A turn stops early once it
+// has run for a while, so even this many cannot hold the page.
+inline constexpr int kMostStepsPerTurn = 1'000'000;
+
+// steps= read as the desktop reads numbers ("1e3" is 1000): a whole number from 1 to kMostStepsPerTurn.
+// Nothing, with the reason in `error`, for anything else.
+std::optional<int> stepsPerTurnOf(const std::string& text, std::string& error);
+
 class WebGame {
  public:
-  // Nothing, with the reason in `error`, when the script does not parse.
+  // Nothing, with the reason in `error`, when the script is too long or does not parse. A more-games address
+  // that is not a plain web address is said once on standard error, and the link then opens nothing.
   static std::unique_ptr<WebGame> start(const WebGameOptions& options, std::string& error);
   ~WebGame();
 

@@ -10,6 +10,7 @@ const os = require('os');
 const path = require('path');
 const {chromium} = require('playwright-core');
 const {serve, launch, openGame, waitFinished} = require('./web_fixture');
+const {hostilePage} = require('./hostile_page_test');
 
 const [site, program, assets, outFolder] = process.argv.slice(2).map((p) => path.resolve(p));
 const source = path.resolve(__dirname, '../..');
@@ -153,6 +154,7 @@ async function main() {
     await inputs(browser, server.url);
     await damagedAssets(browser, server.url);
     await links(browser, server.url);
+    await hostilePage(browser, server.url, {check, expect, program, assets});
     await check('without WebGL the page says so instead of starting', async () => {
       const bare = await chromium.launch({executablePath: process.env.HO_CHROMIUM || '/usr/bin/chromium',
                                           args: ['--no-sandbox', '--disable-webgl', '--disable-3d-apis']});

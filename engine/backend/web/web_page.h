@@ -4,6 +4,7 @@
 #include <cstdint>
 
 extern "C" {
+// 1 when the texture was made, 2 when it was not because the context is lost, 0 when it cannot be made.
 int hoGlTexture(std::uint32_t id, int width, int height, const std::uint8_t* rgba);
 void hoGlDeleteTexture(std::uint32_t id);
 void hoGlForgetTextures();
@@ -16,5 +17,5 @@ void hoAudioResumeMusic();
 void hoAudioPlayEffect(const char* path);
 void hoAudioStopEffects();
 void hoAudioResumeEffects();
-void hoOpenTab(const char* url);
+int hoOpenTab(const char* url);  // 0 when the browser refused the address
 }

@@ -14,7 +14,7 @@
   const progress = document.getElementById('progress');
   const statusLine = document.getElementById('status');
   const FRAME_WIDTH = 1024, FRAME_HEIGHT = 768;
-  const fastSteps = parseInt(params.get('steps') || '0', 10);
+  let fastSteps = 0;  // steps=, as the program read it once started
 
   // What tests and benchmarks read.
   const page = window.hoGame = {output: [], errors: [], captures: {}, ready: null, firstFrameMs: null,
@@ -131,17 +131,34 @@
     return {module, script};
   }
 
+  // Text for the program, in its heap: a string argument of ccall is copied onto the program's stack, which a
+  // script of a megabyte or more would overrun. Gives the address and length, or null when the heap is full.
+  function inHeap(module, text) {
+    const bytes = typeof text === 'string' ? new TextEncoder().encode(text) : text;
+    const at = module._malloc(bytes.length + 1);
+    if (!at) return null;
+    module.HEAPU8.set(bytes, at);
+    module.HEAPU8[at + bytes.length] = 0;
+    return {at, length: bytes.length};
+  }
+
   function start({module, script}) {
     loading.hidden = true;
     fitCanvas();
-    const started = module.ccall('ho_start', 'number',
-                                 ['number', 'number', 'number', 'number', 'number', 'string', 'string'],
-                                 [FRAME_WIDTH, FRAME_HEIGHT, 0, params.get('trace') === '1' ? 1 : 0,
-                                  params.get('inputs') === '1' ? 1 : 0, script, params.get('more') || '']);
+    const texts = [script, params.get('more') || '', params.get('steps') || ''].map((t) => inHeap(module, t));
+    const [scriptText, moreText, stepsText] = texts;
+    const started = texts.includes(null) ? -1 : module.ccall(
+      'ho_start', 'number',
+      ['number', 'number', 'number', 'number', 'number', 'number', 'number', 'number', 'number'],
+      [FRAME_WIDTH, FRAME_HEIGHT, 0, params.get('trace') === '1' ? 1 : 0, params.get('inputs') === '1' ? 1 : 0,
+       scriptText.at, scriptText.length, moreText.at, stepsText.at]);
+    texts.forEach((t) => { if (t) module._free(t.at); });
     if (started !== 0) {
-      problem('The game could not start: ' + page.errors.join(' '));
+      problem('The game could not start: ' +
+              (started === -1 ? 'the page has no memory left for its options' : page.errors.join(' ')));
       return;
     }
+    fastSteps = page.stepsPerTurn = module._ho_steps_per_turn();
     const present = () => {
       fitCanvas();
       module._ho_present(canvas.width, canvas.height);
@@ -155,8 +172,15 @@
 
     if (params.get('manual') === '1') return;
     if (fastSteps > 0) {
+      // A turn takes its steps in slices and stops after 50 ms, so that the page answers between turns however
+      // many steps were asked for.
       const turn = () => {
-        module._ho_fast_forward(fastSteps);
+        const began = performance.now();
+        for (let done = 0; done < fastSteps && performance.now() - began < 50;) {
+          const ran = module._ho_fast_forward(Math.min(60, fastSteps - done));
+          if (ran === 0) break;
+          done += ran;
+        }
         if (!page.finished()) setTimeout(turn, 0);
       };
       setTimeout(turn, 0);
@@ -176,16 +200,57 @@
     requestAnimationFrame(frame);
   }
 
+  // The smallest of a set of numbers at hand in a binary heap: push and pop take a few steps however many.
+  class FingerHeap {
+    constructor() { this.items = []; }
+    size() { return this.items.length; }
+    clear() { this.items.length = 0; }
+    push(n) {
+      const a = this.items;
+      a.push(n);
+      for (let i = a.length - 1; i > 0;) {
+        const parent = (i - 1) >> 1;
+        if (a[parent] <= a[i]) break;
+        [a[parent], a[i]] = [a[i], a[parent]];
+        i = parent;
+      }
+    }
+    pop() {
+      const a = this.items, top = a[0], last = a.pop();
+      if (a.length === 0) return top;
+      a[0] = last;
+      for (let i = 0; ;) {
+        const l = 2 * i + 1, r = l + 1;
+        let least = i;
+        if (l < a.length && a[l] < a[least]) least = l;
+        if (r < a.length && a[r] < a[least]) least = r;
+        if (least === i) break;
+        [a[least], a[i]] = [a[i], a[least]];
+        i = least;
+      }
+      return top;
+    }
+  }
+
   function listen(module, present) {
-    // Fingers get the smallest number not in use, as a phone numbers its touches; the mouse is finger 0.
+    // Fingers get the smallest number not in use, as a phone numbers its touches; the mouse is finger 0. The
+    // numbers given back wait in a heap, so that a finger costs the same however many others are down.
     const fingers = new Map();
+    const given = new FingerHeap();
+    let unused = 0;  // no finger has had this number or any above it since all were lifted
     const fingerOf = (pointerId) => {
       if (fingers.has(pointerId)) return fingers.get(pointerId);
-      const used = new Set(fingers.values());
-      let n = 0;
-      while (used.has(n)) ++n;
+      const n = given.size() > 0 ? given.pop() : unused++;
       fingers.set(pointerId, n);
       return n;
+    };
+    const release = (pointerId) => {
+      given.push(fingers.get(pointerId));
+      fingers.delete(pointerId);
+      if (fingers.size === 0) {
+        given.clear();
+        unused = 0;
+      }
     };
     const pixel = (event) => {
       const box = canvas.getBoundingClientRect();
@@ -209,7 +274,7 @@
     const end = (phase) => (event) => {
       if (!fingers.has(event.pointerId)) return;
       send(phase, event);
-      fingers.delete(event.pointerId);
+      release(event.pointerId);
     };
     // Browsers count a finger's lifting, not its landing, as the gesture that may start sound.
     canvas.addEventListener('pointerup', (event) => page.audio.unlock());
