@@ -131,23 +131,19 @@ void Director::update(double dt) {
   if (incoming_) fadeElapsed_ += dt;
 }
 
+// To black over the first half of a fade with the old scene, back from black over the second with the new one.
+Director::Shown Director::shown() const {
+  if (!incoming_) return {running_.get(), 0};
+  const double half = fadeDuration_ * 0.5;
+  if (fadeElapsed_ < half) return {running_.get(), std::clamp(static_cast<float>(fadeElapsed_ / half), 0.0f, 1.0f)};
+  return {incoming_.get(), std::clamp(static_cast<float>(1.0 - (fadeElapsed_ - half) / half), 0.0f, 1.0f)};
+}
+
 void Director::draw() {
   queue_.clear();
   const Size frameSize = winSize();
-  Scene* shown = running_.get();
-  float black = 0;
-  if (incoming_) {
-    // To black over the first half with the old scene, back from black over the second with the new one.
-    const double half = fadeDuration_ * 0.5;
-    if (fadeElapsed_ < half) {
-      black = static_cast<float>(fadeElapsed_ / half);
-    } else {
-      shown = incoming_.get();
-      black = static_cast<float>(1.0 - (fadeElapsed_ - half) / half);
-    }
-    black = std::clamp(black, 0.0f, 1.0f);
-  }
-  if (shown) shown->visit(queue_, Affine{});
+  const auto [shownScene, black] = shown();
+  if (shownScene) shownScene->visit(queue_, Affine{});
   if (black > 0)
     queue_.addQuad(0, Blend::Normal, Affine{}, frameSize, {0, 0, 0, static_cast<std::uint8_t>(black * 255.0f + 0.5f)});
   DrawingBackend& backend = engine_.backend().drawing;
@@ -165,6 +161,7 @@ void Director::frame(double dt) {
   inFrame_ = true;
   deliverInput();
   if (!paused_) update(dt);
+  engine_.textureCache().prepareFrame(shown().scene);
   draw();
   inFrame_ = false;
   time_ += dt;

@@ -29,9 +29,13 @@ void MenuItem::setNormalImage(std::unique_ptr<Sprite> normal) {
   setContentSize(normal_ ? normal_->contentSize() : Size{});
 }
 
+const Sprite* MenuItem::shownSprite() const {
+  return selected_state_ && selected_ && selected_->texture() ? selected_.get() : normal_.get();
+}
+
 const std::string& MenuItem::imageName() const {
   static const std::string none;
-  const Sprite* shown = selected_state_ && selected_ && selected_->texture() ? selected_.get() : normal_.get();
+  const Sprite* shown = shownSprite();
   return shown ? shown->fileName() : none;
 }
 
@@ -47,8 +51,13 @@ bool MenuItem::containsWorldPoint(Vec2 windowPoint) const {
   return local.x >= 0 && local.y >= 0 && local.x <= size.width && local.y <= size.height;
 }
 
+const Texture* MenuItem::pictureToDraw() const {
+  const Sprite* shown = shownSprite();
+  return shown ? shown->texture().get() : nullptr;
+}
+
 void MenuItem::draw(RenderQueue& queue, const Affine& toWorld) const {
-  const Sprite* shown = selected_state_ && selected_ && selected_->texture() ? selected_.get() : normal_.get();
+  const Sprite* shown = shownSprite();
   if (!shown || !shown->texture()) return;
   // The picture fills the item, whose size is the normal picture's; a selected picture of another size is
   // centred on it.

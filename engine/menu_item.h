@@ -44,8 +44,11 @@ class MenuItem : public Node {
 
  protected:
   void draw(RenderQueue& queue, const Affine& toWorld) const override;
+  const Texture* pictureToDraw() const override;
 
  private:
+  // The sprite whose picture is shown now, or none.
+  const Sprite* shownSprite() const;
   std::unique_ptr<Sprite> normal_;
   std::unique_ptr<Sprite> selected_;
   Callback onPress_;

@@ -107,4 +107,12 @@ void Node::visit(RenderQueue& queue, const Affine& parentToWorld) const {
   for (; i < children_.size(); ++i) children_[i]->visit(queue, toWorld);
 }
 
+void Node::collectPictures(std::vector<const Texture*>& out) const {
+  if (!visible_) return;
+  std::size_t i = 0;
+  for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->collectPictures(out);
+  if (const Texture* picture = pictureToDraw()) out.push_back(picture);
+  for (; i < children_.size(); ++i) children_[i]->collectPictures(out);
+}
+
 }  // namespace engine

@@ -26,6 +26,7 @@ namespace engine {
 class Action;
 class Engine;
 class RenderQueue;
+struct Texture;
 
 class Node {
  public:
@@ -117,6 +118,9 @@ class Node {
   void advanceScheduledCalls(double dt, std::uint64_t frame) { calls_.advance(*this, dt, frame); }
   // Draws this node and its subtree into the queue, back to front.
   void visit(RenderQueue& queue, const Affine& parentToWorld) const;
+  // Adds the cached pictures that visit would draw now, in the order it would draw them: what the texture cache
+  // makes ready in the frame's step, before the frame draws.
+  void collectPictures(std::vector<const Texture*>& out) const;
 
  protected:
   // Timed callbacks of a method of this node's class (see ScheduledCalls for the rules). A node schedules its
@@ -136,11 +140,15 @@ class Node {
     calls_.once(MethodKey::of(method), delay, currentFrame());
   }
 
-  // What the node itself draws, in its own space transformed by `toWorld`.
+  // What the node itself draws, in its own space transformed by `toWorld`. It only reads: the pictures it draws
+  // were made ready before the frame's drawing began (pictureToDraw).
   virtual void draw(RenderQueue& queue, const Affine& toWorld) const {
     (void)queue;
     (void)toWorld;
   }
+  // The picture from the texture cache that draw would draw now; none by default. A node type that draws a cached
+  // picture answers with it, so that the cache has its pixels uploaded by the time draw runs.
+  virtual const Texture* pictureToDraw() const { return nullptr; }
   std::uint64_t currentFrame() const;
 
  private:

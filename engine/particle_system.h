@@ -36,6 +36,7 @@ class ParticleSystem : public Node {
 
  protected:
   void draw(RenderQueue& queue, const Affine& toWorld) const override;
+  const Texture* pictureToDraw() const override { return alive_ > 0 ? texture_.get() : nullptr; }
 
  private:
   struct Particle {

@@ -33,12 +33,11 @@ void PicturePage::place(const Image& picture, int x, int y) {
   stale_ = true;
 }
 
-TextureId PicturePage::textureForDrawing(std::vector<TextureId>& retired) {
-  if (!stale_) return id_;
-  if (id_) retired.push_back(id_);
+void PicturePage::makeTexture() {
+  if (!stale_) return;
+  if (id_) backend_.destroyTexture(id_);
   id_ = backend_.createTexture(pixels_);
   stale_ = false;
-  return id_;
 }
 
 void PicturePage::forgetTexture() {

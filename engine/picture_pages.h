@@ -5,8 +5,8 @@
 // filtered while scaled never shows its neighbour's pixels.
 //
 // The cache plans the pages from the pictures' headers before they are decoded, copies each picture's pixels into
-// its place once decoded, and makes the page's texture again when it is next drawn after pixels were added (or
-// after the drawing device lost it). A page lives as long as a picture in it does.
+// its place once decoded, and makes the page's texture again on the next frame that draws it after pixels were added
+// (or after the drawing device lost it). A page lives as long as a picture in it does.
 
 #include <memory>
 #include <optional>
@@ -34,10 +34,14 @@ class PicturePage {
   int height() const { return pixels_.height; }
   // Copies a picture (its border included) to the place whose top-left picture pixel is at (x, y).
   void place(const Image& picture, int x, int y);
-  // The page's texture, made again first if pixels were added since; 0 when the backend cannot make it. The texture it
-  // replaces is handed to `retired`, to be given back once the frame that may still draw it is over.
-  TextureId textureForDrawing(std::vector<TextureId>& retired);
-  // The device lost every texture: the next draw makes it again.
+  // The page's texture as last made; 0 before it is first made, or when the backend could not make it.
+  TextureId texture() const { return id_; }
+  // True when pixels were added since its texture was made (or the device lost it).
+  bool isStale() const { return stale_; }
+  // Makes the texture again if the page is stale, giving back the one it replaces. The texture cache calls it in
+  // the frame's step, before anything of the frame is drawn, so no quad still refers to the old texture.
+  void makeTexture();
+  // The device lost every texture: the next frame that draws the page makes it again.
   void forgetTexture();
 
  private:

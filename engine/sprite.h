@@ -26,6 +26,7 @@ class Sprite : public Node {
 
  protected:
   void draw(RenderQueue& queue, const Affine& toWorld) const override;
+  const Texture* pictureToDraw() const override { return texture_.get(); }
 
  private:
   TextureHandle texture_;

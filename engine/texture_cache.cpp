@@ -4,11 +4,12 @@
 
 #include "engine/engine.h"
 #include "engine/glyph_atlas.h"
+#include "engine/node.h"
 
 namespace engine {
 
 namespace {
-// Textures give their backend texture back when the last handle goes.
+// Textures give their backend texture back when the last handle goes (a packed picture has none of its own).
 std::shared_ptr<Texture> makeShared(DrawingBackend& backend, Texture texture) {
   return std::shared_ptr<Texture>(new Texture(std::move(texture)), [&backend](Texture* t) {
     if (t->id) backend.destroyTexture(t->id);
@@ -24,6 +25,8 @@ Texture named(std::string source, int width, int height, TextureId id) {
   texture.id = id;
   return texture;
 }
+
+std::size_t pixelBytes(const Texture& texture) { return std::size_t(texture.width) * texture.height * 4; }
 }  // namespace
 
 TextureCache::TextureCache(Engine& engine) : engine_(engine) {}
@@ -31,15 +34,32 @@ TextureCache::TextureCache(Engine& engine) : engine_(engine) {}
 // The workers stop before the textures they would fill go.
 TextureCache::~TextureCache() {
   loader_.reset();
-  decoding_.clear();
-  for (const TextureId id : retired_) engine_.backend().drawing.destroyTexture(id);
+  pictures_.clear();
 }
 
-bool TextureCache::placeInPage(Texture& texture, const Image& image) {
-  const auto found = planned_.find(texture.source);
-  if (found == planned_.end()) return false;
-  const PagePlace place = std::move(found->second);
-  planned_.erase(found);
+TextureCache::Picture* TextureCache::find(const std::string& name) {
+  const auto found = std::find_if(pictures_.begin(), pictures_.end(), [&](const Picture& p) { return p.name == name; });
+  return found == pictures_.end() ? nullptr : &*found;
+}
+
+const TextureCache::Picture* TextureCache::find(const std::string& name) const {
+  return const_cast<TextureCache*>(this)->find(name);
+}
+
+TextureCache::Picture* TextureCache::find(const Texture& texture) {
+  const auto found =
+      std::find_if(pictures_.begin(), pictures_.end(), [&](const Picture& p) { return p.texture.get() == &texture; });
+  return found == pictures_.end() ? nullptr : &*found;
+}
+
+bool TextureCache::waitsForAnyDecode() const {
+  return std::any_of(pictures_.begin(), pictures_.end(), [](const Picture& p) { return p.waitsForDecode(); });
+}
+
+bool TextureCache::placeInPage(Picture& picture, Texture& texture, const Image& image) {
+  if (!picture.place) return false;
+  const PagePlace place = std::move(*picture.place);
+  picture.place.reset();
   // A picture whose header gave another size than its pixels is drawn alone.
   if (place.width != texture.width || place.height != texture.height) return false;
   const auto w = static_cast<float>(place.page->width()), h = static_cast<float>(place.page->height());
@@ -52,22 +72,43 @@ bool TextureCache::placeInPage(Texture& texture, const Image& image) {
   return true;
 }
 
-std::shared_ptr<Texture> TextureCache::upload(const std::string& fileName, std::string& error) {
-  const auto path = engine_.assetPath(fileName);
+bool TextureCache::decodeNow(Picture& picture, std::string& error) {
+  const auto path = engine_.assetPath(picture.name);
   if (!path) {
     error = "not an asset name";
-    return nullptr;
+    return false;
   }
   std::optional<Image> image = engine_.backend().platform.decodeImage(path->string(), error);
-  if (!image) return nullptr;
-  if (Texture packed = named(fileName, image->width, image->height, 0); placeInPage(packed, *image))
-    return makeShared(engine_.backend().drawing, std::move(packed));
-  const TextureId id = engine_.backend().drawing.createTexture(*image);
-  if (!id) {
-    error = "the picture could not be made into a texture";
-    return nullptr;
+  if (!image) return false;
+  DrawingBackend& drawing = engine_.backend().drawing;
+  if (Texture packed = named(picture.name, image->width, image->height, 0); placeInPage(picture, packed, *image)) {
+    picture.texture = makeShared(drawing, std::move(packed));
+  } else {
+    const TextureId id = drawing.createTexture(*image);
+    if (!id) {
+      error = "the picture could not be made into a texture";
+      return false;
+    }
+    picture.texture = makeShared(drawing, named(picture.name, image->width, image->height, id));
   }
-  return makeShared(engine_.backend().drawing, named(fileName, image->width, image->height, id));
+  picture.state = State::Uploaded;
+  return true;
+}
+
+// Only the size is read now; the pixels follow on a worker. Files that are not PNG are decoded at once.
+bool TextureCache::request(Picture& picture, std::string& error) {
+  const auto path = engine_.assetPath(picture.name);
+  if (!path) {
+    error = "not an asset name";
+    return false;
+  }
+  const std::optional<PictureSize> size = readPngSize(path->string());
+  if (!size) return decodeNow(picture, error);
+  picture.texture = makeShared(engine_.backend().drawing, named(picture.name, size->width, size->height, 0));
+  placeInPage(picture, *picture.texture, Image{});  // its place only: the pixels go there once decoded
+  picture.ticket = loader_->request(path->string());
+  picture.state = State::Decoding;
+  return true;
 }
 
 void TextureCache::setLoading(TextureLoading loading) {
@@ -81,66 +122,73 @@ void TextureCache::setLoading(TextureLoading loading) {
   }
 }
 
-// Only the size is read now; the pixels follow on a worker. Files that are not PNG are loaded at once.
-std::shared_ptr<Texture> TextureCache::request(const std::string& fileName, std::string& error) {
-  const auto path = engine_.assetPath(fileName);
-  if (!path) {
-    error = "not an asset name";
+TextureHandle TextureCache::load(const std::string& fileName) {
+  Picture* known = find(fileName);
+  if (known && known->inUse()) return known->texture;
+  if (known && known->kept()) {
+    known->keptSince = 0;
+    return known->texture;
+  }
+  if (known && known->state == State::Failed) return nullptr;  // reported when it first failed
+  // A picture planned into a page moves to the end: pictures are uploaded ahead in the order they were loaded.
+  if (known) {
+    const auto at = std::find_if(pictures_.begin(), pictures_.end(), [&](const Picture& p) { return &p == known; });
+    pictures_.splice(pictures_.end(), pictures_, at);
+  } else {
+    known = &pictures_.emplace_back(fileName);
+  }
+  Picture& picture = *known;
+  std::string error;
+  if (!(loader_ ? request(picture, error) : decodeNow(picture, error))) {
+    picture.state = State::Failed;
+    picture.place.reset();
+    engine_.log().print("cannot load picture \"%s\": %s", fileName.c_str(), error.c_str());
     return nullptr;
   }
-  const std::optional<PictureSize> size = readPngSize(path->string());
-  if (!size) return upload(fileName, error);
-  auto texture = makeShared(engine_.backend().drawing, named(fileName, size->width, size->height, 0));
-  placeInPage(*texture, Image{});  // its place only: the pixels go there once decoded
-  decoding_.emplace(texture.get(), Decoding{loader_->request(path->string()), texture});
-  uploadOrder_.push_back(texture);
-  return texture;
+  return picture.texture;
 }
 
-std::shared_ptr<Texture> TextureCache::takeKept(const std::string& fileName) {
-  const auto found = std::find_if(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.name == fileName; });
-  if (found == kept_.end()) return nullptr;
-  std::shared_ptr<Texture> texture = std::move(found->texture);
-  kept_.erase(found);
-  return texture;
+bool TextureCache::contains(const std::string& fileName) const {
+  const Picture* picture = find(fileName);
+  return picture && picture->inUse();
 }
 
-void TextureCache::forget(const Texture* texture) {
-  if (const auto found = decoding_.find(texture); found != decoding_.end()) {
-    loader_->cancel(found->second.ticket);
-    decoding_.erase(found);
-  }
-}
-
-void TextureCache::keep(const std::string& name, std::shared_ptr<Texture> texture) {
-  kept_.push_back({name, std::move(texture)});
+void TextureCache::trimKept() {
   std::size_t bytes = bytesKept();
-  while (!kept_.empty() && bytes > loading_.keptBytes) {
-    const Texture& oldest = *kept_.front().texture;
-    bytes -= std::size_t(oldest.width) * oldest.height * 4;
-    forget(&oldest);
-    kept_.erase(kept_.begin());
+  while (bytes > loading_.keptBytes) {
+    auto oldest = pictures_.end();
+    for (auto p = pictures_.begin(); p != pictures_.end(); ++p)
+      if (p->kept() && (oldest == pictures_.end() || p->keptSince < oldest->keptSince)) oldest = p;
+    if (oldest == pictures_.end()) return;
+    bytes -= pixelBytes(*oldest->texture);
+    if (oldest->waitsForDecode()) loader_->cancel(oldest->ticket);
+    pictures_.erase(oldest);
   }
 }
 
 void TextureCache::preload(const std::vector<std::string>& fileNames) {
   if (!loader_) return;
   for (const std::string& name : fileNames) {
-    if (pictures_.contains(name) || failed_.contains(name)) continue;
-    if (std::any_of(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.name == name; })) continue;
+    Picture* known = find(name);
+    if (known && known->state != State::HeaderRead) continue;  // in use, kept, or reported already
+    if (!known) known = &pictures_.emplace_back(name);
     std::string error;
-    if (std::shared_ptr<Texture> texture = request(name, error)) keep(name, std::move(texture));
+    if (!request(*known, error)) {
+      pictures_.remove_if([&](const Picture& p) { return &p == known; });  // reported when a screen loads it
+      continue;
+    }
+    known->keptSince = ++releases_;
+    trimKept();
   }
 }
 
 void TextureCache::packTogether(const std::vector<std::string>& fileNames) {
-  planned_.clear();
+  pictures_.remove_if([](const Picture& p) { return p.state == State::HeaderRead; });
   std::vector<std::string> names;
   std::vector<PictureSize> sizes;
   for (const std::string& name : fileNames) {
-    if (pictures_.contains(name) || failed_.contains(name)) continue;
+    if (find(name)) continue;  // in use or kept: drawn alone; or reported already
     if (std::find(names.begin(), names.end(), name) != names.end()) continue;
-    if (std::any_of(kept_.begin(), kept_.end(), [&](const Kept& k) { return k.name == name; })) continue;  // alone
     const auto path = engine_.assetPath(name);
     if (!path) continue;
     const std::optional<PictureSize> size = readPngSize(path->string());
@@ -149,101 +197,83 @@ void TextureCache::packTogether(const std::vector<std::string>& fileNames) {
     sizes.push_back(*size);
   }
   std::vector<std::optional<PagePlace>> places = planPages(engine_.backend().drawing, sizes);
-  std::erase_if(pages_, [](const std::weak_ptr<PicturePage>& page) { return page.expired(); });
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    if (!places[i]) continue;
-    if (pages_.empty() || pages_.back().lock() != places[i]->page) pages_.push_back(places[i]->page);
-    planned_.emplace(names[i], std::move(*places[i]));
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (places[i]) pictures_.emplace_back(names[i]).place = std::move(places[i]);
+}
+
+bool TextureCache::needsFrameWork() const {
+  return std::any_of(pictures_.begin(), pictures_.end(), [](const Picture& p) {
+    return p.waitsForDecode() || (p.texture && p.texture->page && p.texture->page->isStale());
+  });
+}
+
+void TextureCache::prepareFrame(const Node* shown) {
+  if (!needsFrameWork()) return;
+  drawnNow_.clear();
+  if (shown) shown->collectPictures(drawnNow_);
+  if (loader_ && waitsForAnyDecode()) uploadAhead();
+  for (const Texture* texture : drawnNow_) {
+    Picture* picture = find(*texture);
+    if (!picture) continue;  // not one of the cache's pictures (a text texture): always ready
+    if (texture->page) finishPage(*texture->page);
+    finishUpload(*picture);
+    if (texture->page) texture->page->makeTexture();
   }
 }
 
-TextureId TextureCache::idForDrawing(const Texture& texture) {
-  if (decoding_.empty() && !texture.page) return texture.id;
-  startFrame();
-  // The pictures of a page still with the decoder are all put in it before it is drawn, in load order, so that the
-  // page is made once and every quad of the frame draws from the same texture.
-  if (texture.page && !decoding_.empty()) {
-    for (const std::weak_ptr<Texture>& weak : uploadOrder_)
-      if (const std::shared_ptr<Texture> other = weak.lock(); other && other->page == texture.page)
-        finishUpload(*other);
-  }
-  finishUpload(texture);
-  return texture.page ? texture.page->textureForDrawing(retired_) : texture.id;
-}
-
-// Page textures replaced on the frame before are no longer drawn; decoded pictures are uploaded ahead.
-void TextureCache::startFrame() {
-  const std::uint64_t frame = engine_.director().frameNumber();
-  if (frame == lastAheadFrame_) return;
-  lastAheadFrame_ = frame;
-  for (const TextureId id : retired_) engine_.backend().drawing.destroyTexture(id);
-  retired_.clear();
-  if (!decoding_.empty()) uploadAhead();
+// The pictures of a page still with the decoder are all put in it before it is drawn, in load order, so that the
+// page is made once and every quad of the frame draws from the same texture.
+void TextureCache::finishPage(const PicturePage& page) {
+  for (Picture& picture : pictures_)
+    if (picture.waitsForDecode() && picture.texture->page.get() == &page) finishUpload(picture);
 }
 
 // One picture a frame, the oldest whose pixels are ready: a screen fading in, or a board preloaded, is uploaded
 // over the frames before it shows instead of all on its first frame. Packed pictures ready are all copied into their
 // pages at once (a copy of a few kilobytes each), so that a page's texture is made once, when it is first drawn.
 void TextureCache::uploadAhead() {
-  std::erase_if(uploadOrder_, [this](const std::weak_ptr<Texture>& weak) {
-    const std::shared_ptr<Texture> texture = weak.lock();
-    return !texture || !decoding_.contains(texture.get());
-  });
   bool uploaded = false;
-  for (const std::weak_ptr<Texture>& weak : uploadOrder_) {
-    const std::shared_ptr<Texture> texture = weak.lock();
-    if (!loader_->decoded(decoding_.at(texture.get()).ticket)) continue;
-    if (!texture->page && uploaded) continue;
-    uploaded = uploaded || !texture->page;
-    finishUpload(*texture);
+  for (Picture& picture : pictures_) {
+    if (!picture.waitsForDecode() || !loader_->decoded(picture.ticket)) continue;
+    picture.state = State::Decoded;
+    const bool packed = picture.texture->page != nullptr;
+    if (!packed && uploaded) continue;
+    uploaded = uploaded || !packed;
+    finishUpload(picture);
   }
 }
 
-void TextureCache::finishUpload(const Texture& texture) {
-  const auto found = decoding_.find(&texture);
-  if (found == decoding_.end()) return;
-  const Decoding decoding = std::move(found->second);
-  decoding_.erase(found);
-  const std::shared_ptr<Texture> owned = decoding.texture.lock();
+void TextureCache::finishUpload(Picture& picture) {
+  if (!picture.waitsForDecode()) return;
+  Texture& texture = *picture.texture;
   std::string error;
-  std::optional<Image> image = loader_->take(decoding.ticket, error);
+  std::optional<Image> image = loader_->take(picture.ticket, error);
+  picture.ticket.reset();
   if (image && (image->width != texture.width || image->height != texture.height)) {
     error = "the picture's size is not the one its header gives";
     image.reset();
   }
   if (texture.page) {
-    const auto x = static_cast<int>(texture.u0 * static_cast<float>(texture.page->width()));
-    const auto y = static_cast<int>(texture.v0 * static_cast<float>(texture.page->height()));
     if (image) {
+      const auto x = static_cast<int>(texture.u0 * static_cast<float>(texture.page->width()));
+      const auto y = static_cast<int>(texture.v0 * static_cast<float>(texture.page->height()));
       texture.page->place(*image, x, y);
+      picture.state = State::Uploaded;
       return;
     }
-    if (owned) owned->page.reset();  // it draws nothing, as an unpacked picture would
+    texture.page.reset();  // it draws nothing, as an unpacked picture would
   }
-  const TextureId id = image && !texture.page ? engine_.backend().drawing.createTexture(*image) : 0;
-  if (!id) {
+  texture.id = image ? engine_.backend().drawing.createTexture(*image) : 0;
+  if (!texture.id) {
     if (image) error = "the picture could not be made into a texture";
     engine_.log().print("cannot load picture \"%s\": %s", texture.source.c_str(), error.c_str());
   }
-  if (owned) owned->id = id;
+  picture.state = texture.id ? State::Uploaded : State::Failed;
 }
 
-TextureHandle TextureCache::load(const std::string& fileName) {
-  if (auto found = pictures_.find(fileName); found != pictures_.end()) return found->second;
-  if (failed_.contains(fileName)) return nullptr;
-  if (std::shared_ptr<Texture> kept = takeKept(fileName)) return pictures_.emplace(fileName, kept).first->second;
-  std::string error;
-  std::shared_ptr<Texture> texture = loader_ ? request(fileName, error) : upload(fileName, error);
-  if (!texture) {
-    failed_.insert(fileName);
-    engine_.log().print("cannot load picture \"%s\": %s", fileName.c_str(), error.c_str());
-    return nullptr;
-  }
-  pictures_.emplace(fileName, texture);
-  return texture;
+TextureId TextureCache::idForDrawing(const Texture& texture) const {
+  return texture.page ? texture.page->texture() : texture.id;
 }
-
-bool TextureCache::contains(const std::string& fileName) const { return pictures_.contains(fileName); }
 
 TextureHandle TextureCache::createText(const std::string& text, const std::string& font, float size) {
   std::erase_if(texts_, [](const auto& entry) { return entry.first.expired(); });
@@ -262,18 +292,24 @@ GlyphAtlas& TextureCache::glyphAtlas(const std::string& font, float size) {
 
 void TextureCache::reloadAllTextures() {
   const Backend& backend = engine_.backend();
-  for (const Kept& k : kept_) forget(k.texture.get());
-  kept_.clear();
-  for (auto& [name, texture] : pictures_) {
-    if (decoding_.contains(texture.get())) continue;  // uploaded when first drawn, on the new device
-    if (texture->page) continue;                      // its page keeps its pixels
+  pictures_.remove_if([this](const Picture& p) {
+    if (p.kept() && p.waitsForDecode()) loader_->cancel(p.ticket);
+    return p.kept();
+  });
+  std::vector<PicturePage*> pages;
+  for (Picture& picture : pictures_) {
+    // Pages of pictures only planned have no texture yet.
+    PicturePage* page = picture.texture ? picture.texture->page.get() : nullptr;
+    if (page && std::find(pages.begin(), pages.end(), page) == pages.end()) pages.push_back(page);
+    if (!picture.inUse() || picture.waitsForDecode()) continue;  // those still decoding go to the new device
+    if (picture.texture->page) continue;                         // its page keeps its pixels
     std::string error;
     std::optional<Image> image;
-    if (const auto path = engine_.assetPath(name)) image = backend.platform.decodeImage(path->string(), error);
+    if (const auto path = engine_.assetPath(picture.name)) image = backend.platform.decodeImage(path->string(), error);
     const TextureId fresh = image ? backend.drawing.createTexture(*image) : 0;
-    if (!fresh) engine_.log().print("cannot reload picture \"%s\": %s", name.c_str(), error.c_str());
-    if (texture->id) backend.drawing.destroyTexture(texture->id);
-    texture->id = fresh;
+    if (!fresh) engine_.log().print("cannot reload picture \"%s\": %s", picture.name.c_str(), error.c_str());
+    if (picture.texture->id) backend.drawing.destroyTexture(picture.texture->id);
+    picture.texture->id = fresh;
   }
   for (auto& [weak, source] : texts_) {
     std::shared_ptr<Texture> texture = weak.lock();
@@ -284,59 +320,60 @@ void TextureCache::reloadAllTextures() {
     texture->id = fresh;
   }
   for (auto& atlas : atlases_) atlas->rebuild();
-  for (const TextureId id : retired_) backend.drawing.destroyTexture(id);
-  retired_.clear();
-  std::erase_if(pages_, [](const std::weak_ptr<PicturePage>& page) { return page.expired(); });
-  for (const std::weak_ptr<PicturePage>& weak : pages_)
-    if (const std::shared_ptr<PicturePage> page = weak.lock()) page->forgetTexture();
+  for (PicturePage* page : pages) page->forgetTexture();
 }
 
 void TextureCache::removeUnusedTextures() {
-  for (auto entry = pictures_.begin(); entry != pictures_.end();) {
-    if (entry->second.use_count() != 1) {
-      ++entry;
+  // Plans not taken up by a load are dropped with the screen that made them.
+  pictures_.remove_if([](const Picture& p) { return p.state == State::HeaderRead; });
+  for (auto picture = pictures_.begin(); picture != pictures_.end();) {
+    if (!picture->inUse() || picture->texture.use_count() != 1) {
+      ++picture;
       continue;
     }
     // Packed pictures are not kept: their screens open with a fade, and a page shared with pictures of other
     // screens would hold more than the budget counts.
-    if (loading_.keptBytes > 0 && !entry->second->page) {
-      keep(entry->first, std::move(entry->second));
-    } else {
-      forget(entry->second.get());
+    if (loading_.keptBytes > 0 && !picture->texture->page) {
+      picture->keptSince = ++releases_;
+      ++picture;
+      continue;
     }
-    entry = pictures_.erase(entry);
+    if (picture->waitsForDecode()) loader_->cancel(picture->ticket);
+    picture = pictures_.erase(picture);
   }
-  planned_.clear();
-  std::erase_if(pages_, [](const std::weak_ptr<PicturePage>& page) { return page.expired(); });
+  trimKept();
 }
 
 std::size_t TextureCache::bytesKept() const {
   std::size_t bytes = 0;
-  for (const Kept& k : kept_) bytes += std::size_t(k.texture->width) * k.texture->height * 4;
+  for (const Picture& picture : pictures_)
+    if (picture.kept()) bytes += pixelBytes(*picture.texture);
   return bytes;
 }
 
 std::size_t TextureCache::textureCount() const {
+  const auto pictures = std::count_if(pictures_.begin(), pictures_.end(), [](const Picture& p) { return p.inUse(); });
   std::size_t texts = 0;
   for (const auto& entry : texts_) texts += entry.first.expired() ? 0 : 1;
   const auto atlases = std::count_if(atlases_.begin(), atlases_.end(), [](const auto& a) { return a->texture() != 0; });
-  return pictures_.size() + texts + static_cast<std::size_t>(atlases);
+  return static_cast<std::size_t>(pictures) + texts + static_cast<std::size_t>(atlases);
 }
 
 std::size_t TextureCache::bytesHeld() const {
   std::size_t bytes = 0;
   std::vector<const PicturePage*> pages;  // a packed picture holds its whole page, counted once
-  for (const auto& entry : pictures_) {
-    const Texture& t = *entry.second;
+  for (const Picture& picture : pictures_) {
+    if (!picture.inUse()) continue;
+    const Texture& t = *picture.texture;
     if (!t.page) {
-      bytes += std::size_t(t.width) * t.height * 4;
+      bytes += pixelBytes(t);
     } else if (std::find(pages.begin(), pages.end(), t.page.get()) == pages.end()) {
       pages.push_back(t.page.get());
       bytes += std::size_t(t.page->width()) * t.page->height() * 4;
     }
   }
   for (const auto& entry : texts_)
-    if (auto t = entry.first.lock()) bytes += std::size_t(t->width) * t->height * 4;
+    if (auto t = entry.first.lock()) bytes += pixelBytes(*t);
   for (const auto& atlas : atlases_) bytes += std::size_t(atlas->width()) * atlas->height() * 4;
   return bytes;
 }

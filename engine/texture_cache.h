@@ -5,25 +5,32 @@
 // A picture that is missing or unreadable is reported once on the log, by name, and gives an empty handle.
 //
 // By default a picture is decoded and uploaded when it is loaded. With decode threads (setLoading), loading a
-// PNG reads only its header, for the size, and the pixels are decoded on the workers and uploaded on the game
-// thread when a node first draws the picture (idForDrawing), or earlier, one a frame, once decoded, so that a screen
-// built in a press handler costs that frame almost nothing, and a screen that fades in finds its pictures uploaded at
-// the half-way point. When a texture is made depends on when its decode finished, but nothing the game sees does: sizes
-// come from headers, and a picture whose decode failed is reported when it is first drawn. A picture whose header reads
-// but whose pixels do not keeps its size, draws nothing, and is reported when it is first drawn. Pictures no scene uses
-// any more can be kept, most recently released first, within a byte budget, so that a screen shown again without a fade
-// (the back key) finds its pictures ready.
+// PNG reads only its header, for the size, and the pixels are decoded on the workers (picture_loader.h). The
+// director's frame runs the cache's step (prepareFrame) after the game's code and before drawing: it uploads one
+// picture a frame once its pixels are ready, and finishes every picture the frame is about to draw, waiting for its
+// decode if need be. So a screen built in a press handler costs that frame almost nothing, and a screen that
+// fades in (the new scene shows at the fade's half-way point) finds its pictures uploaded over the frames before.
+// Drawing itself only reads texture ids (idForDrawing).
+//
+// When a texture is made depends on when its decode finished, but nothing the game sees does: sizes come from
+// headers, and a picture whose pixels do not decode keeps its header's size, draws nothing, and is reported on the
+// first frame that draws it. Pictures no scene uses any more can be kept, the most recently released last to go,
+// within a byte budget, and pictures a screen may show soon without a fade (a board, the screen the back key
+// leads to) can be decoded ahead into that store (preload), so that they are ready when shown.
 //
 // Small pictures a screen draws together can be packed into shared pages (packTogether, picture_pages.h): what the
-// game sees of them (size, name) is unchanged; only their texture is shared, so their quads draw as one call. Packed
-// pictures are dropped, not kept, when no scene uses them.
+// game sees of them (size, name) is unchanged; only their texture is shared, so their quads draw as one call. A
+// page's texture is made on the first frame that draws one of its pictures (with decode threads, once all of its
+// pictures still decoding are in), so it is made once rather than once a picture. Packed pictures are dropped, not
+// kept, when no scene uses them: their screens open with a fade, and a page shared with pictures of other screens
+// would hold more than the budget counts.
 
 #include <cstddef>
 #include <cstdint>
+#include <list>
 #include <memory>
+#include <optional>
 #include <string>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "engine/picture_loader.h"
@@ -34,6 +41,7 @@ namespace engine {
 
 class Engine;
 class GlyphAtlas;
+class Node;
 
 struct TextureLoading {
   int decodeThreads = 0;      // 0: decode and upload at load, on the game thread
@@ -60,9 +68,16 @@ class TextureCache {
   // Plans pages for those of these pictures that are small and not loaded yet: loading one of them then puts it in
   // its page. Plans not used by the next removeUnusedTextures are dropped.
   void packTogether(const std::vector<std::string>& fileNames);
-  // The texture to draw a picture with (a packed picture's page's): uploads its pixels first if they are still with
-  // the decoder.
-  TextureId idForDrawing(const Texture& texture);
+
+  // The frame's step, before it draws `shown` (the scene on show; none draws nothing): uploads the oldest picture
+  // whose pixels are ready (and every ready picture of a page), finishes each picture `shown` is about to draw that
+  // is still with the decoder, and makes again the pages those pictures changed, giving back the textures they
+  // replace. Steady frames, with nothing decoding and every page made, return at once.
+  void prepareFrame(const Node* shown);
+  // The texture to draw a picture with (a packed picture's page's); 0 for one that draws nothing (its pixels did not
+  // decode). Only reads: the frame's prepareFrame made ready every picture the frame draws.
+  TextureId idForDrawing(const Texture& texture) const;
+
   // A texture of white text, owned by the caller's handle; the cache re-creates it after a device reset.
   TextureHandle createText(const std::string& text, const std::string& font, float size);
   // The atlas of a font and size, made on first use and kept as long as the cache.
@@ -70,7 +85,7 @@ class TextureCache {
 
   // Re-uploads every picture and re-draws every text texture and atlas (after the drawing device lost them).
   void reloadAllTextures();
-  // Drops the pictures that no node uses any more.
+  // Drops the pictures that no node uses any more (keeping them within the budget when one is set).
   void removeUnusedTextures();
 
   std::size_t textureCount() const;
@@ -80,43 +95,54 @@ class TextureCache {
   std::size_t bytesKept() const;
 
  private:
+  // Where a picture is on its way from file to texture.
+  enum class State {
+    HeaderRead,  // planned into a page from its header; not loaded yet, so no texture
+    Decoding,    // with the decoder
+    Decoded,     // its pixels are ready on a worker, waiting for their turn to be uploaded
+    Uploaded,    // its texture is made, or its pixels are in its page
+    Failed,      // it could not be read (no texture) or decoded (a texture that draws nothing); reported once
+  };
+  // One record per picture the cache knows, in the order they were loaded.
+  struct Picture {
+    explicit Picture(std::string fileName) : name(std::move(fileName)) {}
+    std::string name;
+    State state = State::HeaderRead;
+    std::shared_ptr<Texture> texture;  // shared with the nodes; none while only planned, or when it did not load
+    PictureLoader::Ticket ticket;      // while Decoding or Decoded
+    std::optional<PagePlace> place;    // its planned place in a page, until it is loaded
+    std::uint64_t keptSince = 0;       // 0 while in use; else when it was released, to drop the oldest first
+    bool waitsForDecode() const { return state == State::Decoding || state == State::Decoded; }
+    bool inUse() const { return texture && keptSince == 0; }
+    bool kept() const { return keptSince != 0; }
+  };
   struct TextSource {
     std::string text;
     std::string font;
     float size;
   };
-  struct Kept {
-    std::string name;
-    std::shared_ptr<Texture> texture;
-  };
-  std::shared_ptr<Texture> upload(const std::string& fileName, std::string& error);
-  std::shared_ptr<Texture> request(const std::string& fileName, std::string& error);
-  std::shared_ptr<Texture> takeKept(const std::string& fileName);
-  void keep(const std::string& name, std::shared_ptr<Texture> texture);
-  void forget(const Texture* texture);  // drops its decode, if it is still with the decoder
-  void finishUpload(const Texture& texture);
-  bool placeInPage(Texture& texture, const Image& image);
+
+  Picture* find(const std::string& name);
+  const Picture* find(const std::string& name) const;
+  Picture* find(const Texture& texture);
+  bool decodeNow(Picture& picture, std::string& error);
+  bool request(Picture& picture, std::string& error);
+  bool placeInPage(Picture& picture, Texture& texture, const Image& image);
+  void finishUpload(Picture& picture);
+  void finishPage(const PicturePage& page);
   void uploadAhead();
-  void startFrame();
+  void trimKept();
+  bool waitsForAnyDecode() const;
+  bool needsFrameWork() const;
 
   Engine& engine_;
-  std::unordered_map<std::string, std::shared_ptr<Texture>> pictures_;
-  std::unordered_set<std::string> failed_;  // names already reported, so each is logged once
+  std::list<Picture> pictures_;  // a list: records are added and dropped while others are being worked on
   std::vector<std::pair<std::weak_ptr<Texture>, TextSource>> texts_;
   std::vector<std::unique_ptr<GlyphAtlas>> atlases_;  // a handful: one per font and size in use
   TextureLoading loading_;
   std::unique_ptr<PictureLoader> loader_;
-  struct Decoding {
-    PictureLoader::Ticket ticket;
-    std::weak_ptr<Texture> texture;
-  };
-  std::unordered_map<const Texture*, Decoding> decoding_;  // pictures loaded but not drawn yet
-  std::vector<Kept> kept_;                                 // released pictures, oldest first
-  std::vector<std::weak_ptr<Texture>> uploadOrder_;        // pictures loaded with decode threads, in load order
-  std::uint64_t lastAheadFrame_ = 0;
-  std::unordered_map<std::string, PagePlace> planned_;  // packed pictures not loaded yet
-  std::vector<std::weak_ptr<PicturePage>> pages_;       // every page made, to make their textures again
-  std::vector<TextureId> retired_;                      // page textures replaced this frame, given back on the next
+  std::uint64_t releases_ = 0;            // counts the pictures kept, for their keptSince
+  std::vector<const Texture*> drawnNow_;  // the pictures the frame being prepared draws, kept for its capacity
 };
 
 }  // namespace engine

@@ -90,26 +90,32 @@ TEST(PicturePages, PlacesLieInTheirPagesWithABorderNoOtherPlaceTouches) {
   }
 }
 
-TEST(PicturePages, TheBorderRepeatsThePicturesEdgeAndANewTextureRetiresTheOld) {
+TEST(PicturePages, TheBorderRepeatsThePicturesEdgeAndANewTextureReplacesTheOld) {
   KeepingDrawing drawing;
   const auto places = engine::planPages(drawing, {{3, 2}, {2, 2}});
   ASSERT_TRUE(places[0] && places[1]);
   ASSERT_EQ(places[0]->page, places[1]->page);
   PicturePage& page = *places[0]->page;
+  EXPECT_TRUE(page.isStale()) << "a new page has no texture yet";
   Image first = plain(3, 2, 10);
   first.rgba[0] = 200;                // top-left pixel
   first.rgba[(1 * 3 + 2) * 4] = 150;  // bottom-right pixel
   page.place(first, places[0]->x, places[0]->y);
-  std::vector<TextureId> retired;
-  const TextureId before = page.textureForDrawing(retired);
+  page.makeTexture();
+  const TextureId before = page.texture();
   ASSERT_NE(before, 0u);
-  EXPECT_TRUE(retired.empty());
-  EXPECT_EQ(page.textureForDrawing(retired), before) << "nothing added: the same texture";
+  EXPECT_FALSE(page.isStale());
+  page.makeTexture();
+  EXPECT_EQ(page.texture(), before) << "nothing added: the same texture";
+  EXPECT_EQ(drawing.images.size(), 1u);
 
   page.place(plain(2, 2, 77), places[1]->x, places[1]->y);
-  const TextureId after = page.textureForDrawing(retired);
+  EXPECT_TRUE(page.isStale());
+  EXPECT_EQ(page.texture(), before) << "drawn from the old texture until it is made again";
+  page.makeTexture();
+  const TextureId after = page.texture();
   EXPECT_NE(after, before);
-  EXPECT_EQ(retired, std::vector<TextureId>{before}) << "the caller gives the old texture back after the frame";
+  EXPECT_FALSE(drawing.images.contains(before)) << "the replaced texture is given back";
   const Image pixels = drawing.images.at(after);  // a copy: forgetting the texture below drops the original
   const int x = places[0]->x, y = places[0]->y;
   EXPECT_EQ(red(pixels, x, y), 200);
@@ -123,7 +129,10 @@ TEST(PicturePages, TheBorderRepeatsThePicturesEdgeAndANewTextureRetiresTheOld) {
 
   page.forgetTexture();
   EXPECT_FALSE(drawing.images.contains(after)) << "a lost device's texture is given back";
-  const TextureId again = page.textureForDrawing(retired);
+  EXPECT_EQ(page.texture(), 0u);
+  EXPECT_TRUE(page.isStale());
+  page.makeTexture();
+  const TextureId again = page.texture();
   EXPECT_NE(again, 0u);
   EXPECT_EQ(drawing.images.at(again).rgba, pixels.rgba) << "made again from the page's own pixels";
 }

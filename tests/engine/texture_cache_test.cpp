@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "engine/menu_item.h"
+#include "engine/render_queue.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "support/headless_game.h"
@@ -124,6 +128,107 @@ TEST(TextureCache, PackedPicturesDrawInOneCallFromTheirOwnRectangles) {
       EXPECT_EQ(game.backend.liveTextures(), live);
       EXPECT_NE(game.backend.lastFrameCalls()[0].texture, page);
     }
+  }
+}
+
+// The frame's step readies what the draw walk is about to draw, so it must find the same pictures in the same
+// order: children below the node first, then the node, then the rest, nothing of an invisible subtree, and a
+// button's selected picture while it is held.
+TEST(TextureCache, TheFramesStepFindsThePicturesTheDrawWalkDrawsInItsOrder) {
+  const char* const kNames[] = {"back.png", "body.png", "under.png", "hidden.png", "on.png", "held.png", "top.png"};
+  TestPictures pictures;
+  for (const char* name : kNames) pictures.write(name, 4, 4);
+  HeadlessGame game({.assets = pictures.folder()});
+  engine::Engine& engine = game.engine;
+  auto scene = std::make_unique<engine::Scene>(engine);
+  scene->addChild(engine::Sprite::create(engine, "back.png"), -1);
+  engine::Sprite* body = scene->addChild(engine::Sprite::create(engine, "body.png"));
+  body->addChild(engine::Sprite::create(engine, "under.png"), -2);
+  engine::Sprite* hidden = body->addChild(engine::Sprite::create(engine, "hidden.png"), 1);
+  hidden->setVisible(false);
+  hidden->addChild(engine::Sprite::create(engine, "top.png"));  // inside the invisible one: not drawn
+  engine::MenuItem* button = scene->addChild(engine::MenuItem::create(engine, "on.png", "held.png", nullptr));
+  scene->addChild(engine::Sprite::create(engine, "top.png"), 5);
+
+  std::map<engine::TextureId, std::string> nameOf;
+  for (const char* name : kNames) nameOf[engine.textureCache().load(name)->id] = name;
+  const auto drawnNames = [&](const engine::Scene& root) {
+    engine::RenderQueue queue;
+    root.visit(queue, engine::Affine{});
+    std::vector<std::string> names;
+    for (const engine::QuadRun& run : queue.runs())
+      for (std::uint32_t v = 0; v < run.vertexCount; v += 4) names.push_back(nameOf.at(run.texture));
+    return names;
+  };
+  const auto collectedNames = [](const engine::Scene& root) {
+    std::vector<const engine::Texture*> collected;
+    root.collectPictures(collected);
+    std::vector<std::string> names;
+    for (const engine::Texture* texture : collected) names.push_back(texture->source);
+    return names;
+  };
+  const std::vector<std::string> expected = {"back.png", "under.png", "body.png", "on.png", "top.png"};
+  EXPECT_EQ(collectedNames(*scene), expected);
+  EXPECT_EQ(drawnNames(*scene), expected);
+  button->select();
+  const std::vector<std::string> held = {"back.png", "under.png", "body.png", "held.png", "top.png"};
+  EXPECT_EQ(collectedNames(*scene), held);
+  EXPECT_EQ(drawnNames(*scene), held);
+}
+
+// Drawing only reads: a picture still with the decoder draws nothing from a bare draw walk, uploads nothing there,
+// and is drawn once the frame's step has made it ready.
+TEST(TextureCache, TheDrawWalkUploadsNothingAndTheFramesStepMakesItsPicturesReady) {
+  TestPictures pictures;
+  pictures.write("alone.png", 16, 16);
+  const std::vector<std::string> packed = {pictures.write("a.png", 8, 8), pictures.write("b.png", 6, 4)};
+  HeadlessGame game({.assets = pictures.folder()});
+  engine::Engine& engine = game.engine;
+  engine.textureCache().setLoading({.decodeThreads = 2});
+  engine.textureCache().packTogether(packed);
+  engine::Scene scene(engine);
+  for (const char* name : {"alone.png", "a.png", "b.png"}) scene.addChild(engine::Sprite::create(engine, name));
+  engine::RenderQueue queue;
+  scene.visit(queue, engine::Affine{});
+  EXPECT_EQ(queue.quadCount(), 0u) << "nothing is ready before the step";
+  EXPECT_EQ(game.backend.texturesCreated(), 0u);
+  engine.textureCache().prepareFrame(&scene);
+  EXPECT_EQ(game.backend.texturesCreated(), 2u) << "the lone picture and the page";
+  queue.clear();
+  scene.visit(queue, engine::Affine{});
+  ASSERT_EQ(queue.runs().size(), 2u);
+  EXPECT_EQ(queue.runs()[1].vertexCount, 8u) << "both packed pictures from their page";
+  engine.textureCache().prepareFrame(&scene);
+  EXPECT_EQ(game.backend.texturesCreated(), 2u) << "nothing more to do on a steady frame";
+}
+
+// However pictures are decoded, a page whose pictures come in over the frames of a fade is made once, on the first
+// frame that shows it, with every picture in it.
+TEST(TextureCache, APageIsMadeOnceWhenFirstShown) {
+  TestPictures pictures;
+  pictures.write("first.png", 16, 16);
+  const std::vector<std::string> packed = {pictures.write("a.png", 8, 8, 0xff0000ffu), pictures.write("b.png", 6, 4),
+                                           pictures.write("c.png", 10, 3)};
+  for (const int threads : {0, 1, 3}) {
+    SCOPED_TRACE(threads);
+    HeadlessGame game({.assets = pictures.folder()});
+    engine::Engine& engine = game.engine;
+    engine.textureCache().setLoading({.decodeThreads = threads});
+    auto first = std::make_unique<engine::Scene>(engine);
+    first->addChild(engine::Sprite::create(engine, "first.png"));
+    engine.director().runWithScene(std::move(first));
+    game.step();
+    engine.textureCache().packTogether(packed);
+    auto next = std::make_unique<engine::Scene>(engine);
+    for (const std::string& name : packed) next->addChild(engine::Sprite::create(engine, name));
+    engine.director().replaceScene(std::move(next), 1.0f);
+    game.step(70);  // the fade and a few frames after it
+    ASSERT_FALSE(engine.director().isInTransition());
+    EXPECT_EQ(game.backend.texturesCreated(), 2u) << "the first picture, then the page once";
+    const auto& calls = game.backend.lastFrameCalls();
+    ASSERT_EQ(calls.size(), 1u) << "the three packed pictures in one call";
+    EXPECT_EQ(calls[0].vertexCount, 12u);
+    EXPECT_NE(calls[0].texture, 0u);
   }
 }
 
