@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "engine/file_access.h"
 
@@ -42,6 +43,16 @@ std::optional<PictureSize> readPngSize(const std::string& path) {
   return PictureSize{static_cast<int>(width), static_cast<int>(height)};
 }
 
+// A worker that cannot have the memory a picture needs fails that picture; an exception must not end the thread.
+std::optional<Image> PictureLoader::decodeOne(const std::string& path, std::string& error) const {
+  try {
+    return decode_(path, error);
+  } catch (const std::bad_alloc&) {
+    error = "there is not enough memory for it";
+    return std::nullopt;
+  }
+}
+
 PictureLoader::PictureLoader(Decode decode, int threads) : decode_(std::move(decode)) {
   for (int i = 0; i < std::max(threads, 1); ++i) workers_.emplace_back([this] { work(); });
 }
@@ -74,7 +85,7 @@ std::optional<Image> PictureLoader::take(const Ticket& ticket, std::string& erro
     ticket->started = true;
     std::erase(queue_, ticket);
     lock.unlock();
-    ticket->image = decode_(ticket->path, ticket->error);
+    ticket->image = decodeOne(ticket->path, ticket->error);
     lock.lock();
     ticket->done = true;
   }
@@ -104,7 +115,7 @@ void PictureLoader::work() {
     job->started = true;
     lock.unlock();
     std::string error;
-    std::optional<Image> image = decode_(job->path, error);
+    std::optional<Image> image = decodeOne(job->path, error);
     lock.lock();
     if (!job->cancelled) {
       job->image = std::move(image);

@@ -4,8 +4,11 @@
 
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +35,7 @@
 #include "support/bounded_run.h"
 #include "support/globals_guard.h"
 #include "support/headless_game.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -298,6 +302,96 @@ TEST(HostileAsset, APictureIsAnEmptyButtonAndOneLine) {
 
 // Each case plays in a child process within a gigabyte and twenty seconds: a description that expands inside the
 // property-list reader would otherwise take the machine's memory with it.
+// A level's 21 pictures of its own (scene, objects, thumbnails), each an 8192 x 8192 PNG of 256 KB: legal one by
+// one, 5.4 GB of pixels together, held twice over by the window's renderer. Played in a window in a child
+// process within 2 GB: each is refused by the pictures' budget with one line, the panel and its buttons load,
+// and the level plays on.
+TEST(HostileAsset, PicturesLegalOneByOneStayWithinTheBudgetTogether) {
+  testing_support::TempFolder huge;
+  const std::string picture = huge.write("huge.png", blankPng(8192, 8192));
+  std::vector<std::string> names{"L1_bg.png"};
+  for (int i = 1; i <= 10; ++i) {
+    char object[32], thumbnail[32];
+    std::snprintf(object, sizeof object, "L1_object%02d.png", i);
+    std::snprintf(thumbnail, sizeof thumbnail, "L1_thum%02d.png", i);
+    names.insert(names.end(), {object, thumbnail});
+  }
+  DamagedFolder folder(testing_support::generatedAssets());
+  for (const std::string& name : names) std::filesystem::create_symlink(picture, folder.clear(name));
+  const testing_support::BoundedRun run = testing_support::runBounded(
+      [&folder] {
+        registerGameScreens();
+        testing_support::ProgramGlobals globals;
+        MUSIC = 0;
+        DesktopGame game(folder.path());
+        if (!game.engine) return std::string("no window");
+        game.engine->director().runWithScene(buildLevelScene(*game.engine, 1));
+        game.frames(5);
+        const auto* level = game.played->running<HiddenObjectLevel>();
+        if (!level) return std::string("no level");
+        game.played->tap(level->hintButton->position());
+        game.frames(30);
+        std::string seen = std::to_string(HINTS);
+        for (const std::string& line : game.engine->log().lines()) seen += "\n" + line;
+        return game.played->running<HiddenObjectLevel>() == level ? seen : "the level went away";
+      },
+      {.memoryBytes = std::size_t{2} << 30, .seconds = 60});
+  ASSERT_EQ(run.end, testing_support::BoundedRun::End::Finished) << "the game " << run.what();
+  std::istringstream seen(run.output);
+  std::string hints;
+  std::getline(seen, hints);
+  EXPECT_EQ(hints, "2") << "the hint was given";
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(seen, line);) lines.push_back(line);
+  for (const std::string& name : names)
+    expectOneLineSaying(lines, "\"" + name + "\"",
+                        "its 8192 x 8192 pixels (256 MB) would take the pictures held past 192 MB, the most for "
+                        "pictures over 4 MB");
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("cannot"); }),
+            static_cast<std::ptrdiff_t>(names.size()))
+      << "the level's other pictures load: " << ::testing::PrintToString(lines);
+}
+
+// Memory that cannot be had for a picture fails that picture only: one line, and the menu plays on. The child
+// may take 32 MB more address space than it has; the picture needs 64 MB. (AddressSanitizer reserves its address
+// space up front, so under it the limit cannot be set.)
+TEST(HostileAsset, APictureWithoutMemoryIsAnEmptyButtonAndOneLine) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "an address-space limit does not work under AddressSanitizer";
+#else
+  registerGameScreens();
+  DamagedFolder folder(testing_support::generatedAssets());
+  std::ofstream(folder.clear("PLAY.png"), std::ios::binary) << blankPng(4096, 4096);
+  const testing_support::BoundedRun run = testing_support::runBounded([&folder] {
+    testing_support::ProgramGlobals globals;
+    testing_support::HeadlessGame game({.assets = folder.path()});
+    long pages = 0;
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    const bool read = statm && std::fscanf(statm, "%ld", &pages) == 1;
+    if (statm) std::fclose(statm);
+    const rlim_t room = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (32u << 20);
+    const rlimit limit{room, room};
+    if (!read || setrlimit(RLIMIT_AS, &limit) != 0) return std::string("no limit");
+    game.director().runWithScene(HelloWorld::scene(game.engine));
+    const HelloWorld* menu = runningScreen<HelloWorld>(game);
+    if (!menu) return std::string("no menu");
+    game.tap(menu->playButton->position());
+    game.stepSeconds(1.5);
+    std::string seen = runningScreen<HelloWorld>(game) == menu && !menu->playButton->texture() ? "menu" : "?";
+    for (const std::string& line : game.engine.log().lines()) seen += "\n" + line;
+    return seen;
+  });
+  ASSERT_EQ(run.end, testing_support::BoundedRun::End::Finished) << "the game " << run.what();
+  std::istringstream seen(run.output);
+  std::string screen;
+  std::getline(seen, screen);
+  EXPECT_EQ(screen, "menu") << run.output;
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(seen, line);) lines.push_back(line);
+  expectOneLineSaying(lines, "\"PLAY.png\"", "not enough memory");
+#endif
+}
+
 TEST(HostileAsset, AParticleDescriptionIsAnEmptyEffectAndOneLine) {
   registerGameScreens();
   testing_support::ProgramGlobals globals;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cstring>
 #include <fstream>
@@ -124,6 +125,34 @@ std::string pngHeader(std::uint32_t width, std::uint32_t height) {
   out += chunk;
   putBigEndian(out, crc32Of(chunk), 4);
   return out;
+}
+
+std::string blankPng(std::uint32_t width, std::uint32_t height) {
+  z_stream deflater{};
+  if (deflateInit(&deflater, Z_BEST_COMPRESSION) != Z_OK) throw std::runtime_error("deflateInit");
+  std::string data = "IDAT";
+  const std::string row(1 + std::size_t{width} * 4, '\0');  // filter 0, then RGBA zeros
+  char out[65536];
+  for (std::uint32_t y = 0; y <= height; ++y) {
+    const bool last = y == height;
+    deflater.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(row.data()));
+    deflater.avail_in = last ? 0 : static_cast<uInt>(row.size());
+    do {
+      deflater.next_out = reinterpret_cast<Bytef*>(out);
+      deflater.avail_out = sizeof out;
+      deflate(&deflater, last ? Z_FINISH : Z_NO_FLUSH);
+      data.append(out, sizeof out - deflater.avail_out);
+    } while (deflater.avail_out == 0);
+  }
+  deflateEnd(&deflater);
+  std::string png = pngHeader(width, height);
+  putBigEndian(png, data.size() - 4, 4);
+  png += data;
+  putBigEndian(png, crc32Of(data), 4);
+  putBigEndian(png, 0, 4);
+  png += "IEND";
+  putBigEndian(png, crc32Of("IEND"), 4);
+  return png;
 }
 
 std::string wavFile(std::uint32_t rate, std::uint32_t samples, std::uint16_t bits) {

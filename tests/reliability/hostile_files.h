@@ -32,5 +32,9 @@ std::string deepBinaryPlist(std::uint32_t depth);
 // The first bytes of a PNG file: its signature and a well-formed IHDR chunk for `width` x `height`, RGBA.
 std::string pngHeader(std::uint32_t width, std::uint32_t height);
 
+// A whole PNG of `width` x `height` transparent pixels: a few hundred kilobytes for 8192 x 8192, which decode to
+// 256 MB. Written a row at a time, never holding the pixels.
+std::string blankPng(std::uint32_t width, std::uint32_t height);
+
 // A mono PCM WAV file of `samples` silent samples at `rate` Hz, 16 bits a sample (or 8).
 std::string wavFile(std::uint32_t rate, std::uint32_t samples, std::uint16_t bits = 16);
