@@ -1,7 +1,8 @@
 // Binary property lists whose arrays and dictionaries share their objects, built from the fuzzer's bytes and fed
 // to the particle-description reader. Random bytes almost never make a binary list's tables line up, so the
-// bytes here say which objects to make and which others each container holds (earlier ones, later ones, itself);
-// a few of them then damage the finished file. Every run must end, soon (make fuzz gives each a second), with a
+// bytes here say which objects to make and which others each container holds (mostly the next few, so that shared
+// objects pile up as they do in a hostile file; sometimes earlier ones, or itself); a few of them then damage the
+// finished file. Every run must end, soon (make fuzz gives each a second), with a
 // description or one reason.
 
 #include <cstddef>
@@ -22,6 +23,12 @@ const char* const kWords[] = {
     "startColor", "endColor", "additive",     "speed",
     "angle",      "gravityY", "spark.png",    "hidden-objects-particles-1",
 };
+
+// A reference from object `self`: mostly to one of the next few objects, so that chains and diamonds of shared
+// objects form (what expands), sometimes to any object at all, itself and earlier ones included (loops).
+testing_support::BinaryPlistWriter::Ref referenceFrom(std::size_t self, std::uint8_t byte) {
+  return byte < 192 ? self + 1 + byte % 8 : byte;
+}
 
 class Bytes {
  public:
@@ -63,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         break;
       case 5: {
         std::vector<testing_support::BinaryPlistWriter::Ref> items(in.next() % 24);
-        for (auto& item : items) item = in.next();
+        for (auto& item : items) item = referenceFrom(plist.next(), in.next());
         plist.array(items);
         break;
       }
@@ -71,8 +78,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::vector<std::pair<testing_support::BinaryPlistWriter::Ref, testing_support::BinaryPlistWriter::Ref>>
             entries(in.next() % 24);
         for (auto& [key, value] : entries) {
-          key = in.next();
-          value = in.next();
+          key = referenceFrom(plist.next(), in.next());
+          value = referenceFrom(plist.next(), in.next());
         }
         plist.dictionary(entries);
         break;
@@ -83,8 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
   if (plist.next() == 0) return 0;
-  // References past the last object are left as they are: the reader must refuse them.
-  std::string file = plist.file(plist.next() - 1);
+  // References past the last object are left as they are: the reader must refuse them. The first object is the
+  // top, the head of the chains.
+  std::string file = plist.file(0);
   for (const auto& [at, value] : damage) file[at % file.size()] = static_cast<char>(value);
 
   std::string error;

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "app/game_application.h"
+#include "app/native_entries.h"
+#include "engine/application.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "support/headless_game.h"
 
@@ -26,6 +29,20 @@ class InputFrames final : public host::InputObserver {
   const host::GameSession& session_;
 };
 
+// The game running in an engine of the test's own, as a session's start would run it (which makes an application
+// object for the life of the process).
+struct RunningGame {
+  RunningGame() : engine(backend.roles(), engine::EngineConfig{.assetRoot = testing_support::generatedAssets()}) {
+    engine.sharedGLView().setFrameSize(1024, 768);
+    engine.application()->run();
+    installGameEngine(&engine);
+  }
+  ~RunningGame() { installGameEngine(nullptr); }
+  engine::HeadlessBackend backend;
+  engine::Engine engine;
+  GameApplication application{engine};
+};
+
 TEST(ScriptPlayer, EveryInputIsFollowedByAStepThatDeliversIt) {
   const char* const endings[] = {
       "back\n",       "down 10 20\n", "down 10 20\nmove 30 40\n", "down 10 20\nwait 0.1\nup 10 20\n",
@@ -34,31 +51,27 @@ TEST(ScriptPlayer, EveryInputIsFollowedByAStepThatDeliversIt) {
   };
   for (const char* ending : endings) {
     SCOPED_TRACE(ending);
-    engine::HeadlessBackend backend;
-    engine::Engine engine(backend.roles(), engine::EngineConfig{.assetRoot = testing_support::generatedAssets()});
-    host::GameSession session(engine, 1024, 768);
+    RunningGame game;
+    host::GameSession session(game.engine, 1024, 768);
     InputFrames inputs(session);
     session.addObserver(&inputs);
     const auto parsed = host::parseScript(std::string("wait 0.5\n") + ending);
     ASSERT_TRUE(parsed.commands) << parsed.error;
     host::ScriptPlayer player(session, *parsed.commands, {.dump = [] {}, .screenshot = {}, .noScreenshots = {}});
-    session.start();
     while (player.beforeStep()) session.step();
     ASSERT_FALSE(inputs.frames.empty());
     EXPECT_EQ(session.frameNumber(), inputs.frames.back() + 1) << "one step after the last input, and no more";
-    EXPECT_TRUE(engine.input().empty()) << "an input the game never saw";
+    EXPECT_TRUE(game.engine.input().empty()) << "an input the game never saw";
   }
 }
 
 TEST(ScriptPlayer, AScriptWithoutInputsEndsWithItsLastWait) {
   for (const char* script : {"wait 0.5\n", "wait 0.5\ndump\n", "", "wait 0.5\nquit\nback\n"}) {
-    engine::HeadlessBackend backend;
-    engine::Engine engine(backend.roles(), engine::EngineConfig{.assetRoot = testing_support::generatedAssets()});
-    host::GameSession session(engine, 1024, 768);
+    RunningGame game;
+    host::GameSession session(game.engine, 1024, 768);
     const auto parsed = host::parseScript(script);
     ASSERT_TRUE(parsed.commands) << parsed.error;
     host::ScriptPlayer player(session, *parsed.commands, {.dump = [] {}, .screenshot = {}, .noScreenshots = {}});
-    session.start();
     while (player.beforeStep()) session.step();
     EXPECT_EQ(session.frameNumber(), std::string(script).empty() ? 0u : 30u) << script;
   }

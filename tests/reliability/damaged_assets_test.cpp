@@ -274,6 +274,20 @@ void expectOneLineSaying(const std::vector<std::string>& lines, const std::strin
   EXPECT_NE(lineNaming(lines, file).find(reason), std::string::npos) << ::testing::PrintToString(lines);
 }
 
+// What a game played in a child process saw, as it sent it back: a first line of its own, then the log's lines.
+struct ChildSaw {
+  std::string first;
+  std::vector<std::string> lines;
+};
+
+ChildSaw childSaw(const std::string& output) {
+  std::istringstream seen(output);
+  ChildSaw saw;
+  std::getline(seen, saw.first);
+  for (std::string line; std::getline(seen, line);) saw.lines.push_back(line);
+  return saw;
+}
+
 TEST(HostileAsset, APictureIsAnEmptyButtonAndOneLine) {
   registerGameScreens();
   testing_support::ProgramGlobals globals;
@@ -337,12 +351,8 @@ TEST(HostileAsset, PicturesLegalOneByOneStayWithinTheBudgetTogether) {
       },
       {.memoryBytes = std::size_t{2} << 30, .seconds = 60});
   ASSERT_EQ(run.end, testing_support::BoundedRun::End::Finished) << "the game " << run.what();
-  std::istringstream seen(run.output);
-  std::string hints;
-  std::getline(seen, hints);
+  const auto [hints, lines] = childSaw(run.output);
   EXPECT_EQ(hints, "2") << "the hint was given";
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(seen, line);) lines.push_back(line);
   for (const std::string& name : names)
     expectOneLineSaying(lines, "\"" + name + "\"",
                         "its 8192 x 8192 pixels (256 MB) would take the pictures held past 192 MB, the most for "
@@ -382,12 +392,8 @@ TEST(HostileAsset, APictureWithoutMemoryIsAnEmptyButtonAndOneLine) {
     return seen;
   });
   ASSERT_EQ(run.end, testing_support::BoundedRun::End::Finished) << "the game " << run.what();
-  std::istringstream seen(run.output);
-  std::string screen;
-  std::getline(seen, screen);
+  const auto [screen, lines] = childSaw(run.output);
   EXPECT_EQ(screen, "menu") << run.output;
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(seen, line);) lines.push_back(line);
   expectOneLineSaying(lines, "\"PLAY.png\"", "not enough memory");
 #endif
 }
@@ -432,12 +438,8 @@ TEST(HostileAsset, AParticleDescriptionIsAnEmptyEffectAndOneLine) {
       return stillThere ? seen : "the level went away";
     });
     ASSERT_EQ(run.end, testing_support::BoundedRun::End::Finished) << "the game " << run.what();
-    std::istringstream seen(run.output);
-    std::string counts;
-    std::getline(seen, counts);
+    const auto [counts, lines] = childSaw(run.output);
     EXPECT_EQ(counts, "1 2 0") << "one hint left, and both effects of the hint empty";
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(seen, line);) lines.push_back(line);
     expectOneLineSaying(lines, "\"particle_hint.plist\"", c.reason);
   }
 }

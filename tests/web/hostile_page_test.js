@@ -94,17 +94,22 @@ async function hostilePage(browser, url, {check, expect, program, assets}) {
     }
   });
 
-  // Refused at start with one message; the button then only says that it has no link.
-  for (const address of ['http://example.com:99999/', 'https://[::1', 'http://a%00b/']) {
-    await check(`more=${address} is refused at start, and pressing the button keeps the game going`, async () => {
+  // Refused at start with one message, the button then only saying that it has no link; or, for an address of
+  // plain characters that the browser's parser refuses (an IPv4 part above 255), said when the button is pressed.
+  const addresses = [['http://example.com:99999/', 'is not an http or https address'],
+                     ['https://[::1', 'is not an http or https address'],
+                     ['http://a%00b/', 'is not an http or https address'],
+                     ['http://999.1.1.1/', 'the browser refused the address']];
+  for (const [address, reason] of addresses) {
+    await check(`more=${address} is one message, and pressing the button keeps the game going`, async () => {
       const {page, context, pageErrors, tabs} = await open(browser, url, {trace: '1', steps: '600', more: address},
                                                            fs.readFileSync(MORE));
       try {
         const run = await finished(page, 30);
         expect(pageErrors.length === 0, `the page threw: ${pageErrors}`);
         expect(tabs.length === 0, 'a tab was opened');
-        const said = run.errors.filter((l) => l.includes('is not an http or https address'));
-        expect(said.length === 1, `${said.length} lines say why: ${JSON.stringify(run.errors)}`);
+        const said = run.errors.filter((l) => l.includes(address));
+        expect(said.length === 1 && said[0].includes(reason), `what was said: ${JSON.stringify(run.errors)}`);
         expect(run.output.some((l) => l.endsWith('link "more"')), 'the button was not pressed');
         return said[0];
       } finally {
@@ -112,24 +117,6 @@ async function hostilePage(browser, url, {check, expect, program, assets}) {
       }
     });
   }
-
-  await check('an address the browser will not open is said, and the game goes on', async () => {
-    // A plain address by its characters, which the browser's parser refuses (an IPv4 part above 255).
-    const address = 'http://999.1.1.1/';
-    const {page, context, pageErrors, tabs} = await open(browser, url, {trace: '1', steps: '600', more: address},
-                                                         fs.readFileSync(MORE));
-    try {
-      const run = await finished(page, 30);
-      expect(pageErrors.length === 0, `the page threw: ${pageErrors}`);
-      expect(tabs.length === 0, 'a tab was opened');
-      const said = run.errors.filter((l) => l.includes(address));
-      expect(said.length === 1 && said[0].includes('the browser refused'),
-             `what was said: ${JSON.stringify(run.errors)}`);
-      return said[0];
-    } finally {
-      await context.close();
-    }
-  });
 
   for (const [steps, reason] of [['2147483648', 'not "2147483648"'], ['1e9', 'not "1e9"'], ['1.5', 'not "1.5"'],
                                  ['0', 'not "0"'], ['ten', 'not "ten"']]) {
