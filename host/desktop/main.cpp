@@ -51,8 +51,8 @@ bool readScript(const std::string& file, std::string& text, std::string& error) 
 // standard input reads.
 bool recordsOverScript(const host::Options& options) {
   if (options.recordFile.empty() || options.scriptFile.empty()) return false;
-  struct stat script {
-  }, recording{};
+  struct stat script {};
+  struct stat recording {};
   if (::stat(options.recordFile.c_str(), &recording) != 0) return false;
   const bool opened = options.scriptFile == "-" ? ::fstat(STDIN_FILENO, &script) == 0
                                                 : ::stat(options.scriptFile.c_str(), &script) == 0;

@@ -31,7 +31,7 @@ std::string waitLine(std::uint64_t frames) {
 
 Recorder::Recorder(const std::string& file, const GameSession& session) : session_(session) {
   // Not truncated yet: a recording that another program is writing must be left to it.
-  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);  // as fopen's "w" makes it
   if (fd < 0) {
     error_ = std::strerror(errno);
     return;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/file_access.h"
+#include "engine/shown_text.h"
 #include "engine/web_url.h"
 #include "host/desktop/number_text.h"
 #include "host/desktop/scene_dump.h"
@@ -17,7 +18,7 @@ namespace host {
 
 namespace {
 
-void toStandardError(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+void toStandardError(const std::string& line) { std::fprintf(stderr, "%s\n", engine::shownText(line).c_str()); }
 
 }  // namespace
 

@@ -227,6 +227,28 @@ TEST(Program, EachDamagedPictureIsOneLineNamingIt) {
   EXPECT_EQ(count, 2) << run.err;
 }
 
+// An asset folder whose name holds control characters: every line naming a file in it, the game's log and the
+// sound backend's alike, shows the name escaped.
+TEST(Program, AnAssetFolderNameIsShownEscapedInEveryLine) {
+  const auto assets = testing_support::generatedAssets();
+  if (!std::filesystem::exists(assets / "main_bg.png")) GTEST_SKIP() << "no generated assets";
+  TempFolder folder;
+  const std::filesystem::path evil = folder.path() / "evil\x1b]0;title\x07";
+  std::filesystem::create_directory(evil);
+  for (const auto& entry : std::filesystem::directory_iterator(assets))
+    if (entry.path().filename() != "PLAY.png" && entry.path().filename() != "Button Tap.wav")
+      std::filesystem::create_symlink(entry.path(), evil / entry.path().filename());
+  const std::string script = folder.write("menu.txt", "wait 0.5\ntap 656 102\nwait 0.5\n");  // more games
+  const auto run = runProgram({"--assets", evil.string(), "--script", script});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_FALSE(std::any_of(run.err.begin(), run.err.end(), [](char c) { return c == '\x1b' || c == '\x07'; }))
+      << run.err;
+  const std::string shown = (folder.path() / "evil\\x1B]0;title\\x07").string();
+  EXPECT_NE(run.err.find("cannot load picture \"PLAY.png\": cannot open " + shown + "/PLAY.png"), std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("cannot load effect \"" + shown + "/Button Tap.wav\""), std::string::npos) << run.err;
+}
+
 TEST(Program, HelpGoesToStandardOutput) {
   const auto run = runProgram({"--help"});
   EXPECT_EQ(run.status, 0);
