@@ -54,8 +54,11 @@ TEST(Program, WrongCommandLinesExitWithStatus2AndAReason) {
       {{"--more-games-url", "file:///etc/passwd"}, "--more-games-url takes an http or https address"},
       {{"--more-games-url", "https://example.org/\nrm -rf"}, "not \"https://example.org/\\x0Arm"},
       {{"--more-games-url", "http://a b"}, "--more-games-url takes an http or https address"},
-      {{"--more-games-url", "http://example.com:99999/"}, "--more-games-url takes an http or https address"},
-      {{"--more-games-url", "https://[::1"}, "--more-games-url takes an http or https address"},
+      // Addresses a browser would refuse to open (with an end, should the option ever be taken).
+      {{"--more-games-url", "http://example.com:99999/", "--headless", "--quit-after", "0.1"},
+       "--more-games-url takes an http or https address"},
+      {{"--more-games-url", "https://[::1", "--headless", "--quit-after", "0.1"},
+       "--more-games-url takes an http or https address"},
       {{"--headless", "--screenshot", "shot.png"}, "--screenshot needs a window"},
   };
   for (const Case& c : cases) {
