@@ -3,6 +3,8 @@
 #   make test   set up, build and run every test (a normal build, a sanitizer build and the browser build)
 #   make web    build the game for browsers into build-web/site, a folder any static web server can serve
 # Both install missing Debian packages first (scripts/install-deps.sh, list in packages.txt).
+# The normal, sanitizer and browser trees are configured from CMakePresets.json (presets normal, sanitizer and
+# web); the variables below move a tree (BUILD=...) or add to its settings (WERROR, CMAKE_ARGS).
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
@@ -18,7 +20,7 @@ deps:
 	@bash scripts/install-deps.sh
 
 $(BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHO_WERROR=$(WERROR) $(CMAKE_ARGS)
+	cmake -S . --preset normal -B $(BUILD) -DHO_WERROR=$(WERROR) $(CMAKE_ARGS)
 
 build: deps $(BUILD)/CMakeCache.txt
 	cmake --build $(BUILD) -j $(JOBS)
@@ -26,8 +28,8 @@ build: deps $(BUILD)/CMakeCache.txt
 # The sanitizer tree reuses the assets the normal tree generated; the asset generator and the benchmarks are built
 # and tested in the normal tree only (which keeps `make test` within a quarter of an hour on two cores).
 $(ASAN_BUILD)/CMakeCache.txt: | deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DHO_SANITIZE=ON -DHO_WERROR=$(WERROR) \
-	  -DHO_ASSET_DIR=$(abspath $(BUILD))/assets -DHO_BUILD_ASSETGEN=OFF -DHO_BUILD_BENCH=OFF $(CMAKE_ARGS)
+	cmake -S . --preset sanitizer -B $(ASAN_BUILD) -DHO_WERROR=$(WERROR) -DHO_ASSET_DIR=$(abspath $(BUILD))/assets \
+	  $(CMAKE_ARGS)
 
 build-asan: build $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
@@ -43,9 +45,11 @@ test-asan: build-asan
 
 test: test-main test-asan test-web
 
-# The Debian package of the program, its assets, desktop entry and icon: $(BUILD)/package/*.deb.
+# The Debian package (debian/), built by dpkg-buildpackage in a copy of the source under $(BUILD)/package, with
+# the assets of the normal tree: $(BUILD)/package/hidden-objects_<version>_<arch>.deb and its -dbgsym package.
 package: build
-	cd $(BUILD) && cpack --config CPackConfig.cmake
+	@deb=$$(JOBS=$(JOBS) bash packaging/build-deb.sh $(BUILD)/package $(BUILD)/assets) && \
+	  echo "The package: $$deb (install it with: sudo apt install $$deb)"
 
 # Every tree the targets here make.
 clean:
@@ -63,8 +67,9 @@ web-deps: deps
 	  (cd tests/web && npm ci --no-audit --no-fund)
 
 $(WEB_BUILD)/CMakeCache.txt: | web-deps
-	emcmake cmake -S . -B $(WEB_BUILD) -DCMAKE_BUILD_TYPE=Release -DHO_WERROR=$(WERROR) \
-	  -DHO_ASSET_DIR=$(abspath $(BUILD))/assets -DHO_NATIVE_BUILD=$(abspath $(BUILD)) \
+	emcmake cmake -S . --preset web -B $(WEB_BUILD) -DHO_WERROR=$(WERROR) \
+	  -DHO_ASSET_DIR=$(abspath $(BUILD))/assets -DHO_ICON_DIR=$(abspath $(BUILD))/icon \
+	  -DHO_NATIVE_BUILD=$(abspath $(BUILD)) \
 	  -DHO_PLIST_SOURCE=$(abspath $(WEB_BUILD))/deps/libplist/source
 
 web: build web-deps $(WEB_BUILD)/CMakeCache.txt
@@ -101,8 +106,8 @@ fuzz: build
 	  $(FUZZ_BUILD)/corpus/pictures
 
 # The benchmarks: builds only what they need in the normal tree and prints the table of figures with their goals
-# (software renderer, dummy video driver, fixed step; each case three times in a process of its own, its median and
-# spread), then the browser build's size, first frame and frame
+# (drawn in software on the dummy video driver, fixed step; each case three times in a process of its own, its median
+# and spread), then the browser build's size, first frame and frame
 # times in headless Chromium. BENCH_ARGS go to the program, e.g. --no-callgrind or --benchmark_filter=Headless.
 BENCH_ARGS ?=
 bench: deps $(BUILD)/CMakeCache.txt

@@ -1,6 +1,7 @@
 #include "bench/figure_table.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
@@ -80,7 +81,7 @@ std::string figureLine(const std::string& key, const Figure& f) {
   std::string line = "figure";
   for (const std::string& field : {oneLine(key), oneLine(f.what), std::string(value), oneLine(f.unit),
                                    std::string(nameOf(f.goal.kind)), std::string(limit), oneLine(f.goal.text),
-                                   std::string(f.measured ? "1" : "0"), oneLine(f.note)})
+                                   std::string(f.measured ? "1" : "0"), oneLine(f.drawnBy), oneLine(f.note)})
     line += "\t" + field;
   return line;
 }
@@ -90,7 +91,7 @@ std::optional<std::pair<std::string, Figure>> parseFigureLine(const std::string&
   std::istringstream in(line);
   for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
   if (!line.empty() && line.back() == '\t') fields.emplace_back();  // an empty note
-  if (fields.size() != 10 || fields[0] != "figure" || fields[1].empty()) return std::nullopt;
+  if (fields.size() != 11 || fields[0] != "figure" || fields[1].empty()) return std::nullopt;
   auto number = [](const std::string& text, double& out) {
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
@@ -101,7 +102,8 @@ std::optional<std::pair<std::string, Figure>> parseFigureLine(const std::string&
   f.unit = fields[4];
   f.goal.kind = kindNamed(fields[5]);
   f.goal.text = fields[7];
-  f.note = fields[9];
+  f.drawnBy = fields[9];
+  f.note = fields[10];
   if (!number(fields[3], f.value) || !number(fields[6], f.goal.limit)) return std::nullopt;
   if (fields[8] != "0" && fields[8] != "1") return std::nullopt;
   f.measured = fields[8] == "1";
@@ -135,14 +137,15 @@ std::optional<FigureSummary> FigureRuns::summary(const std::string& key) const {
 }
 
 void FigureRuns::print(std::ostream& out) const {
+  constexpr int kColumns = 7;  // and the note after them
   struct Row {
-    std::string key, what, value, spread, goal, verdict, note;
+    std::string key, what, drawnBy, value, spread, goal, verdict, note;
   };
   std::vector<Row> rows;
   for (const auto& [key, runs] : runs_) {
     const FigureSummary s = *summary(key);
     const Figure& f = s.median;
-    Row row{key, f.what, "-", "", f.goal.text, "MISSED", f.note};
+    Row row{key, f.what, f.drawnBy, "-", "", f.goal.text, "MISSED", f.note};
     if (s.runs > 0) {
       row.value = withUnit(formatNumber(f.value), f.unit);
       row.spread = s.runs == 1 ? "1 run" : formatNumber(s.lowest) + " to " + formatNumber(s.highest) + ", " +
@@ -155,19 +158,23 @@ void FigureRuns::print(std::ostream& out) const {
       row.spread += " (" + std::to_string(runs.size() - static_cast<std::size_t>(s.runs)) + " not measured)";
     rows.push_back(std::move(row));
   }
-  rows.insert(rows.begin(), Row{"#", "what", "median", "spread of the runs", "goal", "", "note (of the median run)"});
-  std::size_t widths[6] = {};
+  rows.insert(rows.begin(),
+              Row{"#", "what", "drawn by", "median", "spread of the runs", "goal", "", "note (of the median run)"});
+  std::size_t widths[kColumns] = {};
+  const auto cellsOf = [](const Row& r) {
+    return std::array<const std::string*, kColumns>{&r.key, &r.what, &r.drawnBy, &r.value, &r.spread, &r.goal,
+                                                    &r.verdict};
+  };
   for (const Row& r : rows) {
-    const std::string* cells[6] = {&r.key, &r.what, &r.value, &r.spread, &r.goal, &r.verdict};
-    for (int i = 0; i < 6; ++i) widths[i] = std::max(widths[i], cells[i]->size());
+    const auto cells = cellsOf(r);
+    for (int i = 0; i < kColumns; ++i) widths[i] = std::max(widths[i], cells[i]->size());
   }
   auto pad = [](const std::string& s, std::size_t w) { return s + std::string(w > s.size() ? w - s.size() : 0, ' '); };
-  auto printRow = [&](const Row& r) {
-    const std::string* cells[6] = {&r.key, &r.what, &r.value, &r.spread, &r.goal, &r.verdict};
-    for (int i = 0; i < 6; ++i) out << pad(*cells[i], widths[i]) << "  ";
+  for (const Row& r : rows) {
+    const auto cells = cellsOf(r);
+    for (int i = 0; i < kColumns; ++i) out << pad(*cells[i], widths[i]) << "  ";
     out << r.note << "\n";
-  };
-  for (const Row& r : rows) printRow(r);
+  }
 }
 
 }  // namespace bench

@@ -35,6 +35,9 @@ struct Figure {
   // False when the run could not take the figure at all (no valgrind, a build that does not count): the note
   // says why, and the figure does not count as met.
   bool measured = true;
+  // What drew the frames the figure measures (which drawing, which renderer, which video driver), or that none
+  // were drawn.
+  std::string drawnBy = {};
 };
 
 // The figures one process took, by key ("1a", "1b", "2", ...).
@@ -76,7 +79,7 @@ class FigureRuns {
   std::optional<FigureSummary> summary(const std::string& key) const;
   bool empty() const { return runs_.empty(); }
 
-  // One row per figure: key, what, median value and unit, spread and runs, goal, met or MISSED, note.
+  // One row per figure: key, what, what drew it, median value and unit, spread and runs, goal, met or MISSED, note.
   void print(std::ostream& out) const;
 
  private:

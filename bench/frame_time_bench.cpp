@@ -40,6 +40,7 @@ std::string screenOf(const engine::Director& director) {
 
 void BM_PlayThroughFrameTimes(benchmark::State& state) {
   std::vector<FrameRecord> frames;
+  std::string drawnBy;
   for (auto _ : state) {
     frames.clear();
     std::string error;
@@ -48,6 +49,7 @@ void BM_PlayThroughFrameTimes(benchmark::State& state) {
       state.SkipWithError(error.c_str());
       return;
     }
+    drawnBy = drawingOf(*session->sdl);
     frames.reserve(12000);
     session->driver.setFrameObserver([&](double seconds) {
       frames.push_back({seconds * 1000, session->sdl->lastDrawCalls(), screenOf(session->engine.director())});
@@ -95,10 +97,10 @@ void BM_PlayThroughFrameTimes(benchmark::State& state) {
   char note[512];
   std::snprintf(note, sizeof note, "%zu frames; p50 %.2f ms; frames over 4 ms: %s", frames.size(), p50,
                 mostOver.empty() ? "none" : mostOver.c_str());
-  figures().set("7a", {"frame time p99, play-through of all levels", p99, "ms", atMost(4), note});
+  figures().set("7a", {"frame time p99, play-through of all levels", p99, "ms", atMost(4), note, true, drawnBy});
   std::snprintf(note, sizeof note, "the launch's first frame left to row 5 (%.1f ms); the slowest: %s",
                 frames.front().ms, slowest.c_str());
-  figures().set("7b", {"frame time worst, play-through of all levels", worst, "ms", atMost(16.7), note});
+  figures().set("7b", {"frame time worst, play-through of all levels", worst, "ms", atMost(16.7), note, true, drawnBy});
 }
 BENCHMARK(BM_PlayThroughFrameTimes)->Iterations(1)->Unit(benchmark::kMillisecond);
 

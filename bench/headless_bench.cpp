@@ -50,8 +50,8 @@ void BM_HeadlessLevel(benchmark::State& state) {
   char note[128];
   std::snprintf(note, sizeof note, "slowest level %d; scene build and 7200 frames with finds, misses and hints",
                 slowestLevel);
-  figures().set(
-      "6", {"headless level, game time / wall time (slowest)", slowest, "x", atLeast(1000), note});
+  figures().set("6", {"headless level, game time / wall time (slowest)", slowest, "x", atLeast(1000), note, true,
+                      kNothingDrawn});
 }
 BENCHMARK(BM_HeadlessLevel)->DenseRange(1, 9)->Unit(benchmark::kMillisecond);
 

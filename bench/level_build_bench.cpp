@@ -46,6 +46,7 @@ void BM_LevelBuildCold(benchmark::State& state) {
   std::vector<double> ratios, perLevel;
   double coldSeconds = 0;
   std::size_t pictures = 0;
+  std::string drawnBy;
   for (auto _ : state) {
     std::string error;
     auto session = SdlSession::open(error, false);
@@ -53,6 +54,7 @@ void BM_LevelBuildCold(benchmark::State& state) {
       state.SkipWithError(error.c_str());
       return;
     }
+    drawnBy = builtFor(*session->sdl);
     session->pictures.setRecordDecodedPaths(true);
     for (int n = 1; n <= 9; ++n) {
       session->pictures.clearDecodedPaths();
@@ -76,8 +78,8 @@ void BM_LevelBuildCold(benchmark::State& state) {
   char note[160];
   std::snprintf(note, sizeof note, "%zu pictures a level; cold build %.2f ms on average; worst level %.3f",
                 pictures / 9, 1000 * coldSeconds / (9 * kColdRounds), maximum(perLevel));
-  figures().set("4a",
-                {"level build cold / SDL_image decode alone (median)", ratio, "", atMost(1.3), note});
+  figures().set("4a", {"level build cold / SDL_image decode alone (median)", ratio, "", atMost(1.3), note, true,
+                       drawnBy});
 }
 BENCHMARK(BM_LevelBuildCold)->Iterations(1)->Unit(benchmark::kMillisecond);
 
@@ -110,7 +112,8 @@ void BM_LevelBuildWarm(benchmark::State& state) {
     if (m > msOfLevel[slowestLevel]) slowestLevel = level;
   const double slowest = msOfLevel[slowestLevel];
   figures().set("4b", {"level build warm (pictures cached), slowest level", slowest, "ms", atMost(1),
-                       "level " + std::to_string(slowestLevel) + "; the scene alone, its three labels set in SDL_ttf"});
+                       "level " + std::to_string(slowestLevel) + "; the scene alone, its three labels set in SDL_ttf",
+                       true, builtFor(*session->sdl)});
 }
 BENCHMARK(BM_LevelBuildWarm)->DenseRange(1, 9)->Unit(benchmark::kMicrosecond);
 

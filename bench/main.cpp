@@ -42,8 +42,10 @@ void countInstructions(const std::string& self, int runs, bench::FigureRuns& tab
     char note[160];
     std::snprintf(note, sizeof note, "valgrind --tool=callgrind, 10 frames of each level; worst level %.3f",
                   r.worstLevel);
+    // The children under valgrind draw as the ones that took 1a.
+    const auto wall = table.summary("1a");
     table.add("1b", {"engine frame / bare SDL replay, instructions", r.ratio, "", bench::atMost(1.10, "<= 1.10"),
-                     r.measured ? note : r.reason, r.measured});
+                     r.measured ? note : r.reason, r.measured, wall ? wall->median.drawnBy : ""});
   }
 }
 
@@ -52,8 +54,10 @@ void countInstructions(const std::string& self, int runs, bench::FigureRuns& tab
 int main(int argc, char** argv) {
   // The heap as the desktop program sets it: the game is measured as it runs.
   engine::keepFreedPictureMemory();
-  // Reproducible figures: the software renderer on the dummy video driver (no presentation cost of the machine's
-  // own; SDL_VIDEODRIVER=offscreen gives the same figures with software GL's presentation), and no sound device.
+  // Reproducible figures: the dummy video driver (no presentation cost of the machine's own), whose only renderer,
+  // SDL's software renderer, makes the game draw in software; and no sound device. SDL_VIDEODRIVER=offscreen with
+  // SDL_RENDER_DRIVER=opengl gives the figures of the GL renderer, HO_SOFTWARE_DRAWING=0 those of SDL's software
+  // renderer drawing the quads itself. Each row says what drew it.
   setenv("SDL_VIDEODRIVER", "dummy", 0);
   setenv("SDL_RENDER_DRIVER", "software", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -99,8 +103,7 @@ int main(int argc, char** argv) {
     }
   if (callgrind) countInstructions(self, runs, table);
 
-  std::cout << "\nFigures (software renderer, " << std::getenv("SDL_VIDEODRIVER")
-            << " video driver, fixed step 1/60 s): each the median of " << runs << (runs == 1 ? " run" : " runs")
+  std::cout << "\nFigures (fixed step 1/60 s): each the median of " << runs << (runs == 1 ? " run" : " runs")
             << ", every case in a process of its own\n";
   table.print(std::cout);
   return failures == 0 ? 0 : 1;

@@ -72,6 +72,7 @@ struct VisitReadings {
   double heapAfterNine = 0, heapAfterMore = 0, keptAfterNine = 0, keptAfterMore = 0;
   double worstHeldRatio = 0, mostKept = 0;
   std::string worstScreen, mostKeptScreen;
+  std::string drawnBy;
 
   // The heap's growth from after the first nine visits to after the hundred more, the kept pictures' pixels apart.
   double growthMiB() const {
@@ -87,6 +88,7 @@ bool visitLevels(const engine::TextureLoading& loading, VisitReadings& r, std::s
   auto session = SdlSession::open(error, false);
   if (!session) return false;
   session->engine.textureCache().setLoading(loading);
+  r.drawnBy = builtFor(*session->sdl);
   GameDriver& d = session->driver;
   auto checkHeld = [&] {
     const double used = sceneTextureBytes(session->engine);
@@ -166,18 +168,19 @@ void BM_MemoryOverVisits(benchmark::State& state) {
                 unkept.heapAfterNine / kMiB, unkept.heapAfterMore / kMiB, unkept.rssAfterNine / kMiB,
                 unkept.rssAfterMore / kMiB, game.growthMiB(), game.heapAfterNine / kMiB, game.heapAfterMore / kMiB,
                 game.keptAfterNine / kMiB, game.keptAfterMore / kMiB);
-  figures().set("8a", {"heap growth over 100 more level visits, no pictures kept", growth, "MiB", atMost(1), note});
-  std::snprintf(note, sizeof note, "SDL software renderer, %s video driver; resident %.1f MiB, after 100 more visits "
-                "%.1f MiB (peak %.1f)", std::getenv("SDL_VIDEODRIVER"), game.rssAfterNine / kMiB,
-                game.rssAfterMore / kMiB, game.peakAfterMore / kMiB);
-  figures().set("8b", {"peak resident size after all nine levels", game.peakAfterNine / kMiB, "MiB", reported(), note});
+  figures().set("8a", {"heap growth over 100 more level visits, no pictures kept", growth, "MiB", atMost(1), note,
+                       true, unkept.drawnBy});
+  std::snprintf(note, sizeof note, "resident %.1f MiB, after 100 more visits %.1f MiB (peak %.1f)",
+                game.rssAfterNine / kMiB, game.rssAfterMore / kMiB, game.peakAfterMore / kMiB);
+  figures().set("8b", {"peak resident size after all nine levels", game.peakAfterNine / kMiB, "MiB", reported(), note,
+                       true, game.drawnBy});
   figures().set("8c", {"texture bytes held / used by the running screen", game.worstHeldRatio, "", atMost(1.25),
-                       "worst on " + game.worstScreen + "; kept pictures not counted (8d)"});
+                       "worst on " + game.worstScreen + "; kept pictures not counted (8d)", true, game.drawnBy});
   const double bound = static_cast<double>(kGameLoading.keptBytes);
   std::snprintf(note, sizeof note, "most on %s; the pictures of the screens reachable without a fade, within %.0f MiB",
                 game.mostKeptScreen.c_str(), bound / kMiB);
   figures().set("8d", {"pictures kept decoded for screens shown without a fade", game.mostKept / kMiB, "MiB",
-                       atMost(bound / kMiB), note});
+                       atMost(bound / kMiB), note, true, game.drawnBy});
 }
 BENCHMARK(BM_MemoryOverVisits)->Iterations(1)->Unit(benchmark::kMillisecond);
 

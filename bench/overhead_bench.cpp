@@ -153,6 +153,7 @@ void BM_EngineOverhead(benchmark::State& state) {
   std::vector<double> ratios, perLevel;
   double engineSeconds = 0, replaySeconds = 0;
   int frames = 0;
+  std::string drawnBy;
   for (auto _ : state) {
     for (int n = 1; n <= 9; ++n) {
       std::string error;
@@ -166,6 +167,7 @@ void BM_EngineOverhead(benchmark::State& state) {
         return;
       }
       SdlReplay replay(SDL_GetRenderer(session->sdl->window()));
+      drawnBy = "engine " + drawingOf(*session->sdl) + "; replay SDL's " + session->sdl->rendererName() + " renderer";
       measureOverheadBlock(*session, replay, 2);
       std::vector<double> levelRatios;
       for (int b = 0; b < kBlocksPerLevel; ++b) {
@@ -188,8 +190,8 @@ void BM_EngineOverhead(benchmark::State& state) {
   std::snprintf(note, sizeof note, "9 levels x %d blocks of %d frames; worst level %.3f; %.3f ms vs %.3f ms a frame",
                 kBlocksPerLevel, kBlockFrames, maximum(perLevel), 1000 * engineSeconds / frames,
                 1000 * replaySeconds / frames);
-  figures().set("1a",
-                {"engine frame / bare SDL replay, wall (median)", ratio, "", atMost(1.10, "<= 1.10"), note});
+  figures().set("1a", {"engine frame / bare SDL replay, wall (median)", ratio, "", atMost(1.10, "<= 1.10"), note,
+                       true, drawnBy});
 }
 BENCHMARK(BM_EngineOverhead)->Iterations(1)->Unit(benchmark::kMillisecond);
 

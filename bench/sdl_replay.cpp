@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include "engine/backend/sdl/letterbox.h"
+#include "engine/backend/letterbox.h"
 
 namespace bench {
 

@@ -34,9 +34,10 @@ class SdlReplay {
   void addTexture(engine::TextureId id, const engine::Image& image);
   bool hasTexture(engine::TextureId id) const { return textures_.contains(id); }
 
-  // The SDL calls for one recorded frame, split into triangles as the SDL backend splits them (an upright
-  // textured quad's diagonal lets SDL's software renderer copy it as a rectangle), of `framePoints` drawn into the
-  // renderer's whole output.
+  // The SDL calls for one recorded frame, of `framePoints` drawn into the renderer's whole output: SDL at its best
+  // on its own, an opaque picture copied rather than blended, and the two triangles of an upright textured quad
+  // sharing the diagonal from its bottom-right corner to its top-left one (with which SDL 2.26's software renderer
+  // copies the pair as one rectangle).
   Frame prepare(const engine::RenderQueue& queue, engine::Size framePoints) const;
   // Clears, draws the frame and presents it.
   void replay(const Frame& frame);

@@ -1,5 +1,7 @@
 #include "bench/sessions.h"
 
+#include <SDL.h>
+
 #include <cstdlib>
 
 namespace bench {
@@ -7,6 +9,13 @@ namespace bench {
 std::filesystem::path assetFolder() {
   if (const char* dir = std::getenv("HO_ASSETS")) return dir;
   return HO_BENCH_ASSETS;
+}
+
+std::string drawingOf(const engine::SdlBackend& window) {
+  const std::string renderer = "SDL's " + window.rendererName() + " renderer";
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return (window.drawsInSoftware() ? "in software, shown by " + renderer : renderer) + ", " + (driver ? driver : "no") +
+         " driver";
 }
 
 HeadlessSession::HeadlessSession()

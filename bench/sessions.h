@@ -1,7 +1,7 @@
 #pragma once
 // A whole game in the bench process over one of the two backends, with its driver, ready to start a screen.
-// SDL runs on whatever drivers the environment names; the bench program defaults to the offscreen video
-// driver with the software renderer and the dummy audio driver.
+// SDL runs on whatever drivers the environment names; the bench program defaults to the dummy video driver,
+// whose only renderer is SDL's software renderer (so the game draws in software), and the dummy audio driver.
 
 #include <filesystem>
 #include <memory>
@@ -17,6 +17,14 @@ namespace bench {
 
 // The generated assets: HO_ASSETS, else the folder this build generated.
 std::filesystem::path assetFolder();
+
+// What draws the window's frames, for the table: "in software, shown by SDL's software renderer, dummy driver",
+// "SDL's opengl renderer, offscreen driver".
+std::string drawingOf(const engine::SdlBackend& window);
+// For figures of a window whose frames are built but not drawn: the drawing its textures are made for.
+inline std::string builtFor(const engine::SdlBackend& window) { return "none; textures " + drawingOf(window); }
+// What the figures of headless games draw with.
+inline constexpr const char* kNothingDrawn = "nothing (headless)";
 
 struct HeadlessSession {
   HeadlessSession();

@@ -1,5 +1,5 @@
 // The bare SDL program the game's start-up is measured against: initialise video, open a window and a
-// renderer, clear and present one frame, say so on standard output, and leave.
+// renderer, clear and present one frame, say so on standard output (with the renderer's name), and leave.
 
 #include <SDL.h>
 
@@ -14,7 +14,9 @@ int main(int, char**) {
   SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);
-  std::puts("presented");
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  std::printf("presented by SDL's %s renderer\n", info.name ? info.name : "unnamed");
   std::fflush(stdout);
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);

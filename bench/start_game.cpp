@@ -1,12 +1,12 @@
 // The game's start-up as the desktop program does it: the SDL backend (window, renderer, text, sound), the
 // engine over the generated assets, the native-init that launches the application and its main menu, and
-// the first frame presented. Says so on standard output and leaves.
+// the first frame presented. Says so on standard output, with what drew it, and leaves.
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "app/native_entries.h"
+#include "app/game/native_entries.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/engine.h"
 #include "engine/frame_time.h"
@@ -26,7 +26,8 @@ int main(int, char**) {
   nativeInit(1024, 768);
   engine.director().frame(engine::kFrameStep);
   backend->present();
-  std::puts("presented");
+  std::printf("presented %s SDL's %s renderer\n", backend->drawsInSoftware() ? "in software, shown by" : "by",
+              backend->rendererName().c_str());
   std::fflush(stdout);
   // The application object lives until the process ends, as on the device.
   std::_Exit(0);

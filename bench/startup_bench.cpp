@@ -23,8 +23,8 @@ namespace {
 
 constexpr int kRounds = 9;
 
-// Seconds from spawning `program` to its line on standard output; negative when it fails.
-double secondsToFirstPresent(const std::string& program) {
+// Seconds from spawning `program` to its line on standard output, which goes to `line`; negative when it fails.
+double secondsToFirstPresent(const std::string& program, std::string& line) {
   int out[2];
   if (pipe(out) != 0) return -1;
   posix_spawn_file_actions_t actions;
@@ -40,11 +40,14 @@ double secondsToFirstPresent(const std::string& program) {
   double seconds = -1;
   if (spawned == 0) {
     char c = 0;
-    while (read(out[0], &c, 1) == 1)
+    line.clear();
+    while (read(out[0], &c, 1) == 1) {
       if (c == '\n') {
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
         break;
       }
+      line += c;
+    }
     int status = 0;
     waitpid(pid, &status, 0);
   }
@@ -60,12 +63,13 @@ void BM_StartUp(benchmark::State& state) {
   // dummy driver the bare program's first present costs nearly nothing, and the ratio would measure only that.
   const std::string driver = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "";
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  std::string gameLine, bareLine;
   for (auto _ : state) {
-    secondsToFirstPresent(game);  // the libraries and assets into the page cache
-    secondsToFirstPresent(bare);
+    secondsToFirstPresent(game, gameLine);  // the libraries and assets into the page cache
+    secondsToFirstPresent(bare, bareLine);
     for (int r = 0; r < kRounds; ++r) {
-      const double g = secondsToFirstPresent(game);
-      const double b = secondsToFirstPresent(bare);
+      const double g = secondsToFirstPresent(game, gameLine);
+      const double b = secondsToFirstPresent(bare, bareLine);
       if (g <= 0 || b <= 0) {
         state.SkipWithError("a start-up program failed");
         return;
@@ -85,7 +89,10 @@ void BM_StartUp(benchmark::State& state) {
                 "median of %d (offscreen driver): game %.1f ms (%.1f to %.1f), bare SDL %.1f ms to the first present",
                 kRounds, median(gameMs), *std::min_element(gameMs.begin(), gameMs.end()),
                 *std::max_element(gameMs.begin(), gameMs.end()), median(bareMs));
-  figures().set("5", {"start-up to first present / bare SDL program", ratio, "", atMost(2.0, "<= 2.0"), note});
+  // Each program's line is "presented" and what drew the frame.
+  const auto drawn = [](const std::string& line) { return line.size() > 10 ? line.substr(10) : line; };
+  figures().set("5", {"start-up to first present / bare SDL program", ratio, "", atMost(2.0, "<= 2.0"), note, true,
+                      "game " + drawn(gameLine) + "; bare " + drawn(bareLine) + "; offscreen driver"});
 }
 BENCHMARK(BM_StartUp)->Iterations(1)->Unit(benchmark::kMillisecond);
 

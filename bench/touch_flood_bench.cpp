@@ -6,7 +6,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "app/globals.h"
+#include "app/shell/globals.h"
 #include "bench/figure_table.h"
 #include "bench/sessions.h"
 #include "level/hidden_object_level.h"
@@ -57,8 +57,8 @@ void BM_TouchFlood(benchmark::State& state) {
   std::snprintf(note, sizeof note,
                 "%d down/up pairs in one frame of level 1 holding %d spent miss labels (each pair one more)",
                 kFloodPairs, kSpentLabels);
-  figures().set("9",
-                {"touch flood, events per second", perSecond, "/s", atLeast(100000, ">= 100000"), note});
+  figures().set("9", {"touch flood, events per second", perSecond, "/s", atLeast(100000, ">= 100000"), note, true,
+                      kNothingDrawn});
 }
 BENCHMARK(BM_TouchFlood)->Iterations(3)->Unit(benchmark::kMillisecond);
 

@@ -29,10 +29,9 @@ set_target_properties(PkgConfig::PLIST PROPERTIES INTERFACE_LINK_LIBRARIES web_p
 
 set(HO_ASSETS ${HO_ASSET_DIR})
 add_subdirectory(engine)
-foreach(dir content app menu levelselect level)
+foreach(dir content app/shell menu levelselect level app/game host/session host/web)
   add_subdirectory(${dir})
 endforeach()
-add_subdirectory(host/web)
 if(HO_BUILD_TESTS)
   enable_testing()
   add_subdirectory(tests/web)

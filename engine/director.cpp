@@ -68,6 +68,12 @@ void Director::announceRunningScene() {
     engine_.trace().event("scene %.*s", static_cast<int>(running_->className().size()), running_->className().data());
 }
 
+double Director::secondsUntilIncomingShows() const {
+  if (hasPending_) return pendingFade_ > 0 && running_ ? pendingFade_ * 0.5 : 0;
+  if (incoming_) return std::max(0.0, fadeDuration_ * 0.5 - fadeElapsed_);
+  return 0;
+}
+
 void Director::applyPendingChange() {
   if (endRequested_) {
     dispatcher_.reset();

@@ -52,6 +52,10 @@ class Director {
   // The scene coming in, during a fade.
   Scene* incomingScene() const { return incoming_.get(); }
   bool isInTransition() const { return incoming_ != nullptr; }
+  // Seconds of frames before a scene not drawn yet is drawn: half a fade asked for or under way (the new scene shows
+  // from its half-way point on), 0 when the next frame draws the scenes as they are. A host whose pictures arrive
+  // late (the browser's) lets the fade cover the wait.
+  double secondsUntilIncomingShows() const;
 
   // While paused, actions, node updates and timed callbacks stand still (fades too); input still arrives.
   void pause();

@@ -42,7 +42,9 @@ class DrawingBackend {
   virtual void destroyTexture(TextureId texture) = 0;
   // Starts a frame of the given size in points; runs of quads follow, then endFrame.
   virtual void beginFrame(Size framePoints) = 0;
-  // Draws quads (4 vertices each, corners in order around the quad) of one texture with one blend mode.
+  // Draws quads (4 vertices each, corners in order around the quad) of one texture with one blend mode. The
+  // engine keeps `vertices` as they are until it draws its next frame (or goes), so a backend that draws when its
+  // host presents may keep the span rather than copy it.
   virtual void drawQuads(TextureId texture, Blend blend, std::span<const Vertex> vertices) = 0;
   // The frame is complete; the backend shows it (now, or when its host presents).
   virtual void endFrame() = 0;

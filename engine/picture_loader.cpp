@@ -11,15 +11,6 @@
 
 namespace engine {
 
-struct PictureLoader::Job {
-  std::string path;
-  bool started = false;
-  bool done = false;
-  bool cancelled = false;
-  std::optional<Image> image;
-  std::string error;
-};
-
 std::optional<PictureSize> readPngSize(const std::string& path) {
   // The signature, then the IHDR chunk: its length, its type, then width and height, big-endian.
   std::array<unsigned char, 24> head{};
@@ -97,6 +88,11 @@ std::optional<Image> PictureLoader::take(const Ticket& ticket, std::string& erro
 bool PictureLoader::decoded(const Ticket& ticket) {
   std::lock_guard lock(mutex_);
   return ticket->done && ticket->image.has_value();
+}
+
+bool PictureLoader::settled(const Ticket& ticket) {
+  std::lock_guard lock(mutex_);
+  return ticket->done;
 }
 
 void PictureLoader::cancel(const Ticket& ticket) {

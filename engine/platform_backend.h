@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/image.h"
+#include "engine/picture_loader.h"
 
 namespace engine {
 
@@ -16,6 +17,9 @@ class PlatformBackend {
   // Decodes a picture file; nothing when it is missing or unreadable, with the reason in `error`. Safe to call
   // from any thread.
   virtual std::optional<Image> decodeImage(const std::string& path, std::string& error) = 0;
+  // A picture's width and height without its pixels (a PNG's header); nothing when they cannot be told so, and the
+  // picture is then decoded at once. Safe to call from any thread.
+  virtual std::optional<PictureSize> pictureSize(const std::string& path) { return readPngSize(path); }
   // Hands a link to the host; the backend decides what, if anything, to open.
   virtual void openLink(const std::string& text) = 0;
 };

@@ -112,7 +112,7 @@ bool TextureCache::decodeNow(Picture& picture, bool forUse, std::string& error) 
   }
   try {
     // Counted from the header before anything is decoded; a file without a readable header is counted once decoded.
-    if (const auto size = readPngSize(path->string());
+    if (const auto size = engine_.backend().platform.pictureSize(path->string());
         size && !takePixels(picture, size->width, size->height, forUse, error))
       return false;
     std::optional<Image> image = engine_.backend().platform.decodeImage(path->string(), error);
@@ -144,7 +144,7 @@ bool TextureCache::request(Picture& picture, bool forUse, std::string& error) {
     error = "not an asset name";
     return false;
   }
-  const std::optional<PictureSize> size = readPngSize(path->string());
+  const std::optional<PictureSize> size = engine_.backend().platform.pictureSize(path->string());
   if (!size) return decodeNow(picture, forUse, error);
   if (!takePixels(picture, size->width, size->height, forUse, error)) return false;
   picture.texture = makeShared(engine_.backend().drawing, named(picture.name, size->width, size->height, 0));
@@ -152,6 +152,19 @@ bool TextureCache::request(Picture& picture, bool forUse, std::string& error) {
   picture.ticket = loader_->request(path->string());
   picture.state = State::Decoding;
   return true;
+}
+
+void TextureCache::setLoading(TextureLoading loading, std::unique_ptr<PictureLoader> source) {
+  loading_ = loading;
+  budget_.setLimit(loading.pictureBytes);
+  loader_ = std::move(source);
+}
+
+bool TextureCache::waitingForPictures() const {
+  if (!loader_ || loader_->canWait()) return false;
+  return std::any_of(pictures_.begin(), pictures_.end(), [this](const Picture& p) {
+    return p.inUse() && p.waitsForDecode() && !loader_->settled(p.ticket);
+  });
 }
 
 void TextureCache::setLoading(TextureLoading loading) {
@@ -236,7 +249,7 @@ void TextureCache::packTogether(const std::vector<std::string>& fileNames) {
     if (std::find(names.begin(), names.end(), name) != names.end()) continue;
     const auto path = engine_.assetPath(name);
     if (!path) continue;
-    const std::optional<PictureSize> size = readPngSize(path->string());
+    const std::optional<PictureSize> size = engine_.backend().platform.pictureSize(path->string());
     if (!size) continue;  // loading it reports why
     names.push_back(name);
     sizes.push_back(*size);
@@ -354,6 +367,16 @@ void TextureCache::reloadAllTextures() {
     if (page && std::find(pages.begin(), pages.end(), page) == pages.end()) pages.push_back(page);
     if (!picture.inUse() || picture.waitsForDecode()) continue;  // those still decoding go to the new device
     if (picture.texture->page) continue;                         // its page keeps its pixels
+    if (loader_ && !loader_->canWait()) {
+      // A source from outside is asked again: the picture is uploaded once it has arrived, before it is drawn.
+      if (const auto path = engine_.assetPath(picture.name)) {
+        if (picture.texture->id) backend.drawing.destroyTexture(picture.texture->id);
+        picture.texture->id = 0;
+        picture.ticket = loader_->request(path->string());
+        picture.state = State::Decoding;
+        continue;
+      }
+    }
     std::string error;
     TextureId fresh = 0;
     try {

@@ -16,9 +16,16 @@
 //
 // When a texture is made depends on when its decode finished, but nothing the game sees does: sizes come from
 // headers, and a picture whose pixels do not decode keeps its header's size, draws nothing, and is reported on the
-// first frame that draws it. Pictures no scene uses any more can be kept, the most recently released last to go,
-// within a byte budget, and pictures a screen may show soon without a fade (a board, the screen the back key
-// leads to) can be decoded ahead into that store (preload), so that they are ready when shown.
+// first frame that draws it (tests/host/decode_threads_test.cpp plays scripted sessions with 0, 1 and 4 threads and
+// finds their traces, dumps and logs the same to the byte).
+//
+// Pictures no scene uses any more can be kept, the most recently released last to go, within a byte budget, and
+// pictures a screen may show soon without a fade (a board, the screen the back key leads to) can be decoded ahead
+// into that store (preload), so that they are ready when shown.
+//
+// Pictures may also come from outside (setLoading with a PictureFeed: the browser's page downloads and decodes
+// them): sizes then come from the platform's list, pixels when the host delivers them, and the host asks
+// waitingForPictures() before each frame so that it never draws a picture that has not arrived.
 //
 // Small pictures a screen draws together can be packed into shared pages (packTogether, picture_pages.h): what the
 // game sees of them (size, name) is unchanged; only their texture is shared, so their quads draw as one call. A
@@ -65,6 +72,11 @@ class TextureCache {
   bool contains(const std::string& fileName) const;
   // How pictures are decoded and kept; set before the first load.
   void setLoading(TextureLoading loading);
+  // The same, with pictures from `source` (which may not wait: PictureFeed) instead of decode threads.
+  void setLoading(TextureLoading loading, std::unique_ptr<PictureLoader> source);
+  // True when a picture a scene holds has not arrived from a source that cannot wait: a frame drawing it now would
+  // show the screen half-drawn.
+  bool waitingForPictures() const;
   const TextureLoading& loading() const { return loading_; }
   // With decode threads: starts decoding pictures a screen may show soon without a fade (a board, a popup), and
   // keeps them as released pictures; without, nothing.

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "host/desktop/script.h"
+#include "host/session/script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const host::ParsedScript parsed = host::parseScript(std::string(reinterpret_cast<const char*>(data), size));

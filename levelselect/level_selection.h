@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/screen.h"
+#include "app/shell/screen.h"
 
 namespace engine {
 class Sprite;

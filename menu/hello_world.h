@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "app/screen.h"
+#include "app/shell/screen.h"
 
 namespace engine {
 class Sprite;

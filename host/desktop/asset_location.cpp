@@ -10,15 +10,16 @@ std::filesystem::path programFolder() {
   return error ? std::filesystem::path() : self.parent_path();
 }
 
+std::filesystem::path installedAssetFolder() { return HO_INSTALLED_ASSETS; }
+
 std::filesystem::path defaultAssetFolder(const std::filesystem::path& programFolder,
-                                         const std::filesystem::path& configured) {
+                                         const std::filesystem::path& installed) {
+  const std::filesystem::path installedTree = (programFolder / installed).lexically_normal();
   const std::filesystem::path buildTree = (programFolder / ".." / "assets").lexically_normal();
-  const std::filesystem::path installed =
-      (programFolder / ".." / "share" / "hidden-objects" / "assets").lexically_normal();
   std::error_code error;
-  for (const auto& candidate : {buildTree, installed, configured})
-    if (!candidate.empty() && std::filesystem::is_directory(candidate, error)) return candidate;
-  return installed;
+  for (const auto& candidate : {installedTree, buildTree})
+    if (std::filesystem::is_directory(candidate, error)) return candidate;
+  return installedTree;
 }
 
 }  // namespace host

@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "engine/backend/headless/headless_backend.h"
-#include "host/desktop/game_session.h"
-#include "host/desktop/scene_dump.h"
-#include "host/desktop/script_player.h"
 #include "host/desktop/texture_loading.h"
-#include "host/desktop/trace_output.h"
+#include "host/session/game_session.h"
+#include "host/session/scene_dump.h"
+#include "host/session/script_player.h"
+#include "host/session/trace_output.h"
 
 namespace host {
 

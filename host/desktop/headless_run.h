@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "host/desktop/options.h"
-#include "host/desktop/script.h"
+#include "host/session/script.h"
 
 namespace host {
 

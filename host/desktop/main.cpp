@@ -17,9 +17,9 @@
 #include "host/desktop/asset_location.h"
 #include "host/desktop/headless_run.h"
 #include "host/desktop/options.h"
-#include "host/desktop/script.h"
-#include "host/desktop/script_frame.h"
 #include "host/desktop/windowed_run.h"
+#include "host/session/script.h"
+#include "host/session/script_frame.h"
 
 namespace {
 
@@ -98,16 +98,16 @@ int main(int argc, char** argv) {
     }
   }
 
-  if (!options.assets.empty()) {
-    std::error_code failed;
-    if (!std::filesystem::is_directory(options.assets, failed)) {
-      std::fprintf(stderr, "hidden-objects: the asset folder \"%s\" %s\n", shown(options.assets.string()).c_str(),
-                   std::filesystem::exists(options.assets, failed) ? "is not a folder" : "does not exist");
-      return 2;
-    }
-  }
+  // A folder given or not, the game never starts without one: a missing default folder is named as a wrong
+  // --assets is, rather than played as a game of empty sprites and silence.
   const std::filesystem::path assets =
-      options.assets.empty() ? host::defaultAssetFolder(host::programFolder(), HO_CONFIGURED_ASSETS) : options.assets;
+      options.assets.empty() ? host::defaultAssetFolder(host::programFolder()) : options.assets;
+  std::error_code failed;
+  if (!std::filesystem::is_directory(assets, failed)) {
+    std::fprintf(stderr, "hidden-objects: the asset folder \"%s\" %s\n", shown(assets.string()).c_str(),
+                 std::filesystem::exists(assets, failed) ? "is not a folder" : "does not exist");
+    return 2;
+  }
   return options.headless ? host::runHeadless(options, assets, std::move(script))
                           : host::runWindowed(options, assets, std::move(script));
 }

@@ -4,8 +4,9 @@
 #include <cmath>
 
 #include "engine/backend/sdl/link_opener.h"
-#include "host/desktop/number_text.h"
-#include "host/desktop/script.h"
+#include "host/desktop/asset_location.h"
+#include "host/session/number_text.h"
+#include "host/session/script.h"
 
 namespace host {
 
@@ -58,9 +59,9 @@ ParsedOptions parseOptions(std::span<const std::string> args) {
     if (name == "--help" || name == "-h") {
       if (!takesNoValue()) return {std::nullopt, name + " takes no value"};
       options.help = true;
-    } else if (name == "--fullscreen") {
+    } else if (name == "--fullscreen" || name == "--software-drawing") {
       if (!takesNoValue()) return {std::nullopt, name + " takes no value"};
-      options.fullscreen = true;
+      (name == "--fullscreen" ? options.fullscreen : options.softwareDrawing) = true;
     } else if (name == "--size") {
       if (!value(v)) return {std::nullopt, "--size needs a value, e.g. --size 1280x800"};
       if (!parseSize(v, options.width, options.height))
@@ -99,11 +100,15 @@ ParsedOptions parseOptions(std::span<const std::string> args) {
   if (options.headless && !options.recordFile.empty())
     return {std::nullopt, "--record records play in a window; a --headless run has no player to record"};
   if (options.headless && options.fullscreen) return {std::nullopt, "--fullscreen needs a window, not --headless"};
+  if (options.headless && options.softwareDrawing)
+    return {std::nullopt, "--software-drawing draws a window; a --headless run draws nothing"};
   if (options.headless && !options.screenshotAtExit.empty())
     return {std::nullopt, "--screenshot needs a window; a --headless run draws nothing"};
   return {options, {}};
 }
 
+// Laid out for people and for help2man, which makes the manual page from it: an item's description starts in
+// its column or on the next line, and a heading ends its line with a colon.
 std::string helpText() {
   return R"(Usage: hidden-objects [OPTIONS]
 
@@ -113,8 +118,12 @@ Options:
   --size WxH             the game's frame and the window's first size (default 1024x768);
                          a resized or full-screen window shows the same frame, scaled and letterboxed
   --fullscreen           start on the whole screen (F11 or Alt+Enter switches)
-  --assets DIR           the folder of pictures and sounds (default: the generated assets
-                         next to the program, ../assets or ../share/hidden-objects/assets)
+  --software-drawing     draw every frame in software, as where the display offers no GPU
+                         renderer; HO_SOFTWARE_DRAWING=1 in the environment does the same
+  --assets DIR           the folder of pictures and sounds (default: the assets installed with
+                         the program, )" +
+         installedAssetFolder().string() + R"( from its folder, or ../assets in a
+                         build tree)
   --more-games-url URL   the address the more-games button opens (http or https only;
                          default: none, the button only says so)
   --quit-after S         end after S seconds of play
@@ -134,36 +143,44 @@ Automation:
                          --headless --script FILE --trace replays it to the same trace
                          (each input as it happens; the file is locked while it is written)
 
-Script commands (coordinates are window points, origin bottom-left, inside the --size frame; # starts a comment):
+Script commands:
+  One a line; coordinates are window points, origin bottom-left, inside the --size frame;
+  # starts a comment.
+
   wait S                 advance the game S seconds (rounded to whole 1/60 s frames)
   tap X Y                a touch begins at (X, Y) and ends there one frame later
   down X Y [F], move X Y [F], up X Y [F]
                          the parts of a touch, for drags and held presses; F numbers the
                          finger (0 unless given), for touches of several fingers at once
   back                   the back key
-  background, foreground the application leaves and comes back
+  background, foreground
+                         the application leaves and comes back
   surface                the drawing surface is made again (every texture re-created)
   dump                   print the scene as one line of JSON: t, scene, paused, globals,
                          state (the screen's fields) and nodes (the tree, with boxes in window points)
   screenshot FILE        write the current frame as PNG (in a window only)
   quit                   end now
 
-Trace events: scene NAME, transition fade 1.0, music play "F" loop|once, music stop keep|release,
+Trace events:
+  scene NAME, transition fade 1.0, music play "F" loop|once, music stop keep|release,
   music pause, music resume, effect "F", effects stop, effects resume, log "LINE", link "TEXT",
   notify "NAME", director pause, director resume, director end.
 
 Example:
   printf 'wait 1\ntap 693 255\nwait 2\ndump\n' | hidden-objects --headless --script - --trace
 
-Keys: Escape, Backspace or the device's back key are the back key.
+Keys:
+  Escape, Backspace      the back key, as a device's own back key
+  F11, Alt+Enter         full screen on or off
 
 Exit status:
   0  the game or the player ended it, and everything asked for was written
   1  a file or the output could not be written in full (--record, --screenshot, a script's
      screenshot, --trace or dumps into a full disk or a closed pipe, or a --record file that
      another program is recording into); the reason is printed
-  2  a wrong command line, a script that cannot be read or has a wrong line, an --assets
-     folder that is not one, a --record file that is the --script being played, or no display
+  2  a wrong command line, a script that cannot be read or has a wrong line, an asset folder
+     that is missing or not a folder (the one of --assets or the default one), a --record file
+     that is the --script being played, or no display
 )";
 }
 

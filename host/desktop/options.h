@@ -12,6 +12,7 @@ struct Options {
   int width = 1024;  // the game's frame, and the window's first size
   int height = 768;
   bool fullscreen = false;
+  bool softwareDrawing = false;  // draw in software even where the display offers a GPU renderer
   std::filesystem::path assets;  // empty: the generated assets next to the program
   std::string moreGamesUrl;      // empty: the more-games button only says that no link is configured
   double quitAfterSeconds = 0;   // 0: run until the game or the player ends it

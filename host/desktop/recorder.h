@@ -8,7 +8,7 @@
 #include <string>
 
 #include "host/desktop/file_owner.h"
-#include "host/desktop/game_session.h"
+#include "host/session/game_session.h"
 
 namespace host {
 

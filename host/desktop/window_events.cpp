@@ -20,6 +20,8 @@ engine::Vec2 WindowEvents::viewPoint(float pixelX, float pixelY) const {
   return quantiseViewPoint(backend_.letterbox().toView({pixelX, pixelY}));
 }
 
+bool WindowEvents::onFrame(float pixelX, float pixelY) const { return backend_.letterbox().onFrame({pixelX, pixelY}); }
+
 void WindowEvents::mouse(TouchPhase phase, int x, int y) {
   const float perCoordinate = backend_.pixelsPerCoordinate();
   session_.touch(phase, 0, viewPoint(static_cast<float>(x) * perCoordinate, static_cast<float>(y) * perCoordinate));
@@ -27,7 +29,11 @@ void WindowEvents::mouse(TouchPhase phase, int x, int y) {
 
 void WindowEvents::finger(TouchPhase phase, std::int64_t finger, float x, float y) {
   int id = 0;
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(SDL_GetRenderer(backend_.window()), &w, &h);
   if (phase == TouchPhase::Began) {
+    // A thumb resting on a bar beside the game is not a touch of the game (a miss would cost points).
+    if (!onFrame(x * static_cast<float>(w), y * static_cast<float>(h))) return;
     id = fingers_[finger] = nextFinger_++;
   } else {
     const auto found = fingers_.find(finger);
@@ -35,8 +41,6 @@ void WindowEvents::finger(TouchPhase phase, std::int64_t finger, float x, float 
     id = found->second;
     if (phase != TouchPhase::Moved) fingers_.erase(found);
   }
-  int w = 0, h = 0;
-  SDL_GetRendererOutputSize(SDL_GetRenderer(backend_.window()), &w, &h);
   session_.touch(phase, id, viewPoint(x * static_cast<float>(w), y * static_cast<float>(h)));
 }
 
@@ -44,9 +48,12 @@ bool WindowEvents::handle(const SDL_Event& e) {
   switch (e.type) {
     case SDL_QUIT:
       return false;
-    // The mouse is the first finger; the mouse events SDL makes from real touches are left out.
+    // The mouse is the first finger; the mouse events SDL makes from real touches are left out, and so is a press
+    // on the bars (with what follows it, up to the release).
     case SDL_MOUSEBUTTONDOWN:
-      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !mouseDown_) {
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !mouseDown_ &&
+          onFrame(static_cast<float>(e.button.x) * backend_.pixelsPerCoordinate(),
+                  static_cast<float>(e.button.y) * backend_.pixelsPerCoordinate())) {
         mouseDown_ = true;
         mouse(TouchPhase::Began, e.button.x, e.button.y);
       }

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <map>
 
-#include "host/desktop/game_session.h"
+#include "host/session/game_session.h"
 
 union SDL_Event;
 
@@ -28,6 +28,7 @@ class WindowEvents {
 
  private:
   engine::Vec2 viewPoint(float pixelX, float pixelY) const;
+  bool onFrame(float pixelX, float pixelY) const;
   void mouse(engine::TouchPhase phase, int x, int y);
   void finger(engine::TouchPhase phase, std::int64_t finger, float x, float y);
 

@@ -7,14 +7,14 @@
 
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/shown_text.h"
-#include "host/desktop/frame_clock.h"
-#include "host/desktop/game_session.h"
 #include "host/desktop/recorder.h"
-#include "host/desktop/scene_dump.h"
-#include "host/desktop/script_player.h"
 #include "host/desktop/texture_loading.h"
-#include "host/desktop/trace_output.h"
 #include "host/desktop/window_events.h"
+#include "host/session/frame_clock.h"
+#include "host/session/game_session.h"
+#include "host/session/scene_dump.h"
+#include "host/session/script_player.h"
+#include "host/session/trace_output.h"
 
 namespace host {
 
@@ -22,7 +22,11 @@ int runWindowed(const Options& options, const std::filesystem::path& assets, std
   LineOutput out(stdout, "the standard output (trace and dumps)");  // the engine's trace sink holds it
   std::string error;
   auto backend = engine::SdlBackend::create(
-      {.width = options.width, .height = options.height, .fullscreen = options.fullscreen}, error);
+      {.width = options.width,
+       .height = options.height,
+       .fullscreen = options.fullscreen,
+       .drawing = options.softwareDrawing ? engine::DrawingChoice::Software : engine::DrawingChoice::Automatic},
+      error);
   if (!backend) {
     std::fprintf(stderr, "hidden-objects: %s\n", error.c_str());
     return 2;

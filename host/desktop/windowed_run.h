@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "host/desktop/options.h"
-#include "host/desktop/script.h"
+#include "host/session/script.h"
 
 namespace host {
 

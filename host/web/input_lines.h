@@ -2,7 +2,7 @@
 // Prints every input the session passes on as a line on standard output ("input touch began 0 512.0 384.0",
 // view points), so that a browser test sees what the page made of its pointer, key and page events.
 
-#include "host/desktop/game_session.h"
+#include "host/session/game_session.h"
 
 namespace host {
 

@@ -2,6 +2,7 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 
@@ -16,15 +17,18 @@ extern "C" {
 
 // Starts the game; 0 when it runs, 2 when an option or the script is refused (the reason on standard error).
 // The script comes as bytes in the heap (the page's copy: a string argument would be copied onto the stack, which
-// a script of a megabyte overruns); `steps` is the steps= option as the address gives it, empty for real time.
+// a script of a megabyte overruns). `pagePictures`: the pictures the page delivers itself, "name width height" a
+// line (empty: none). `steps` is the steps= option as the address gives it, empty for real time.
 EMSCRIPTEN_KEEPALIVE int ho_start(int width, int height, int headless, int trace, int inputs, const char* script,
-                                  double scriptLength, const char* moreUrl, const char* steps) {
+                                  double scriptLength, const char* moreUrl, const char* pagePictures,
+                                  const char* steps) {
   host::WebGameOptions options;
   options.width = width;
   options.height = height;
   options.headless = headless != 0;
   options.trace = trace != 0;
   options.inputs = inputs != 0;
+  options.pagePictures = pagePictures ? pagePictures : "";
   std::string error;
   if (script && scriptLength > 0) options.script.assign(script, static_cast<std::size_t>(scriptLength));
   options.moreUrl = moreUrl ? moreUrl : "";
@@ -49,6 +53,19 @@ EMSCRIPTEN_KEEPALIVE int ho_start(int width, int height, int headless, int trace
 EMSCRIPTEN_KEEPALIVE int ho_steps_per_turn() { return game ? stepsPerTurn : 0; }
 EMSCRIPTEN_KEEPALIVE int ho_advance(double elapsedSeconds) { return game ? game->advance(elapsedSeconds) : 0; }
 EMSCRIPTEN_KEEPALIVE int ho_fast_forward(int steps) { return game ? game->fastForward(steps) : 0; }
+// 1 while the next step waits for a picture the page has not delivered.
+EMSCRIPTEN_KEEPALIVE int ho_waiting() { return game && game->waiting() ? 1 : 0; }
+// The page's deliveries: a picture's pixels (straight RGBA), a picture that could not be had and why, a sound file
+// written after the game asked for it (0: do not play it).
+EMSCRIPTEN_KEEPALIVE void ho_picture_arrived(const char* name, int width, int height, const std::uint8_t* rgba) {
+  if (game && name && rgba && width > 0 && height > 0) game->pictureArrived(name, width, height, rgba);
+}
+EMSCRIPTEN_KEEPALIVE void ho_picture_failed(const char* name, const char* why) {
+  if (game && name) game->pictureFailed(name, why ? why : "");
+}
+EMSCRIPTEN_KEEPALIVE int ho_sound_arrived(const char* name) {
+  return !game || !name || game->soundArrived(name) ? 1 : 0;
+}
 EMSCRIPTEN_KEEPALIVE int ho_finished() { return !game || game->finished() ? 1 : 0; }
 EMSCRIPTEN_KEEPALIVE double ho_game_time() { return game ? game->gameTime() : 0; }
 EMSCRIPTEN_KEEPALIVE double ho_frame_number() { return game ? static_cast<double>(game->frameNumber()) : 0; }

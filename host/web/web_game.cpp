@@ -2,15 +2,16 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 
 #include "engine/file_access.h"
 #include "engine/shown_text.h"
 #include "engine/web_url.h"
-#include "host/desktop/number_text.h"
-#include "host/desktop/scene_dump.h"
-#include "host/desktop/script.h"
-#include "host/desktop/script_frame.h"
-#include "host/desktop/trace_output.h"
+#include "host/session/number_text.h"
+#include "host/session/scene_dump.h"
+#include "host/session/script.h"
+#include "host/session/script_frame.h"
+#include "host/session/trace_output.h"
 #include "host/web/input_lines.h"
 #include "host/web/web_host_page.h"
 
@@ -19,6 +20,25 @@ namespace host {
 namespace {
 
 void toStandardError(const std::string& line) { std::fprintf(stderr, "%s\n", engine::shownText(line).c_str()); }
+
+// Pictures released by every scene kept decoded, as the desktop keeps them (the back key finds the menu ready).
+constexpr std::size_t kKeptPictureBytes = std::size_t{24} << 20;
+
+// "name width height" lines; a line that does not read is skipped (its picture is then read when loaded).
+void readPictureSizes(const std::string& text, const std::string& folder, engine::WebPlatform& platform) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    std::size_t end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(at, end - at);
+    at = end + 1;
+    const std::size_t last = line.rfind(' ');
+    const std::size_t middle = last == std::string::npos || last == 0 ? std::string::npos : line.rfind(' ', last - 1);
+    if (middle == std::string::npos || middle == 0) continue;
+    const int width = std::atoi(line.c_str() + middle + 1), height = std::atoi(line.c_str() + last + 1);
+    if (width > 0 && height > 0) platform.setPictureSize(folder + "/" + line.substr(0, middle), {width, height});
+  }
+}
 
 }  // namespace
 
@@ -89,6 +109,12 @@ WebGame::WebGame(const WebGameOptions& options, std::vector<ScriptCommand> scrip
                         "\" is not an http or https address of plain characters: the menu's link opens nothing");
   if (web_) {
     if (engine::isWebUrl(options.moreUrl)) web_->platform.setUrl("more", options.moreUrl);
+    if (!options.pagePictures.empty()) {
+      readPictureSizes(options.pagePictures, options.assets, web_->platform);
+      auto feed = std::make_unique<engine::PictureFeed>([](const std::string& path) { hoWantPicture(path.c_str()); });
+      feed_ = feed.get();
+      engine_->textureCache().setLoading({.decodeThreads = 0, .keptBytes = kKeptPictureBytes}, std::move(feed));
+    }
     session_.setSurfaceLoss([this] { web_->draw.dropLostTextures(); });
   }
 }
@@ -97,8 +123,31 @@ WebGame::~WebGame() { std::fflush(stdout); }
 
 double WebGame::gameTime() { return engine_->director().time(); }
 
+bool WebGame::waiting() {
+  // Two steps ahead rather than one: a fade's half-way point may fall inside the next step by a rounding error.
+  return feed_ && engine_->textureCache().waitingForPictures() &&
+         engine_->director().secondsUntilIncomingShows() < 2 * FrameClock::kStep;
+}
+
+void WebGame::pictureArrived(const std::string& name, int width, int height, const std::uint8_t* rgba) {
+  if (!feed_) return;
+  engine::Image image{width, height, {}};
+  image.rgba.assign(rgba, rgba + static_cast<std::size_t>(width) * height * 4);
+  feed_->deliver(options_.assets + "/" + name, std::move(image), {});
+}
+
+void WebGame::pictureFailed(const std::string& name, const std::string& why) {
+  if (feed_) feed_->deliver(options_.assets + "/" + name, std::nullopt, why);
+}
+
+bool WebGame::soundArrived(const std::string& name) {
+  return !web_ || web_->sound.arrived(options_.assets + "/" + name);
+}
+
 bool WebGame::step() {
   if (finished_) return false;
+  // Held before the script's commands run: a screenshot among them must find the frame whole.
+  if (!session_.ended() && waiting()) return false;
   if (session_.ended() || (scripted_ && !player_.beforeStep())) {
     finished_ = true;
     std::fflush(stdout);
@@ -132,6 +181,15 @@ void WebGame::touch(engine::TouchPhase phase, int id, float pixelX, float pixelY
   const int w = pixelWidth_ > 0 ? pixelWidth_ : options_.width;
   const int h = pixelHeight_ > 0 ? pixelHeight_ : options_.height;
   const engine::Letterbox box = engine::Letterbox::fit(session_.frameSize(), w, h);
+  // A finger that lands on a bar (a thumb holding the phone) is not the game's, up to its lifting.
+  if (phase == engine::TouchPhase::Began && !box.onFrame({pixelX, pixelY})) {
+    offFrame_.insert(id);
+    return;
+  }
+  if (offFrame_.contains(id)) {
+    if (phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Cancelled) offFrame_.erase(id);
+    return;
+  }
   session_.touch(phase, id, box.toView({pixelX, pixelY}));
 }
 

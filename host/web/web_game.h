@@ -5,16 +5,18 @@
 
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/backend/web/web_backend.h"
 #include "engine/engine.h"
-#include "host/desktop/frame_clock.h"
-#include "host/desktop/game_session.h"
-#include "host/desktop/script_player.h"
-#include "host/desktop/trace_output.h"
+#include "engine/picture_feed.h"
+#include "host/session/frame_clock.h"
+#include "host/session/game_session.h"
+#include "host/session/script_player.h"
+#include "host/session/trace_output.h"
 
 namespace host {
 
@@ -27,6 +29,10 @@ struct WebGameOptions {
   std::string script;     // the text of a script to play, empty for none (at most kLongestScript bytes)
   std::string moreUrl;    // the address the menu's "more" link opens; one that is not a web address opens none
   int stepsPerTurn = 0;   // steps= : steps a turn of the page takes as fast as they go; 0 for real time
+  // The pictures the page downloads and decodes itself, one "name width height" a line (names may hold spaces):
+  // they come through a feed, in tiers, and a frame that would draw one not arrived yet is held. Empty: every
+  // picture is read from the asset folder when loaded (under node).
+  std::string pagePictures;
   std::string assets = "/assets";
   std::string fonts = "/fonts";
 };
@@ -52,12 +58,22 @@ class WebGame {
   int fastForward(int steps);
   // The game has ended, or the script played to its end: no more steps are taken.
   bool finished() const { return finished_; }
+  // The next frame would draw a picture the page has not delivered yet: steps wait for it (game time stands
+  // still, so the trace is the same however slowly the pictures come).
+  bool waiting();
+  // The page's side of the feed: the pixels of a picture it was asked for (straight RGBA, width * height * 4
+  // bytes), or why there are none.
+  void pictureArrived(const std::string& name, int width, int height, const std::uint8_t* rgba);
+  void pictureFailed(const std::string& name, const std::string& why);
+  // The page wrote a sound file it was still downloading; false when it must not be played.
+  bool soundArrived(const std::string& name);
   double gameTime();
   std::uint64_t frameNumber() const { return session_.frameNumber(); }
 
   // Draws the last finished frame into the canvas, which is `pixelWidth` x `pixelHeight` now.
   void present(int pixelWidth, int pixelHeight);
-  // A touch at a canvas pixel (from the top-left); points on the bars go to the frame's edge, as on the desktop.
+  // A touch at a canvas pixel (from the top-left). One that begins on a bar is left out with all that follows it;
+  // one that began on the frame and moves onto a bar stays at the frame's edge, as on the desktop.
   void touch(engine::TouchPhase phase, int id, float pixelX, float pixelY);
   void back() { session_.back(); }
   void background() { session_.enterBackground(); }
@@ -77,6 +93,7 @@ class WebGame {
   std::unique_ptr<engine::WebBackend> web_;
   LineOutput output_;  // the trace and dumps; the engine's trace sink holds it
   std::unique_ptr<engine::Engine> engine_;
+  engine::PictureFeed* feed_ = nullptr;  // owned by the engine's texture cache
   GameSession session_;
   std::unique_ptr<InputObserver> inputLines_;
   ScriptPlayer player_;
@@ -85,6 +102,7 @@ class WebGame {
   bool finished_ = false;
   bool surfaceLost_ = false;
   int pixelWidth_ = 0, pixelHeight_ = 0;
+  std::set<int> offFrame_;  // touches that began on a bar
 };
 
 }  // namespace host

@@ -3,4 +3,7 @@ mergeInto(LibraryManager.library, {
   hoCaptureCanvas: function (name) {
     return Module['hoCapture'] ? (Module['hoCapture'](UTF8ToString(name)) ? 1 : 0) : 0;
   },
+  hoWantPicture: function (path) {
+    if (Module['hoWantPicture']) Module['hoWantPicture'](UTF8ToString(path));
+  },
 });

@@ -1,7 +1,10 @@
 #pragma once
-// What web_host.js gives the host: the page's side of script screenshots.
+// What web_host.js gives the host: the page's side of script screenshots and of the pictures it downloads.
 
 extern "C" {
 // Keeps the canvas as it shows now under `name` (the file name the script gave); false when there is no canvas.
 int hoCaptureCanvas(const char* name);
+// Asks the page for the picture at `path` (the asset folder, then its name): it delivers it through
+// ho_picture_arrived or ho_picture_failed, on a later turn.
+void hoWantPicture(const char* path);
 }

@@ -1,11 +1,11 @@
-#include "app/destination.h"
+#include "app/shell/destination.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "app/game_screens.h"
+#include "app/game/game_screens.h"
 #include "engine/scene.h"
 #include "support/screen_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "app/native_entries.h"
+#include "app/game/native_entries.h"
 
 #include <gtest/gtest.h>
 

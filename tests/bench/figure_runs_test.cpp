@@ -18,9 +18,9 @@ Figure growth(double value, std::string note = "") {
 
 TEST(FigureLineTest, AFigureComesBackAsItWasWritten) {
   const Figure cases[] = {
-      {"touch flood\tevents", 1.0e6 / 3, "/s", atLeast(100000, ">= 100000"), "line one\nline two", true},
-      {"malloc calls", 14, "", atMost(0, "0"), "", false},
-      {"peak resident", -0.125, "MiB", reported(), "a note", true},
+      {"touch flood\tevents", 1.0e6 / 3, "/s", atLeast(100000, ">= 100000"), "line one\nline two", true, "nothing"},
+      {"malloc calls", 14, "", atMost(0, "0"), "", false, "in software,\tdummy driver"},
+      {"peak resident", -0.125, "MiB", reported(), "a note", true, ""},
   };
   for (const Figure& f : cases) {
     const auto back = parseFigureLine(figureLine("8a", f));
@@ -32,6 +32,8 @@ TEST(FigureLineTest, AFigureComesBackAsItWasWritten) {
     EXPECT_EQ(back->second.goal.limit, f.goal.limit);
     EXPECT_EQ(back->second.goal.text, f.goal.text);
     EXPECT_EQ(back->second.measured, f.measured);
+    EXPECT_EQ(back->second.drawnBy.size(), f.drawnBy.size());
+    EXPECT_EQ(back->second.drawnBy.find_first_of("\t\n"), std::string::npos);
     // Tabs and line breaks would split the line: they come back as spaces.
     EXPECT_EQ(back->second.what.find_first_of("\t\n"), std::string::npos);
     EXPECT_EQ(back->second.note.find_first_of("\t\n"), std::string::npos);
@@ -42,8 +44,8 @@ TEST(FigureLineTest, AFigureComesBackAsItWasWritten) {
 TEST(FigureLineTest, OtherLinesAreNotFigures) {
   const std::string good = figureLine("1a", growth(0.5));
   for (const std::string& line : std::vector<std::string>{"", std::string("BM_StartUp/iterations:1  120 ms"), good.substr(0, good.size() / 2),
-        "figure\t\tw\t1\t\tat-most\t1\t<= 1\t1\t", "figure\t1a\tw\tone\t\tat-most\t1\t<= 1\t1\t",
-        "figure\t1a\tw\t1\t\tat-most\t1\t<= 1\tyes\t", good + "\textra"})
+        "figure\t\tw\t1\t\tat-most\t1\t<= 1\t1\tsw\t", "figure\t1a\tw\tone\t\tat-most\t1\t<= 1\t1\tsw\t",
+        "figure\t1a\tw\t1\t\tat-most\t1\t<= 1\tyes\tsw\t", good + "\textra"})
     EXPECT_FALSE(parseFigureLine(line)) << line;
 }
 
@@ -95,11 +97,11 @@ TEST(FigureRunsTest, RunsThatDidNotMeasureAreLeftOutAndNeverMeet) {
   EXPECT_NE(printed.str().find("1 run (1 not measured)"), std::string::npos) << printed.str();
 }
 
-TEST(FigureRunsTest, TheTablePrintsMedianSpreadAndVerdict) {
+TEST(FigureRunsTest, TheTablePrintsMedianSpreadVerdictAndWhatDrewIt) {
   FigureRuns table;
   for (const double v : {0.33, 2.45, -0.12}) table.add("8a", growth(v, "note " + formatNumber(v)));
   table.add("8b", {"peak resident", 94.5, "MiB", reported(), "", true});
-  table.add("2", {"draw calls", 9, "", atMost(8), "", true});
+  table.add("2", {"draw calls", 9, "", atMost(8), "", true, "in software, dummy driver"});
   std::ostringstream printed;
   table.print(printed);
   const std::string text = printed.str();
@@ -114,6 +116,7 @@ TEST(FigureRunsTest, TheTablePrintsMedianSpreadAndVerdict) {
     ++rows;
     if (line.rfind("2 ", 0) == 0) {
       EXPECT_NE(line.find("MISSED"), std::string::npos) << line;
+      EXPECT_NE(line.find("in software, dummy driver"), std::string::npos) << line;
     }
     if (line.rfind("8a", 0) == 0) {
       EXPECT_NE(line.find(" met "), std::string::npos) << line;

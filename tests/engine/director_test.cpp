@@ -176,6 +176,26 @@ TEST(Director, FadeGoesToBlackAndBackAndBlocksInput) {
   EXPECT_EQ(incoming->began, 1);
 }
 
+// What a host whose pictures come late waits on: the time before the new scene is first drawn.
+TEST(Director, TheTimeUntilANewSceneShowsRunsDownToTheFadesHalfWayPoint) {
+  HeadlessGame game;
+  Probe* probe = nullptr;
+  game.director().runWithScene(sceneWith(game, "Out", &probe));
+  game.step();
+  EXPECT_EQ(game.director().secondsUntilIncomingShows(), 0.0) << "nothing coming: the next frame draws what is there";
+  game.director().replaceScene(sceneWith(game, "In", &probe), 1.0f);
+  EXPECT_DOUBLE_EQ(game.director().secondsUntilIncomingShows(), 0.5) << "asked for: half the fade";
+  game.step(10);
+  EXPECT_NEAR(game.director().secondsUntilIncomingShows(), 0.5 - 10 / 60.0, 1e-9);
+  game.step(20);  // 30 frames: at the half-way point
+  EXPECT_NEAR(game.director().secondsUntilIncomingShows(), 0.0, 1e-9);
+  EXPECT_EQ(game.director().runningScene()->className(), "Out");
+  game.step(10);
+  EXPECT_EQ(game.director().secondsUntilIncomingShows(), 0.0) << "past the half-way point it shows";
+  game.director().replaceScene(sceneWith(game, "Now", &probe));
+  EXPECT_EQ(game.director().secondsUntilIncomingShows(), 0.0) << "a change without a fade shows on the next frame";
+}
+
 TEST(Director, ReplaceAtOnceHasNoFade) {
   HeadlessGame game;
   Probe* a = nullptr;

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene.h"
-#include "host/desktop/game_session.h"
 #include "host/desktop/window_events.h"
 #include "host/sdl_window_fixture.h"
+#include "host/session/game_session.h"
 #include "support/headless_game.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Real time becomes whole 1/60 s steps; a stall is caught up only a little.
 
-#include "host/desktop/frame_clock.h"
+#include "host/session/frame_clock.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The game's frame keeps its shape in a window of any size: scaled to fit, centred, with bars.
 
-#include "engine/backend/sdl/letterbox.h"
+#include "engine/backend/letterbox.h"
 
 #include <gtest/gtest.h>
 

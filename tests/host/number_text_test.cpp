@@ -1,7 +1,7 @@
 // The project's number text against the standard library's own from_chars and to_chars, which the native
 // build has: the WebAssembly build, which lacks them, must read scripts and write dumps the same way.
 
-#include "host/desktop/number_text.h"
+#include "host/session/number_text.h"
 
 #include <gtest/gtest.h>
 

@@ -17,23 +17,34 @@ TEST(Options, DefaultsAreAWindowOfTheDesignSize) {
   EXPECT_EQ(parsed.options->width, 1024);
   EXPECT_EQ(parsed.options->height, 768);
   EXPECT_FALSE(parsed.options->fullscreen);
+  EXPECT_FALSE(parsed.options->softwareDrawing);
   EXPECT_TRUE(parsed.options->assets.empty());
   EXPECT_TRUE(parsed.options->moreGamesUrl.empty());
 }
 
 TEST(Options, AcceptsEachOptionInBothSpellings) {
-  const std::vector<std::string> spaced{
-      "--size",       "1280x800", "--fullscreen", "--assets", "/a b", "--more-games-url", "https://example.org",
-      "--quit-after", "2.5",      "--screenshot", "s.png"};
-  const std::vector<std::string> joined{"--size=1280x800",  "--fullscreen",
-                                        "--assets=/a b",    "--more-games-url=https://example.org",
-                                        "--quit-after=2.5", "--screenshot=s.png"};
+  const std::vector<std::string> spaced{"--size",
+                                        "1280x800",
+                                        "--fullscreen",
+                                        "--assets",
+                                        "/a b",
+                                        "--more-games-url",
+                                        "https://example.org",
+                                        "--quit-after",
+                                        "2.5",
+                                        "--screenshot",
+                                        "s.png",
+                                        "--software-drawing"};
+  const std::vector<std::string> joined{
+      "--size=1280x800",  "--fullscreen",       "--assets=/a b",     "--more-games-url=https://example.org",
+      "--quit-after=2.5", "--screenshot=s.png", "--software-drawing"};
   for (const auto& args : {spaced, joined}) {
     const auto parsed = parseOptions(args);
     ASSERT_TRUE(parsed.options) << parsed.error;
     EXPECT_EQ(parsed.options->width, 1280);
     EXPECT_EQ(parsed.options->height, 800);
     EXPECT_TRUE(parsed.options->fullscreen);
+    EXPECT_TRUE(parsed.options->softwareDrawing);
     EXPECT_EQ(parsed.options->assets, "/a b");
     EXPECT_EQ(parsed.options->moreGamesUrl, "https://example.org");
     EXPECT_DOUBLE_EQ(parsed.options->quitAfterSeconds, 2.5);
@@ -60,6 +71,8 @@ TEST(Options, WrongCommandLinesSayWhy) {
       {{"--assets"}, "--assets needs a folder"},
       {{"--assets="}, "--assets needs a folder"},
       {{"--fullscreen=yes"}, "--fullscreen takes no value"},
+      {{"--software-drawing=1"}, "--software-drawing takes no value"},
+      {{"--headless", "--software-drawing"}, "--software-drawing draws a window"},
       {{"--quit-after", "soon"}, "--quit-after takes a number"},
       {{"--quit-after", "0"}, "--quit-after takes a number"},
       {{"--quit-after", "nan"}, "--quit-after takes a number"},
@@ -76,7 +89,8 @@ TEST(Options, HelpNamesEveryOption) {
   const auto parsed = parseOptions(std::vector<std::string>{"--help"});
   ASSERT_TRUE(parsed.options);
   EXPECT_TRUE(parsed.options->help);
-  for (const char* option : {"--size", "--fullscreen", "--assets", "--more-games-url", "--quit-after", "--screenshot"})
+  for (const char* option : {"--size", "--fullscreen", "--software-drawing", "HO_SOFTWARE_DRAWING", "--assets",
+                             "--more-games-url", "--quit-after", "--screenshot"})
     EXPECT_NE(host::helpText().find(option), std::string::npos) << option;
 }
 

@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "engine/backend/image_file.h"
+#include "host/desktop/asset_location.h"
 #include "host/run_program.h"
 #include "support/headless_game.h"
 
@@ -76,10 +77,17 @@ TEST(Program, UnusableInputsExitWithStatus2AndNameThem) {
   TempFolder folder;
   const std::string file = folder.write("plain.txt", "not a folder");
   std::filesystem::create_directory(folder.file("scripts"));
+  // The program installed without its assets: it names the folder it installs them in, and plays nothing from
+  // the tree it was built in.
+  std::filesystem::create_directory(folder.file("bin"));
+  const std::string lone = folder.file("bin/hidden-objects");
+  std::filesystem::copy_file(HO_PROGRAM, lone);
+  const std::string installed = (folder.path() / "bin" / host::installedAssetFolder()).lexically_normal().string();
   struct Case {
     std::vector<std::string> args;
     std::string stdinFrom;
     std::string reason;
+    std::string program = {};  // this tree's program unless given
   };
   const std::string script = folder.write("play.script", "wait 0.2\n");
   std::filesystem::create_symlink(script, folder.file("link.script"));
@@ -103,9 +111,11 @@ TEST(Program, UnusableInputsExitWithStatus2AndNameThem) {
       {{"--headless", "--script", folder.file("none.txt")}, "", "No such file or directory"},
       {{"--headless", "--script", "/dev/zero"}, "", "\"/dev/zero\": is larger than 64 MB"},
       {{"--headless", "--script", "-"}, folder.file("scripts"), "\"standard input\": Is a directory"},
+      {{"--headless"}, "", "the asset folder \"" + installed + "\" does not exist", lone},
   };
   for (const Case& c : cases) {
-    const auto run = host_testing::runProgramRedirected(c.args, {.stdinFrom = c.stdinFrom, .stdoutTo = {}});
+    const auto run =
+        host_testing::runProgramRedirected(c.args, {.stdinFrom = c.stdinFrom, .stdoutTo = {}, .program = c.program});
     EXPECT_EQ(run.status, 2) << c.reason;
     EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
@@ -158,8 +168,8 @@ TEST(Program, AClosedPipeIsAFailedWriteWithStatus1AndTheReason) {
       {{"--script", script, "--record", "/dev/stdout"}, "cannot write the recording \"/dev/stdout\""},
   };
   for (const Case& c : cases) {
-    const auto run =
-        host_testing::runProgramRedirected(c.args, {.stdinFrom = {}, .stdoutTo = {}, .stdoutClosedPipe = true});
+    const auto run = host_testing::runProgramRedirected(
+        c.args, {.stdinFrom = {}, .stdoutTo = {}, .program = {}, .stdoutClosedPipe = true});
     EXPECT_EQ(run.status, 1) << c.what << ": " << run.err;
     EXPECT_NE(run.err.find(std::string(c.what) + ": Broken pipe"), std::string::npos) << run.err;
   }

@@ -11,9 +11,9 @@
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/backend/image_file.h"
 #include "engine/engine.h"
-#include "host/desktop/game_session.h"
 #include "host/desktop/recorder.h"
 #include "host/run_program.h"
+#include "host/session/game_session.h"
 #include "support/headless_game.h"
 
 namespace {

@@ -44,11 +44,12 @@ std::vector<char*> pointersTo(std::vector<std::string>& strings) {
   return pointers;
 }
 
-// Starts the program with standard input from `in`, output to `out` (or the pipe end `outFd` when >= 0) and
-// errors to `err`; the pid, or -1.
-pid_t spawnProgram(const std::vector<std::string>& args, const std::vector<std::string>& env, const std::string& in,
-                   const std::string& out, int outFd, bool outExists, const std::string& err) {
-  std::vector<std::string> argStrings{HO_PROGRAM};
+// Starts `program` (this tree's when empty) with standard input from `in`, output to `out` (or the pipe end `outFd`
+// when >= 0) and errors to `err`; the pid, or -1.
+pid_t spawnProgram(const std::string& program, const std::vector<std::string>& args,
+                   const std::vector<std::string>& env, const std::string& in, const std::string& out, int outFd,
+                   bool outExists, const std::string& err) {
+  std::vector<std::string> argStrings{program.empty() ? std::string(HO_PROGRAM) : program};
   argStrings.insert(argStrings.end(), args.begin(), args.end());
   std::vector<std::string> envStrings = environmentFor(env);
   std::vector<char*> argv = pointersTo(argStrings), envp = pointersTo(envStrings);
@@ -91,7 +92,8 @@ ProgramRun runWith(const std::vector<std::string>& args, const std::string& inpu
   int closedPipe[2] = {-1, -1};
   if (redirects.stdoutClosedPipe && ::pipe2(closedPipe, O_CLOEXEC) == 0) ::close(closedPipe[0]);  // no reader
   ProgramRun run;
-  run.status = waitFor(spawnProgram(args, env, in, out, closedPipe[1], !redirects.stdoutTo.empty(), err));
+  run.status =
+      waitFor(spawnProgram(redirects.program, args, env, in, out, closedPipe[1], !redirects.stdoutTo.empty(), err));
   if (closedPipe[1] >= 0) ::close(closedPipe[1]);
   if (redirects.stdoutTo.empty() && !redirects.stdoutClosedPipe) run.out = testing_support::readWholeFile(out);
   run.err = testing_support::readWholeFile(err);
@@ -110,7 +112,7 @@ ProgramRun runProgramRedirected(const std::vector<std::string>& args, const Redi
 }
 
 StartedProgram::StartedProgram(const std::vector<std::string>& args, const std::string& input)
-    : pid_(spawnProgram(args, {}, io_.write("in", input), io_.file("out"), -1, false, io_.file("err"))) {}
+    : pid_(spawnProgram({}, args, {}, io_.write("in", input), io_.file("out"), -1, false, io_.file("err"))) {}
 
 StartedProgram::~StartedProgram() {
   if (pid_ > 0) kill(SIGKILL);

@@ -23,12 +23,14 @@ ProgramRun runProgram(const std::vector<std::string>& args, const std::string& i
                       const std::vector<std::string>& env = {});
 
 // Where the program's standard input comes from and its standard output goes, instead of the usual files:
-// e.g. a folder as standard input, or /dev/full as the output. Empty keeps the usual one. With
-// `stdoutClosedPipe` the output is a pipe whose reader has gone (`| head -c 10` once head is done), and SIGPIPE
-// has its default action in the program, as a shell gives it.
+// e.g. a folder as standard input, or /dev/full as the output; and which program file runs (a copy of this
+// tree's program put elsewhere, say). Empty keeps the usual one. With `stdoutClosedPipe` the output is a pipe
+// whose reader has gone (`| head -c 10` once head is done), and SIGPIPE has its default action in the program, as
+// a shell gives it.
 struct Redirects {
   std::string stdinFrom;
   std::string stdoutTo;
+  std::string program = {};
   bool stdoutClosedPipe = false;
 };
 ProgramRun runProgramRedirected(const std::vector<std::string>& args, const Redirects& redirects);

@@ -1,12 +1,12 @@
 // The script player gives the game each command on its frame, and the game sees every input a script holds,
 // the last one too: the script ends one step after its last input.
 
-#include "host/desktop/script_player.h"
+#include "host/session/script_player.h"
 
 #include <gtest/gtest.h>
 
-#include "app/game_application.h"
-#include "app/native_entries.h"
+#include "app/game/game_application.h"
+#include "app/game/native_entries.h"
 #include "engine/application.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "support/headless_game.h"

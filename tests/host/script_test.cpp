@@ -1,6 +1,6 @@
 // Scripts are read whole before anything runs: every command, and a clear reason for every wrong line.
 
-#include "host/desktop/script.h"
+#include "host/session/script.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,7 @@
 // What the SDL backend puts on the screen: the engine's nodes transformed, tinted, faded, blended, batched,
-// letterboxed into the window, and drawn again after the render device lost every texture.
+// letterboxed into the window, and drawn again after the render device was reset. CTest runs every case twice:
+// drawn in software (the dummy video driver's software renderer only shows the frames) and drawn by SDL's GL
+// renderer (HO_TEST_RENDERER=opengl). A case that holds for one drawing only says which in its name.
 
 #include "engine/backend/sdl/sdl_backend.h"
 
@@ -150,10 +152,10 @@ TEST_F(SdlBackendTest, AdditiveQuadsAddUpAndEachRunIsOneDrawCall) {
   added.insert(added.end(), second.begin(), second.end());
   const auto dark = quad(0, 80, 100, 100, 0, 128);
 
-  backend->beginFrame({100, 100});
-  backend->drawQuads(0, engine::Blend::Additive, added);
-  backend->drawQuads(0, engine::Blend::Normal, dark);
-  backend->endFrame();
+  drawing().beginFrame({100, 100});
+  drawing().drawQuads(0, engine::Blend::Additive, added);
+  drawing().drawQuads(0, engine::Blend::Normal, dark);
+  drawing().endFrame();
   const engine::Image shot = screenshot();
   EXPECT_EQ(backend->lastDrawCalls(), 2u);
   expectNear(at(shot, 20, 50), {100, 0, 0}, "one additive quad");
@@ -193,18 +195,88 @@ std::vector<engine::Vertex> quadAt(float cx, float cy, float w, float h, float d
   return quad;
 }
 
-// An opaque picture drawn untinted is copied rather than blended, which must not change a single pixel: over
-// another picture, both at 1:1, the window holds exactly the two pictures' pixels.
+// The drawing is chosen when the window opens: in software where SDL's renderer is not accelerated (the software
+// renderer), through the renderer where it is (GL), or as asked. Each way, a picture at its own size is copied onto
+// whole pixels.
+TEST_F(SdlBackendTest, EitherDrawingCopiesAPictureAtItsOwnSizeExactly) {
+  const engine::Image gradient = picture(97, 61);
+  struct Case {
+    engine::DrawingChoice choice;
+    bool software;  // whether it draws in software here
+  };
+  std::vector<Case> cases{{engine::DrawingChoice::Software, true}};
+  if (std::getenv("HO_TEST_RENDERER"))
+    cases.push_back({engine::DrawingChoice::Automatic, false});
+  else
+    cases.push_back({engine::DrawingChoice::Automatic, true});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "choice " << static_cast<int>(c.choice));
+    game.reset();
+    open(128, 96, 128, 96, pictures.folder(), c.choice);
+    EXPECT_EQ(backend->drawsInSoftware(), c.software);
+    const engine::TextureId id = drawing().createTexture(gradient);
+    // Between pixels (x 15.8, y 17.7 from the top-left): it lands on the nearest whole ones, x 16 and y 18.
+    const auto quad = quadAt(64.3f, 47.8f, 97, 61);
+    drawing().beginFrame({128, 96});
+    drawing().drawQuads(id, engine::Blend::Normal, quad);
+    drawing().endFrame();
+    const engine::Image shot = screenshot();
+    int wrong = 0;
+    for (int y = 0; y < 61; ++y)
+      for (int x = 0; x < 97; ++x)
+        for (int k = 0; k < 3; ++k)
+          wrong += shot.rgba[((18 + y) * 128 + 16 + x) * 4 + k] != gradient.rgba[(y * 97 + x) * 4 + k] ? 1 : 0;
+    EXPECT_EQ(wrong, 0) << "bytes unlike the picture's";
+    expectNear(at(shot, 15, 48), {0, 0, 0}, "left of the picture");
+    expectNear(at(shot, 113, 48), {0, 0, 0}, "right of it");
+  }
+}
+
+// A picture stretched and then, in the same frame, copied at its own size: the stretched one is filtered (a ramp
+// from black to white), not repeated pixel by pixel, and the copy is the picture's two texels.
+TEST_F(SdlBackendTest, APictureStretchedAndCopiedInOneFrameIsFilteredWhereStretched) {
+  open(64, 32, 64, 32, pictures.folder());
+  const engine::TextureId id = drawing().createTexture({2, 1, {0, 0, 0, 255, 255, 255, 255, 255}});
+  const auto stretched = quadAt(32, 24, 64, 16),
+             copied = quadAt(32, 4.5f, 2, 1);  // rows 0..16; pixels 31, 32 of row 27
+  drawing().beginFrame({64, 32});
+  drawing().drawQuads(id, engine::Blend::Normal, stretched);
+  drawing().drawQuads(id, engine::Blend::Normal, copied);
+  drawing().endFrame();
+  const engine::Image shot = screenshot();
+  int greys = 0;
+  for (int x = 0; x < 64; ++x) greys += at(shot, x, 8).g > 20 && at(shot, x, 8).g < 235 ? 1 : 0;
+  EXPECT_GT(greys, 16) << "a ramp between the two texels, not two halves";
+  expectNear(at(shot, 31, 27), {0, 0, 0}, "the copy's black texel");
+  expectNear(at(shot, 32, 27), {255, 255, 255}, "the copy's white texel");
+}
+
+// Letterboxed, the frame shows nothing of what lies outside it: a picture half across the frame's left edge
+// leaves the bar beside it black.
+TEST_F(SdlBackendTest, NothingIsDrawnInTheBars) {
+  pictures.write("white.png", 40, 40, 0xffffffffu);
+  open(300, 100, 100, 100, pictures.folder());  // bars of 100 pixels left and right
+  showLayer()->addChild(engine::Sprite::create(*game, "white.png"))->setPosition(0, 50);
+  frames(1);
+  const engine::Image shot = screenshot();
+  expectNear(at(shot, 110, 50), {255, 255, 255}, "the picture's half inside the frame");
+  expectNear(at(shot, 90, 50), {0, 0, 0}, "its half over the bar");
+  expectNear(at(shot, 99, 50), {0, 0, 0}, "the bar's last column");
+  expectNear(at(shot, 100, 50), {255, 255, 255}, "the frame's first column");
+}
+
+// Two pictures at their own size, one over the other on whole pixels: the window holds exactly the two pictures'
+// pixels, on either drawing.
 TEST_F(SdlBackendTest, OpaquePictureOverAnotherLandsPixelForPixel) {
   open(64, 64, 64, 64, pictures.folder());
   const engine::Image under = plain(64, 64, 10, 200, 30, 255), over = picture(32, 24);
-  const engine::TextureId underId = backend->createTexture(under), overId = backend->createTexture(over);
-  backend->beginFrame({64, 64});
-  backend->drawQuads(underId, engine::Blend::Normal, quadAt(32, 32, 64, 64));
-  backend->drawQuads(overId, engine::Blend::Normal, quadAt(24, 36, 32, 24));  // pixels x 8..40, y 16..40
-  backend->endFrame();
+  const engine::TextureId underId = drawing().createTexture(under), overId = drawing().createTexture(over);
+  const auto below = quadAt(32, 32, 64, 64), above = quadAt(24, 36, 32, 24);  // pixels x 8..40, y 16..40
+  drawing().beginFrame({64, 64});
+  drawing().drawQuads(underId, engine::Blend::Normal, below);
+  drawing().drawQuads(overId, engine::Blend::Normal, above);
+  drawing().endFrame();
   const engine::Image shot = screenshot();
-  EXPECT_EQ(backend->lastCopiedCalls(), 2u) << "both pictures are opaque and untinted";
 
   engine::Image want = under;
   for (int y = 0; y < 24; ++y)
@@ -216,59 +288,59 @@ TEST_F(SdlBackendTest, OpaquePictureOverAnotherLandsPixelForPixel) {
   EXPECT_EQ(wrong, 0) << "bytes unlike the pictures'";
 }
 
-// Stretched and turned, a copied picture is filtered as a blended one is: over black, adding it gives the
-// picture's own filtered pixels, and copying it must give the same ones.
-TEST_F(SdlBackendTest, ScaledAndTurnedOpaquePictureIsCopiedAsItWouldBeBlended) {
+// Stretched and turned, an opaque picture is filtered the same whether it is blended normally over black or its
+// light is added to black.
+TEST_F(SdlBackendTest, ScaledAndTurnedOpaquePictureBlendsAsItAdds) {
   open(120, 100, 120, 100, pictures.folder());
-  const engine::TextureId id = backend->createTexture(picture(23, 17));
+  const engine::TextureId id = drawing().createTexture(picture(23, 17));
   for (const float degrees : {0.0f, 17.0f}) {
     const auto quad = quadAt(60.3f, 49.6f, 81.7f, 53.2f, degrees);
-    backend->beginFrame({120, 100});
-    backend->drawQuads(id, engine::Blend::Additive, quad);
-    backend->endFrame();
+    drawing().beginFrame({120, 100});
+    drawing().drawQuads(id, engine::Blend::Additive, quad);
+    drawing().endFrame();
     const engine::Image added = screenshot();
-    EXPECT_EQ(backend->lastCopiedCalls(), 0u);
-    backend->beginFrame({120, 100});
-    backend->drawQuads(id, engine::Blend::Normal, quad);
-    backend->endFrame();
-    const engine::Image copied = screenshot();
-    EXPECT_EQ(backend->lastCopiedCalls(), 1u);
-    EXPECT_TRUE(copied.rgba == added.rgba) << "turned " << degrees;
-    EXPECT_NE(at(copied, 60, 50).g, 0) << "the picture is drawn at all";
+    drawing().beginFrame({120, 100});
+    drawing().drawQuads(id, engine::Blend::Normal, quad);
+    drawing().endFrame();
+    const engine::Image blended = screenshot();
+    EXPECT_TRUE(blended.rgba == added.rgba) << "turned " << degrees;
+    EXPECT_NE(at(blended, 60, 50).g, 0) << "the picture is drawn at all";
   }
 }
 
-// Only untinted, fully opaque work is copied: at opacity 128 an opaque picture still lets the one below show
-// through, and so do a picture's transparent pixels.
-TEST_F(SdlBackendTest, TranslucentQuadsAndTransparentPixelsStillBlend) {
+// An opaque picture at opacity 128 lets the one below show through, and so do a picture's transparent pixels; a
+// tint multiplies the picture's colours.
+TEST_F(SdlBackendTest, TranslucentQuadsTintsAndTransparentPixelsBlend) {
   open(64, 64, 64, 64, pictures.folder());
-  const engine::TextureId green = backend->createTexture(plain(64, 64, 0, 200, 0, 255));
-  const engine::TextureId red = backend->createTexture(plain(16, 16, 250, 0, 0, 255));
-  // Left half opaque red, right half transparent blue: copied, the blue would show.
+  const engine::TextureId green = drawing().createTexture(plain(64, 64, 0, 200, 0, 255));
+  const engine::TextureId red = drawing().createTexture(plain(16, 16, 250, 0, 0, 255));
+  // Left half opaque red, right half transparent blue.
   engine::Image halves = plain(16, 16, 250, 0, 0, 255);
   for (int y = 0; y < 16; ++y)
     for (int x = 8; x < 16; ++x) {
       std::uint8_t* p = &halves.rgba[(y * 16 + x) * 4];
       p[0] = 0, p[2] = 255, p[3] = 0;
     }
-  const engine::TextureId holed = backend->createTexture(halves);
+  const engine::TextureId holed = drawing().createTexture(halves);
 
-  backend->beginFrame({64, 64});
-  backend->drawQuads(green, engine::Blend::Normal, quadAt(32, 32, 64, 64));
-  backend->drawQuads(red, engine::Blend::Normal, quadAt(16, 48, 16, 16, 0, {0, 0, 0, 0, 255, 255, 255, 128}));
-  backend->drawQuads(holed, engine::Blend::Normal, quadAt(48, 48, 16, 16));
-  backend->drawQuads(red, engine::Blend::Normal, quadAt(16, 16, 16, 16, 0, {0, 0, 0, 0, 255, 0, 255, 255}));
-  backend->drawQuads(red, engine::Blend::Normal, quadAt(48, 16, 16, 16));
-  backend->endFrame();
+  const auto ground = quadAt(32, 32, 64, 64), faded = quadAt(16, 48, 16, 16, 0, {0, 0, 0, 0, 255, 255, 255, 128});
+  const auto holedQuad = quadAt(48, 48, 16, 16), magenta = quadAt(16, 16, 16, 16, 0, {0, 0, 0, 0, 255, 0, 255, 255});
+  const auto opaque = quadAt(48, 16, 16, 16);
+  drawing().beginFrame({64, 64});
+  drawing().drawQuads(green, engine::Blend::Normal, ground);
+  drawing().drawQuads(red, engine::Blend::Normal, faded);
+  drawing().drawQuads(holed, engine::Blend::Normal, holedQuad);
+  drawing().drawQuads(red, engine::Blend::Normal, magenta);
+  drawing().drawQuads(red, engine::Blend::Normal, opaque);
+  drawing().endFrame();
   const engine::Image shot = screenshot();
   EXPECT_EQ(backend->lastDrawCalls(), 5u);
-  EXPECT_EQ(backend->lastCopiedCalls(), 2u) << "the green and the last red, not the half opaque, tinted or holed";
 
   // Window point (x, y) is pixel (x, 64 - y).
   expectNear(at(shot, 16, 16), {125, 100, 0}, "red at opacity 128 over green");
   expectNear(at(shot, 44, 16), {250, 0, 0}, "the holed picture's opaque half");
   expectNear(at(shot, 52, 16), {0, 200, 0}, "its transparent half shows the green below");
-  expectNear(at(shot, 16, 48), {250, 0, 0}, "tinted with red alone, red stays");
+  expectNear(at(shot, 16, 48), {250, 0, 0}, "tinted with red and blue, red stays");
   expectNear(at(shot, 48, 48), {250, 0, 0}, "opaque, untinted red");
   expectNear(at(shot, 4, 32), {0, 200, 0}, "the green around them");
 }
@@ -285,25 +357,30 @@ TEST_F(SdlBackendTest, TheEnginesSameTextureRunsBecomeTheDrawCalls) {
   EXPECT_EQ(backend->lastDrawCalls(), 3u) << "a a | b | a a";
 }
 
-// After a device reset nothing textured can be drawn until the engine re-creates its textures; then the same
-// scene shows as before, with every texture made anew and none left over.
-TEST_F(SdlBackendTest, TexturesLostInADeviceResetAreRecreated) {
-  pictures.write("red.png", 32, 32, 0xff0000ffu);
-  open(64, 64, 64, 64, pictures.folder());
-  engine::Layer* layer = showLayer();
-  layer->addChild(engine::Sprite::create(*game, "red.png"))->setPosition(16, 32);
-  layer->addChild(engine::Label::create(*game, "Wg", "Arial", 40))->setPosition(48, 32);
-  frames(1);
-  const engine::Image before = screenshot();
-  expectNear(at(before, 16, 32), {255, 0, 0}, "before the reset");
+// A scene of a picture and a text, and what a reset of the render device does to it.
+class DeviceResetTest : public SdlBackendTest {
+ protected:
+  void SetUp() override {
+    pictures.write("red.png", 32, 32, 0xff0000ffu);
+    open(64, 64, 64, 64, pictures.folder());
+    layer = showLayer();
+    layer->addChild(engine::Sprite::create(*game, "red.png"))->setPosition(16, 32);
+    layer->addChild(engine::Label::create(*game, "Wg", "Arial", 40))->setPosition(48, 32);
+    frames(1);
+    before = screenshot();
+    expectNear(at(before, 16, 32), {255, 0, 0}, "before the reset");
+    ASSERT_EQ(backend->liveTextures(), 2u);
+  }
+
+  engine::Layer* layer = nullptr;
+  engine::Image before;
+};
+
+// After a reset the engine makes every texture again; the same scene then shows as before, with none left over.
+TEST_F(DeviceResetTest, TheSceneIsDrawnAsBeforeOnceEveryTextureIsMadeAgain) {
   const std::size_t live = backend->liveTextures();
   const std::uint64_t created = backend->texturesCreated();
-  ASSERT_EQ(live, 2u);
-
   backend->dropLostTextures();
-  frames(1);
-  expectNear(at(screenshot(), 16, 32), {0, 0, 0}, "lost: drawn as nothing, not as garbage");
-
   game->textureCache().reloadAllTextures();
   frames(1);
   const engine::Image after = screenshot();
@@ -311,6 +388,23 @@ TEST_F(SdlBackendTest, TexturesLostInADeviceResetAreRecreated) {
   EXPECT_EQ(backend->texturesCreated(), created + live);
   EXPECT_EQ(after.rgba, before.rgba) << "the picture and the text are back as they were";
   EXPECT_EQ(game->director().runningScene()->children().front().get(), layer);
+}
+
+// SDL's renderer loses its textures' pixels: until the engine makes them again, they draw nothing, not garbage.
+TEST_F(DeviceResetTest, OnSdlsRendererLostTexturesDrawNothingUntilMadeAgain) {
+  if (backend->drawsInSoftware()) GTEST_SKIP() << "drawn in software: the pictures are not the device's";
+  backend->dropLostTextures();
+  frames(1);
+  expectNear(at(screenshot(), 16, 32), {0, 0, 0}, "lost: drawn as nothing");
+}
+
+// Drawn in software, pictures live in the backend, not on the device: only the texture frames are shown through
+// is lost, and the next frame shows everything as before.
+TEST_F(DeviceResetTest, InSoftwareAResetLosesNoPicture) {
+  if (!backend->drawsInSoftware()) GTEST_SKIP() << "drawn by SDL's renderer";
+  backend->dropLostTextures();
+  frames(1);
+  EXPECT_EQ(screenshot().rgba, before.rgba);
 }
 
 // Text comes from the installed fonts: white glyphs of exactly the measured size, which the label tints.
@@ -362,12 +456,10 @@ engine::Image halves(int w, int h) {
   return image;
 }
 
-// Quads at a picture's own size, turned by quarter turns and faded or not: each goes to SDL either as a
-// rectangle to copy or as triangles, and SDL copies any pair of triangles that look like an upright rectangle
-// unturned. Each half must land where the turn puts it.
+// Quads at a picture's own size, turned by quarter turns, faded or not: each half lands where the turn puts it.
 TEST_F(SdlBackendTest, QuarterTurnedQuadsAtOwnSizeKeepTheirTurn) {
   open(200, 100, 200, 100, pictures.folder());
-  const engine::TextureId id = backend->createTexture(halves(20, 10));
+  const engine::TextureId id = drawing().createTexture(halves(20, 10));
   struct Case {
     float degrees;
     float redX, redY, blueX, blueY;  // window points (y up) where each half lands
@@ -376,10 +468,10 @@ TEST_F(SdlBackendTest, QuarterTurnedQuadsAtOwnSizeKeepTheirTurn) {
   for (const Case& c : cases)
     for (const std::uint8_t alpha : {std::uint8_t{255}, std::uint8_t{128}}) {
       SCOPED_TRACE(testing::Message() << "turned " << c.degrees << ", alpha " << int{alpha});
-      backend->beginFrame({200, 100});
-      backend->drawQuads(id, engine::Blend::Normal,
-                         quadAt(100, 50, 20, 10, c.degrees, {0, 0, 0, 0, 255, 255, 255, alpha}));
-      backend->endFrame();
+      const auto quad = quadAt(100, 50, 20, 10, c.degrees, {0, 0, 0, 0, 255, 255, 255, alpha});
+      drawing().beginFrame({200, 100});
+      drawing().drawQuads(id, engine::Blend::Normal, quad);
+      drawing().endFrame();
       const engine::Image shot = screenshot();
       const int strength = alpha;
       expectNear(at(shot, static_cast<int>(c.redX), static_cast<int>(100 - c.redY)), {strength, 0, 0}, "red half");
@@ -387,69 +479,85 @@ TEST_F(SdlBackendTest, QuarterTurnedQuadsAtOwnSizeKeepTheirTurn) {
     }
 }
 
-// On the software renderer a steady frame allocates nothing, SDL's own work included, even where SDL would: a
-// texture drawn faded beside itself unfaded (SDL rebuilds a texture's blit when its tint switches), a glyph of
-// an atlas whose height is no power of two (its texture rectangle, truncated, loses a texel and takes the
-// scaled blit), a text tinted black, and a picture turned by half a turn (SDL's rotating copy).
-TEST_F(SdlBackendTest, SteadyFramesOfTintedAndTurnedQuadsAllocateNothing) {
-  if (!allocation_counter::countsCAllocations()) GTEST_SKIP() << "malloc is not counted in this build";
-  open(200, 100, 200, 100, pictures.folder());
-  const engine::TextureId page = backend->createTexture(halves(20, 10));
-  const engine::TextureId atlas = backend->createTexture(plain(32, 237, 255, 255, 255, 200));
+// A steady frame of the kinds of quads a screen draws: a page of pictures, one faded, one turned by half a turn, a
+// glyph atlas whose height is no power of two, a text tinted black; presented each time.
+class SteadyFrameTest : public SdlBackendTest {
+ protected:
+  void SetUp() override {
+    open(200, 100, 200, 100, pictures.folder());
+    page = drawing().createTexture(halves(20, 10));
+    atlas = drawing().createTexture(plain(32, 237, 255, 255, 255, 200));
+    quads = quadAt(20, 20, 20, 10);
+    for (const auto& more : {quadAt(50, 20, 20, 10, 0, {0, 0, 0, 0, 255, 255, 255, 80}), quadAt(80, 20, 20, 10),
+                             quadAt(110, 20, 20, 10, 180)})
+      quads.insert(quads.end(), more.begin(), more.end());
+    white = glyph(130, 40, 255);
+    black = glyph(160, 40, 0);
+    for (int i = 0; i < 3; ++i) frame();  // buffers grow to the frame's size
+  }
+
   // A glyph 22 x 45 texels from texel row 2 of the atlas, at its own size.
-  const auto glyph = [](float x, float y, std::uint8_t grey) {
+  static std::vector<engine::Vertex> glyph(float x, float y, std::uint8_t grey) {
     const float top = 2.0f / 237, bottom = 47.0f / 237, right = 22.0f / 32;
-    return std::vector<engine::Vertex>{{x, y, 0, bottom, grey, grey, grey, 255},
-                                       {x + 22, y, right, bottom, grey, grey, grey, 255},
-                                       {x + 22, y + 45, right, top, grey, grey, grey, 255},
-                                       {x, y + 45, 0, top, grey, grey, grey, 255}};
-  };
-  auto quads = quadAt(20, 20, 20, 10);
-  for (const auto& more : {quadAt(50, 20, 20, 10, 0, {0, 0, 0, 0, 255, 255, 255, 80}), quadAt(80, 20, 20, 10),
-                           quadAt(110, 20, 20, 10, 180)})
-    quads.insert(quads.end(), more.begin(), more.end());
-  const auto white = glyph(130, 40, 255), black = glyph(160, 40, 0);
-  const auto frame = [&] {
-    backend->beginFrame({200, 100});
-    backend->drawQuads(page, engine::Blend::Normal, quads);
-    backend->drawQuads(atlas, engine::Blend::Normal, white);
-    backend->drawQuads(atlas, engine::Blend::Normal, black);
-    backend->endFrame();
+    return {{x, y, 0, bottom, grey, grey, grey, 255},
+            {x + 22, y, right, bottom, grey, grey, grey, 255},
+            {x + 22, y + 45, right, top, grey, grey, grey, 255},
+            {x, y + 45, 0, top, grey, grey, grey, 255}};
+  }
+
+  void frame() {
+    drawing().beginFrame({200, 100});
+    drawing().drawQuads(page, engine::Blend::Normal, quads);
+    drawing().drawQuads(atlas, engine::Blend::Normal, white);
+    drawing().drawQuads(atlas, engine::Blend::Normal, black);
+    drawing().endFrame();
     backend->present();
-  };
-  for (int i = 0; i < 3; ++i) frame();  // the renderer's buffers grow to the frame's size
+  }
+
+  engine::TextureId page = 0, atlas = 0;
+  std::vector<engine::Vertex> quads, white, black;
+};
+
+// The backend's own code allocates nothing on a steady frame, on either drawing: no operator new, and no malloc of
+// its own. What SDL and the GL driver allocate inside their calls is theirs, and only reported.
+TEST_F(SteadyFrameTest, TheBackendItselfAllocatesNothing) {
+  if (!allocation_counter::countsCAllocations()) GTEST_SKIP() << "malloc is not counted in this build";
   const allocation_counter::AllocationWindow window;
   for (int i = 0; i < 10; ++i) frame();
-  const std::uint64_t cCalls = window.cCount(), newCalls = window.count();  // before a failure's message
-  EXPECT_EQ(cCalls, 0u) << "malloc, calloc or realloc calls over 10 frames";
+  const std::uint64_t newCalls = window.count(), own = window.ownCCount(), libraries = window.cCount() - own;
   EXPECT_EQ(newCalls, 0u) << "operator new calls over 10 frames";
-  for (const auto& m : messages) std::printf("MSG %s\n", m.c_str());
-  for (int i = 0; i < 5; ++i) {
-    const allocation_counter::AllocationWindow w;
-    frame();
-    std::printf("frame %llu %llu\n", (unsigned long long)w.count(), (unsigned long long)w.cCount());
-  }
+  EXPECT_EQ(own, 0u) << "malloc, calloc or realloc calls of the program's own over 10 frames";
+  std::printf("%s: the libraries' malloc, calloc and realloc calls over 10 frames: %llu\n",
+              backend->rendererName().c_str(), static_cast<unsigned long long>(libraries));
+}
+
+// Drawn in software, SDL only copies each frame into a texture and shows it: nothing on a steady frame allocates,
+// SDL's own work included.
+TEST_F(SteadyFrameTest, InSoftwareNothingAllocatesSdlIncluded) {
+  if (!backend->drawsInSoftware()) GTEST_SKIP() << "drawn by SDL's renderer";
+  if (!allocation_counter::countsCAllocations()) GTEST_SKIP() << "malloc is not counted in this build";
+  const allocation_counter::AllocationWindow window;
+  for (int i = 0; i < 10; ++i) frame();
+  EXPECT_EQ(window.cCount(), 0u) << "malloc, calloc or realloc calls over 10 frames";
+  EXPECT_EQ(window.count(), 0u) << "operator new calls over 10 frames";
 }
 
 }  // namespace
 
 namespace {
 
-// A whole-window translucent picture is laid out for the backend's own blending a slice a frame after it is made;
-// drawn before every slice is done, the rest is done then: every row blends as the picture says, whichever slice
-// it fell in.
-TEST_F(SdlBackendTest, WholeWindowTranslucentPictureDrawnBeforeItIsLaidOutBlendsEveryRow) {
+// A whole-window translucent picture (a board's backdrop), drawn the frame after it was made: every pixel blends as
+// its alpha says.
+TEST_F(SdlBackendTest, WholeWindowTranslucentPictureBlendsEveryPixelByItsAlpha) {
   open(1024, 768, 1024, 768, pictures.folder());
   engine::Image veil = plain(1024, 768, 200, 100, 50, 0);
   for (int y = 0; y < 768; ++y)
     for (int x = 0; x < 1024; ++x) veil.rgba[(static_cast<std::size_t>(y) * 1024 + x) * 4 + 3] = (y * 7 + x) % 256;
-  const engine::TextureId id = backend->createTexture(veil);
-  backend->beginFrame({1024, 768});
-  backend->endFrame();
-  backend->present();  // one slice laid out
-  backend->beginFrame({1024, 768});
-  backend->drawQuads(id, engine::Blend::Normal, quadAt(512, 384, 1024, 768));
-  backend->endFrame();
+  const engine::TextureId id = drawing().createTexture(veil);
+  const auto quad = quadAt(512, 384, 1024, 768);
+  drawing().beginFrame({1024, 768});
+  drawing().drawQuads(id, engine::Blend::Normal, quad);
+  drawing().endFrame();
   const engine::Image shot = screenshot();
   int wrong = 0;
   for (int y = 0; y < 768; ++y)

@@ -95,4 +95,47 @@ TEST_F(WindowEventsTest, EscapeBackspaceAndTheDeviceBackKeyAreTheBackKey) {
   EXPECT_FALSE(events->handle(quit));
 }
 
+// A 1024 x 768 window showing a square 384 x 384 frame: scaled by two, with 128-pixel bars left and right.
+class WindowBarsTest : public WindowEventsTest {
+ protected:
+  void SetUp() override {
+    open(1024, 768, 384, 384, std::filesystem::temp_directory_path());
+    session = std::make_unique<host::GameSession>(*game, 384, 384);
+    events = std::make_unique<host::WindowEvents>(*session, *backend);
+    session->step();
+  }
+};
+
+TEST_F(WindowBarsTest, ATouchThatBeginsOnABarIsNotTheGamesUpToItsRelease) {
+  // On the left bar, on the right bar, and the frame's own edge pixel (which is the game's).
+  struct Case {
+    const char* what;
+    int x;
+    bool game;
+  };
+  for (const Case& c : {Case{"left bar", 60, false}, Case{"right bar", 1000, false}, Case{"frame edge", 128, true},
+                        Case{"frame's last column", 895, true}}) {
+    SCOPED_TRACE(c.what);
+    events->handle(mouseButton(SDL_MOUSEBUTTONDOWN, c.x, 300));
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 512;
+    motion.motion.y = 300;
+    events->handle(motion);
+    events->handle(mouseButton(SDL_MOUSEBUTTONUP, 512, 300));
+    events->handle(finger(SDL_FINGERDOWN, static_cast<float>(c.x) / 1024.0f, 0.4f, 3));
+    events->handle(finger(SDL_FINGERUP, 0.5f, 0.4f, 3));
+    EXPECT_EQ(taken().size(), c.game ? 5u : 0u);
+  }
+}
+
+TEST_F(WindowBarsTest, ATouchThatBeganOnTheFrameAndMovesOntoABarStaysAtTheEdge) {
+  events->handle(mouseButton(SDL_MOUSEBUTTONDOWN, 512, 300));
+  events->handle(mouseButton(SDL_MOUSEBUTTONUP, 20, 300));
+  const auto input = taken();
+  ASSERT_EQ(input.size(), 2u);
+  EXPECT_EQ(input[1].phase, engine::TouchPhase::Ended);
+  EXPECT_EQ(input[1].touches.at(0).locationInView.x, 0.0f);
+}
+
 }  // namespace

@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game_screens.h"
-#include "app/globals.h"
+#include "app/game/game_screens.h"
+#include "app/shell/globals.h"
 #include "content/asset_names.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/backend/sound_file_check.h"

@@ -2,8 +2,8 @@
 // A game engine for tests: a window of a chosen size, frames stepped by hand at 1/60 s, taps given in window
 // points (origin bottom-left) like the game sees them, and a record of what was drawn and played.
 //
-// It runs over the headless backend, or over the SDL backend (dummy video and audio drivers, software
-// renderer) when HO_TEST_BACKEND=sdl: the engine tests run on both. A test may bring a backend of its own.
+// It runs over the headless backend, or over the SDL backend (dummy video and audio drivers, drawn in software)
+// when HO_TEST_BACKEND=sdl: the engine tests run on both. A test may bring a backend of its own.
 
 #include <cstdlib>
 #include <filesystem>

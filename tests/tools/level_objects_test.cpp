@@ -1,4 +1,5 @@
-// The things to find: all different, all drawable, and never copied into their own level's clutter.
+// The things to find: all different and all drawable. (That no scene paints a copy of its own objects as clutter
+// is checked as each scene is painted; see scene_clutter_test.cpp.)
 
 #include "tools/assetgen/level_objects.h"
 
@@ -11,7 +12,6 @@
 
 namespace {
 
-using assetgen::levelDecoys;
 using assetgen::levelObject;
 
 TEST(LevelObjects, AllNinetyObjectsAreDifferentThings) {
@@ -25,26 +25,12 @@ TEST(LevelObjects, AllNinetyObjectsAreDifferentThings) {
   }
 }
 
-TEST(LevelObjects, NoDecoyIsOneOfItsLevelsObjects) {
-  for (int level = 1; level <= 9; ++level) {
-    std::set<std::string> objects;
-    for (int k = 1; k <= 10; ++k) objects.insert(levelObject(level, k).emoji);
-    ASSERT_GE(levelDecoys(level).size(), 8u) << "level " << level << " has too few kinds of clutter";
-    for (const auto& decoy : levelDecoys(level)) {
-      EXPECT_FALSE(objects.count(decoy.emoji)) << "level " << level << ": decoy " << decoy.name << " is an object";
-    }
-  }
-}
-
 // A code point the font lacks would draw as nothing, leaving an invisible object.
-TEST(LevelObjects, TheFontHasEveryObjectAndDecoy) {
+TEST(LevelObjects, TheFontHasEveryObject) {
   for (int level = 1; level <= 9; ++level) {
     for (int k = 1; k <= 10; ++k) {
       EXPECT_TRUE(assetgen::emojiAvailable(levelObject(level, k).emoji))
           << "level " << level << " object " << k << " (" << levelObject(level, k).name << ")";
-    }
-    for (const auto& decoy : levelDecoys(level)) {
-      EXPECT_TRUE(assetgen::emojiAvailable(decoy.emoji)) << "level " << level << " decoy " << decoy.name;
     }
   }
 }

@@ -1,7 +1,9 @@
-// The browser build in headless Chromium: the same scripts as the native headless tests give the same trace;
-// the canvas shows what the desktop window shows at the same moments; two fingers, the back key and gesture,
-// the page going to the background and a lost WebGL context reach the game as they should; and every kind of
-// damaged asset gives one message naming the file while the game plays on.
+// The browser build in headless Chromium, served by nginx: the same scripts as the native headless tests give the
+// same trace, also over a slow line with the assets in tiers; the canvas shows what the desktop window shows at the
+// same moments; two fingers, the bars, the back key and gesture, the page going to the background, a phone held
+// upright and a lost WebGL context reach the game as they should; every kind of damaged or undelivered asset gives
+// one message naming the file while the game plays on, and a missing script or asset list stops the page with one
+// message; the page is installable, plays level 1 offline after one visit, and moves to a new version.
 //   node browser_test.js <site folder> <native program> <asset folder> <output folder>
 'use strict';
 const {spawnSync} = require('child_process');
@@ -9,7 +11,7 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {chromium} = require('playwright-core');
-const {serve, launch, openGame, waitFinished} = require('./web_fixture');
+const {serve, launch, launchProfile, openGame, stepThrough, waitFinished, waitInPage} = require('./web_fixture');
 const {hostilePage} = require('./hostile_page_test');
 
 const [site, program, assets, outFolder] = process.argv.slice(2).map((p) => path.resolve(p));
@@ -18,9 +20,10 @@ const TRACE_SCRIPTS = [path.join(source, 'tests/host/golden/level_one.script'),
                        path.join(source, 'tests/reliability/sessions/three_rounds.script')];
 // How far the canvas may be from the desktop's window: the mean difference over every channel of every pixel
 // (0-255), and the share of pixels that differ by more than 64 in some channel. Pictures and particles come
-// out the same; the text is set by another rasteriser (stb_truetype, not FreeType), and pictures at fractional
-// positions are filtered by WebGL where SDL's software renderer snaps them, which moves edges by up to a pixel.
-// Measured: means of 1.6 to 2.5 and 1.0% to 2.0% of pixels; a picture missing, a wrong blend or a shifted
+// out the same; the text is set by another rasteriser (stb_truetype, not FreeType), and pictures at their own size
+// at fractional positions are filtered by WebGL where the desktop moves them onto whole pixels, which moves edges by
+// up to a pixel.
+// Measured: means of 0.35 to 0.67 and 0.10% to 0.27% of pixels; a picture missing, a wrong blend or a shifted
 // letterbox gives far more.
 const TOLERANCE = {meanDifference: 3.5, differingShare: 0.03};
 
@@ -39,6 +42,12 @@ function expect(condition, what) {
   if (!condition) throw new Error(what);
 }
 
+// The page's asset list: every file the game loads, with the address it is served from.
+function siteList() {
+  const index = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
+  return JSON.parse(fs.readFileSync(path.join(site, /data-assets="([^"]+)"/.exec(index)[1]), 'utf8'));
+}
+
 // Script files are served from the source tree beside the site, under scripts/.
 async function routeScripts(page, scripts) {
   await page.route('**/scripts/*', (route) => {
@@ -48,8 +57,10 @@ async function routeScripts(page, scripts) {
   });
 }
 
-async function playScript(browser, url, script, extra = {}, setUp = async () => {}) {
-  const context = await browser.newContext({viewport: {width: 1024, height: 768}, deviceScaleFactor: 1});
+// `before` runs once the script has played, before the page is closed (to wait for what comes after its end).
+async function playScript(browser, url, script, extra = {}, setUp = async () => {}, before = async () => {}) {
+  const context = await browser.newContext({viewport: {width: 1024, height: 768}, deviceScaleFactor: 1,
+                                            serviceWorkers: 'block'});
   const page = await context.newPage();
   const pageErrors = [];
   page.on('pageerror', (e) => pageErrors.push(String(e)));
@@ -61,15 +72,18 @@ async function playScript(browser, url, script, extra = {}, setUp = async () => 
                              {timeout: 60000});
   const problem = await page.evaluate(() => window.hoGame.problem || null);
   if (problem) throw new Error(problem);
-  const run = await waitFinished(page);
-  run.captures = await page.evaluate(() => window.hoGame.captures);
+  await waitFinished(page);
+  await before(page);
+  const run = await page.evaluate(() => ({output: window.hoGame.output, errors: window.hoGame.errors}));
+  Object.assign(run, await page.evaluate(() => ({captures: window.hoGame.captures, arrivals: window.hoGame.arrivals,
+                                                   firstFrame: window.hoGame.firstFrameMs})));
   run.pageErrors = pageErrors;
   await context.close();
   return run;
 }
 
-function nativeRun(args, cwd) {
-  const run = spawnSync(program, ['--assets', assets, ...args], {
+function nativeRun(args, cwd, assetFolder = assets) {
+  const run = spawnSync(program, ['--assets', assetFolder, ...args], {
     cwd, encoding: 'utf8', maxBuffer: 1 << 28,
     env: {...process.env, SDL_VIDEODRIVER: 'dummy', SDL_AUDIODRIVER: 'dummy', SDL_RENDER_DRIVER: 'software'}});
   if (run.status !== 0) throw new Error(`${program} ${args.join(' ')} exited with ${run.status}: ${run.stderr}`);
@@ -150,8 +164,13 @@ async function main() {
         return `${native.split('\n').length - 1} lines the same`;
       });
     }
+    await slowTiers(browser, server.url);
+    await loadingRefused(browser, server.url);
     await screens(browser, server.url);
     await inputs(browser, server.url);
+    await bars(browser, server.url);
+    await phone(browser, server.url);
+    await installAndOffline(browser, server.url);
     await damagedAssets(browser, server.url);
     await links(browser, server.url);
     await hostilePage(browser, server.url, {check, expect, program, assets});
@@ -185,7 +204,15 @@ async function screens(browser, url) {
   let nativeFolder = null;
   await check('the screens play in the browser and the desktop window', async () => {
     nativeFolder = fs.mkdtempSync(path.join(os.tmpdir(), 'ho-screens-'));
-    nativeRun(['--script', script], nativeFolder);
+    // The desktop draws the pictures the browser draws: the page's WebP decoded back to PNG (dwebp), so that what
+    // is compared is the drawing, not the lossy encoding.
+    const decoded = path.join(nativeFolder, 'assets');
+    fs.cpSync(assets, decoded, {recursive: true});
+    for (const a of siteList().assets.filter((e) => /\.png$/.test(e.name))) {
+      const made = spawnSync('dwebp', ['-quiet', path.join(site, a.url), '-o', path.join(decoded, a.name)]);
+      if (made.status !== 0) throw new Error(`dwebp ${a.url}: ${made.stderr}`);
+    }
+    nativeRun(['--script', script], nativeFolder, decoded);
     run = await playScript(browser, url, script);
     expect(run.pageErrors.length === 0, `the page threw: ${run.pageErrors}`);
   });
@@ -247,6 +274,28 @@ async function inputs(browser, url) {
     await page.evaluate(() => { window.hoGame.step(120); });
   });
 
+  await check('a finger that lands on a bar is not a touch of the game, and the first tap asks for fullscreen',
+              async () => {
+    const cdp = await context.newCDPSession(page);
+    const touch = (type, points) => cdp.send('Input.dispatchTouchEvent', {type, touchPoints: points});
+    // The bars are the 100 CSS pixels above and below the frame; the last touch lands on the frame's top row.
+    await touch('touchStart', [{x: 400, y: 40, id: 3}]);
+    await touch('touchMove', [{x: 400, y: 300, id: 3}]);
+    await touch('touchEnd', []);
+    await touch('touchStart', [{x: 400, y: 760, id: 4}]);
+    await touch('touchEnd', []);
+    const onBars = (await lines()).filter((l) => l.startsWith('input touch'));
+    expect(onBars.length === 0, `touches on the bars reached the game: ${JSON.stringify(onBars)}`);
+    await touch('touchStart', [{x: 400, y: 100, id: 5}]);
+    await touch('touchEnd', []);
+    const onFrame = (await lines()).filter((l) => l.startsWith('input touch'));
+    expect(onFrame.includes('input touch began 0 512.0 0.0'), `the frame's edge: ${JSON.stringify(onFrame)}`);
+    const asked = await page.evaluate(() => window.hoGame.fullscreenAsked || 0);
+    expect(asked >= 1, 'no tap asked for fullscreen');
+    await page.evaluate(() => document.fullscreenElement && document.exitFullscreen());
+    await page.evaluate(() => { window.hoGame.step(30); });
+  });
+
   await check('Escape, Backspace and the browser back gesture are the back key', async () => {
     const before = page.url();
     await page.keyboard.press('Escape');
@@ -298,6 +347,8 @@ async function inputs(browser, url) {
       canvas.addEventListener('webglcontextrestored', () => setTimeout(resolve, 0), {once: true});
       window.hoLoseContext.restoreContext();
     }));
+    // The page decodes the pictures again; the next step waits for them.
+    await page.evaluate(() => window.hoGame.settle());
     const after = await page.evaluate(() => {
       window.hoGame.step(1);
       window.hoGame.present();
@@ -315,6 +366,35 @@ async function inputs(browser, url) {
   });
   await check('the input page threw nothing', async () => expect(pageErrors.length === 0, String(pageErrors)));
   await context.close();
+}
+
+async function bars(browser, url) {
+  await check('the bars beside the frame show the scene darkened, not black', async () => {
+    const {page, context} = await openGame(browser, url, {manual: '1'},
+                                           {viewport: {width: 800, height: 800}, deviceScaleFactor: 2});
+    try {
+      // The menu at rest; the top bar (200 device pixels) and the frame's first rows, read as drawn.
+      const [bar, frame] = await page.evaluate(() => {
+        window.hoGame.step(90);
+        window.hoGame.present();
+        const gl = window.hoGame.gl;
+        const mean = (fromTop, rows) => {
+          const pixels = new Uint8Array(gl.drawingBufferWidth * rows * 4);
+          gl.readPixels(0, gl.drawingBufferHeight - fromTop - rows, gl.drawingBufferWidth, rows, gl.RGBA,
+                        gl.UNSIGNED_BYTE, pixels);
+          let sum = 0;
+          for (let i = 0; i < pixels.length; i += 4) sum += pixels[i] + pixels[i + 1] + pixels[i + 2];
+          return sum / (pixels.length / 4 * 3);
+        };
+        return [mean(0, 200), mean(200, 200)];
+      });
+      expect(bar > 8, `the bar is black (mean ${bar.toFixed(1)})`);
+      expect(bar < frame, `the bar (mean ${bar.toFixed(1)}) is not darker than the frame (${frame.toFixed(1)})`);
+      return `bar mean ${bar.toFixed(1)}, frame ${frame.toFixed(1)}`;
+    } finally {
+      await context.close();
+    }
+  });
 }
 
 async function links(browser, url) {
@@ -352,30 +432,38 @@ async function links(browser, url) {
 
 async function damagedAssets(browser, url) {
   const script = path.join(__dirname, 'damaged.script');
+  // Each damage answers the file's request its own way: with other bytes, a refusal, a transfer that breaks off, or
+  // one that never sends a byte (the page gives up after stall= seconds).
   const damages = {
-    missing: () => null,
-    empty: () => Buffer.alloc(0),
-    truncated: (bytes) => bytes.subarray(0, Math.floor(bytes.length / 2)),
-    'bit-flipped': (bytes) => { const b = Buffer.from(bytes); b[0] ^= 1; return b; },
+    missing: (route) => route.fulfill({status: 404, body: ''}),
+    empty: (route) => route.fulfill({body: Buffer.alloc(0)}),
+    truncated: (route, bytes) => route.fulfill({body: bytes.subarray(0, Math.floor(bytes.length / 2))}),
+    'bit-flipped': (route, bytes) => { const b = Buffer.from(bytes); b[0] ^= 1; return route.fulfill({body: b}); },
+    'broken off in transfer': (route) => route.abort('connectionreset'),
+    stalled: () => new Promise(() => {}),
   };
-  // What the game must still reach: an empty play button cannot be pressed, so that case stays on the menu.
+  // What the game must still reach. The play button keeps the size the page's list gives it, so even a play button
+  // whose picture never came can be pressed.
+  const list = siteList();
+  const served = (name) => list.assets.find((a) => a.name === name).url;
   const files = [
-    {file: 'PLAY.png', served: 'assets/PLAY.png', reaches: 'scene HelloWorld', not: 'scene LevelScene'},
-    {file: 'particle_hint.plist', served: 'assets/particle_hint.plist', reaches: 'scene LevelScene1'},
-    {file: 'Button Tap.wav', served: 'assets/Button%20Tap.wav', reaches: 'scene LevelScene1'},
-    {file: 'BGM.mp3', served: 'assets/BGM.mp3', reaches: 'scene LevelScene1'},
-    {file: 'LiberationSans-Regular.ttf', served: 'fonts/LiberationSans-Regular.ttf', reaches: 'scene LevelScene1'},
+    {file: 'PLAY.png', served: served('PLAY.png'), reaches: 'scene LevelScene1'},
+    {file: 'particle_hint.plist', served: served('particle_hint.plist'), reaches: 'scene LevelScene1'},
+    {file: 'Button Tap.wav', served: served('Button Tap.wav'), reaches: 'scene LevelScene1'},
+    {file: 'BGM.mp3', served: served('BGM.mp3'), reaches: 'scene LevelScene1'},
+    {file: 'LiberationSans-Regular.ttf', served: list.font.url, reaches: 'scene LevelScene1'},
   ];
   for (const f of files) {
     for (const [damage, make] of Object.entries(damages)) {
       await check(`${damage} ${f.file}: one message naming it, and the game plays on`, async () => {
-        const original = fs.readFileSync(path.join(f.served.startsWith('fonts/') ? site : assets,
-                                                   f.served.startsWith('fonts/') ? f.served : f.file));
-        const run = await playScript(browser, url, script, {}, (page) =>
-          page.route('**/' + f.served, (route) => {
-            const bytes = make(original);
-            return bytes ? route.fulfill({body: bytes}) : route.fulfill({status: 404, body: ''});
-          }));
+        const original = fs.readFileSync(path.join(site, f.served));
+        // A stalled file is given up after two seconds, which may be after the script's end.
+        const givenUp = (page) => page.waitForFunction((name) => window.hoGame.arrivals.some((a) => a.name === name) ||
+                                                                 window.hoGame.errors.some((l) => l.includes(name)),
+                                                       f.file, {timeout: 20000});
+        const run = await playScript(browser, url, script, {stall: '2'}, (page) =>
+          page.route('**/' + encodeURI(f.served), (route) => make(route, original)),
+                                     damage === 'stalled' ? givenUp : undefined);
         expect(run.pageErrors.length === 0, `the page threw: ${run.pageErrors}`);
         const naming = run.errors.filter((l) => l.includes(f.file));
         expect(naming.length === 1, `${naming.length} messages name it: ${JSON.stringify(naming)}`);
@@ -384,6 +472,197 @@ async function damagedAssets(browser, url) {
         return naming[0];
       });
     }
+  }
+}
+
+// The golden script over a slow line (Chromium's own throttling): the page shows the menu from its first tier,
+// fetches level 1 while the game plays on, and the trace is the native one to the byte.
+async function slowTiers(browser, url) {
+  const script = TRACE_SCRIPTS[0];
+  await check('over a slow line the assets come in tiers and the trace is the native one', async () => {
+    const native = nativeRun(['--headless', '--script', script, '--trace'], outFolder).stdout;
+    const run = await playScript(browser, url, script, {}, async (page) => {
+      const cdp = await page.context().newCDPSession(page);
+      await cdp.send('Network.enable');
+      await cdp.send('Network.emulateNetworkConditions', {offline: false, latency: 80,
+                                                          downloadThroughput: 2e6 / 8, uploadThroughput: 1e6 / 8});
+    });
+    const {firstFrame, arrivals} = run;
+    const browserText = run.output.join('\n') + '\n';
+    expect(withoutLabelBoxes(native) === withoutLabelBoxes(browserText),
+           `the trace differs at ${firstDifference(withoutLabelBoxes(native), withoutLabelBoxes(browserText))}`);
+    const tier = (t) => new Set(siteList().assets.filter((a) => a.tier === t).map((a) => a.name));
+    const menu = tier('menu'), level = tier('level1');
+    const before = arrivals.filter((a) => a.ms <= firstFrame).map((a) => a.name);
+    expect(before.length > 0 && before.every((n) => menu.has(n)),
+           `before the first frame came more than the menu: ${before.filter((n) => !menu.has(n))}`);
+    const late = arrivals.filter((a) => level.has(a.name));
+    expect(late.length === level.size && late.every((a) => a.ms > firstFrame), 'level 1 did not come after the menu');
+    return `${before.length} files before the first frame (the menu's), level 1 ` +
+           `${((Math.min(...late.map((a) => a.ms)) - firstFrame) / 1000).toFixed(1)} s after it`;
+  });
+}
+
+// The page refuses to start, with one message naming what is missing, when its script or its asset list cannot be
+// had: a game that started without them would play unscripted, or with no pictures, and say nothing.
+async function loadingRefused(browser, url) {
+  const cases = [
+    {what: 'a script answered 404 with nothing', route: '**/scripts/*', answer: {status: 404, body: ''},
+     says: 'The script scripts/level_one.script could not be loaded: 404'},
+    {what: 'a script answered 500 with nothing', route: '**/scripts/*', answer: {status: 500, body: ''},
+     says: 'The script scripts/level_one.script could not be loaded: 500'},
+    {what: 'a script answered with a web server\'s 404 page', route: '**/scripts/*',
+     answer: {status: 404, contentType: 'text/html', body: '<!DOCTYPE html><title>Not Found</title>'},
+     says: 'The script scripts/level_one.script could not be loaded: 404'},
+    {what: 'a missing asset list', route: '**/assets.*.json', answer: {status: 404, body: ''},
+     says: 'could not be loaded: 404'},
+    {what: 'an asset list that is not JSON', route: '**/assets.*.json', answer: {body: '<html>'},
+     says: 'could not be loaded: it is not JSON'},
+    {what: 'an asset list of something else', route: '**/assets.*.json', answer: {body: '{"assets": []}'},
+     says: 'could not be loaded: it is not a list of the game\'s files'},
+  ];
+  for (const c of cases) {
+    await check(`${c.what}: the page says so and does not start`, async () => {
+      const context = await browser.newContext({serviceWorkers: 'block'});
+      try {
+        const page = await context.newPage();
+        await page.route(c.route, (route) => route.fulfill(c.answer));
+        await page.goto(url + 'index.html?script=scripts/level_one.script&trace=1&steps=600');
+        await page.waitForFunction(() => window.hoGame && (window.hoGame.problem || window.hoGame.present), null,
+                                   {timeout: 30000});
+        const seen = await page.evaluate(() => ({problem: window.hoGame.problem, started: !!window.hoGame.present,
+                                                shown: document.getElementById('problem').textContent,
+                                                output: window.hoGame.output.length}));
+        expect(!seen.started && seen.output === 0, 'the game started');
+        expect(seen.problem && seen.problem.includes(c.says) && seen.shown === seen.problem,
+               `the page says ${JSON.stringify(seen.problem)}`);
+        if (c.route.includes('assets')) expect(/assets\.[0-9a-f]{10}\.json/.test(seen.problem), 'the list is not named');
+        return seen.problem;
+      } finally {
+        await context.close();
+      }
+    });
+  }
+}
+
+// A phone held upright is asked to turn; the game waits in the background behind the prompt and takes no touch.
+async function phone(browser, url) {
+  await check('in portrait a phone is asked to turn, and the game waits behind the prompt', async () => {
+    const {page, context} = await openGame(browser, url, {inputs: '1', trace: '1', manual: '1'},
+                                           {viewport: {width: 390, height: 844}, deviceScaleFactor: 3,
+                                            isMobile: true, hasTouch: true});
+    try {
+      await page.evaluate(() => window.hoGame.step(60));
+      const shown = () => page.evaluate(() => !document.getElementById('turn').hidden);
+      const said = () => page.evaluate(() => window.hoGame.output.splice(0));
+      expect(await shown(), 'no prompt in portrait');
+      await page.touchscreen.tap(195, 422);
+      await page.evaluate(() => window.hoGame.step(2));
+      const upright = await said();
+      expect(upright.includes('input background'), `the game did not wait: ${JSON.stringify(upright)}`);
+      expect(!upright.some((l) => l.startsWith('input touch')), 'a tap on the prompt reached the game');
+      await page.setViewportSize({width: 844, height: 390});
+      await page.waitForFunction(() => document.getElementById('turn').hidden, null, {timeout: 5000});
+      await page.evaluate(() => window.hoGame.step(2));
+      const turned = await said();
+      expect(turned.includes('input foreground'), `the game did not come back: ${JSON.stringify(turned)}`);
+      return 'prompt shown upright, gone sideways';
+    } finally {
+      await context.close();
+    }
+  });
+}
+
+// To level 1 by hand: the play button, then level selection's centre card, as damaged.script taps them.
+async function playToLevelOne(page) {
+  await stepThrough(page, 60);
+  await page.mouse.click(693, 768 - 255);
+  await stepThrough(page, 150);
+  await page.mouse.click(512, 768 - 384);
+  await stepThrough(page, 150);
+  return page.evaluate(() => window.hoGame.output.filter((l) => / scene /.test(l)));
+}
+
+async function installAndOffline(browser, url) {
+  // A copy of the site, served by a server of its own, so that a new version can be put in its place.
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'ho-site-'));
+  fs.cpSync(site, folder, {recursive: true});
+  const server = await serve(folder);
+  // A profile of its own on disk: Chromium does not install from, nor keep service workers for, a private window.
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'ho-profile-'));
+  const context = await launchProfile(profile);
+  const cdp = async (page) => context.newCDPSession(page);
+  let page = null;
+  try {
+    await check('the web app manifest is complete and Chromium finds the page installable', async () => {
+      page = await context.newPage();
+      await page.goto(server.url + 'index.html');
+      await page.waitForFunction(() => window.hoGame.firstFrameMs !== null, null, {timeout: 60000});
+      await page.evaluate(() => navigator.serviceWorker.ready);
+      const manifest = JSON.parse(fs.readFileSync(path.join(site, 'manifest.webmanifest'), 'utf8'));
+      expect(manifest.display === 'fullscreen' && manifest.orientation === 'landscape' && manifest.short_name &&
+             manifest.theme_color, `the manifest: ${JSON.stringify(manifest)}`);
+      for (const size of [192, 512]) {
+        const icon = manifest.icons.find((i) => i.sizes === `${size}x${size}`);
+        expect(icon, `no ${size} pixel icon`);
+        const bytes = fs.readFileSync(path.join(site, icon.src));
+        expect(bytes.readUInt32BE(16) === size && bytes.readUInt32BE(20) === size, `${icon.src} is not ${size} pixels`);
+      }
+      const {installabilityErrors} = await (await cdp(page)).send('Page.getInstallabilityErrors');
+      expect(installabilityErrors.length === 0, `Chromium says: ${JSON.stringify(installabilityErrors)}`);
+      return 'no installability errors';
+    });
+
+    await check('after one visit the game starts and plays level 1 offline', async () => {
+      expect(page, 'no first visit');
+      const count = siteList().assets.length;
+      // Every asset arrived in the background, and the service worker keeps them all.
+      await page.waitForFunction((n) => window.hoGame.arrivals.length >= n, count, {timeout: 60000});
+      await waitInPage(page, async (n) => {
+        const names = (await caches.keys()).filter((k) => k.startsWith('hidden-objects-'));
+        if (names.length !== 1) return false;
+        const kept = await (await caches.open(names[0])).keys();
+        return kept.filter((r) => /\/assets\//.test(r.url)).length >= n;
+      }, count, 60000);
+      await context.setOffline(true);
+      await page.goto(server.url + 'index.html?trace=1&manual=1');
+      await page.waitForFunction(() => window.hoGame.present || window.hoGame.problem, null, {timeout: 30000});
+      expect(!(await page.evaluate(() => window.hoGame.problem)), 'the page did not start offline');
+      await page.evaluate(() => window.hoGame.settle());
+      const scenes = await playToLevelOne(page);
+      const errors = await page.evaluate(() => window.hoGame.errors.filter((l) => /cannot|could not/.test(l)));
+      expect(scenes.some((l) => l.endsWith('scene LevelScene1')), `offline the game reached ${JSON.stringify(scenes)}`);
+      expect(errors.length === 0, `offline the game missed files: ${JSON.stringify(errors)}`);
+      await context.setOffline(false);
+      return scenes.map((l) => l.split(' ').pop()).join(' -> ');
+    });
+
+    await check('a new version takes over on the next visit and the old one is dropped', async () => {
+      expect(page, 'no first visit');
+      const old = await page.evaluate(() => window.hoGame.version);
+      const fresh = old.split('').reverse().join('');
+      for (const file of ['sw.js', 'index.html']) {
+        const at = path.join(folder, file);
+        fs.writeFileSync(at, fs.readFileSync(at, 'utf8').split(old).join(fresh));
+        for (const packed of ['.br', '.gz']) fs.rmSync(at + packed, {force: true});
+      }
+      await page.goto(server.url + 'index.html');
+      await waitInPage(page, async (v) => {
+        const names = (await caches.keys()).filter((k) => k.startsWith('hidden-objects-'));
+        return names.length === 1 && names[0] === 'hidden-objects-' + v;
+      }, fresh, 30000);
+      await page.goto(server.url + 'index.html');
+      await page.waitForFunction(() => window.hoGame.firstFrameMs !== null || window.hoGame.problem, null,
+                                 {timeout: 30000});
+      const now = await page.evaluate(() => ({version: window.hoGame.version, problem: window.hoGame.problem}));
+      expect(!now.problem && now.version === fresh, `the page runs ${JSON.stringify(now)}, not ${fresh}`);
+      return `${old} -> ${fresh}, one cache left`;
+    });
+  } finally {
+    await context.close();
+    server.stop();
+    fs.rmSync(folder, {recursive: true, force: true});
+    fs.rmSync(profile, {recursive: true, force: true});
   }
 }
 

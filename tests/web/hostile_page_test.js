@@ -7,6 +7,7 @@
 const {spawnSync} = require('child_process');
 const fs = require('fs');
 const path = require('path');
+const {stepThrough} = require('./web_fixture');
 
 const source = path.resolve(__dirname, '../..');
 const LEVEL_ONE = path.join(source, 'tests/host/golden/level_one.script');
@@ -25,7 +26,8 @@ function within(seconds, what, promise) {
 // Opens the page with `query`, serving `script` (text or bytes) as scripts/s.script when given; resolves once
 // the game started or the page said why it could not.
 async function open(browser, url, query, script) {
-  const context = await browser.newContext({viewport: {width: 1024, height: 768}, deviceScaleFactor: 1});
+  const context = await browser.newContext({viewport: {width: 1024, height: 768}, deviceScaleFactor: 1,
+                                            serviceWorkers: 'block'});
   const page = await context.newPage();
   const pageErrors = [];
   page.on('pageerror', (e) => pageErrors.push(String(e)));
@@ -36,6 +38,8 @@ async function open(browser, url, query, script) {
   await page.goto(url + 'index.html?' + new URLSearchParams(full).toString());
   await page.waitForFunction(() => window.hoGame && (window.hoGame.present || window.hoGame.problem), null,
                              {timeout: 60000});
+  // A page stepped by hand waits for the menu's pictures before its first step.
+  await page.evaluate(() => window.hoGame.settle && window.hoGame.settle());
   return {page, context, pageErrors, tabs};
 }
 
@@ -183,19 +187,21 @@ async function hostilePage(browser, url, {check, expect, program, assets}) {
     const {page, context, pageErrors} = await open(browser, url, {trace: '1', manual: '1'}, fs.readFileSync(DAMAGED));
     try {
       // Into the level, just after its first find; the hint (7.5 s) and its glow come while the context is lost.
-      await page.evaluate(() => window.hoGame.step(400));
+      await stepThrough(page, 400);
       await within(10, 'the context loss', page.evaluate(() => new Promise((resolve) => {
         const canvas = document.getElementById('game');
         canvas.addEventListener('webglcontextlost', () => resolve(), {once: true});
         window.hoLoseContext = window.hoGame.gl.getExtension('WEBGL_lose_context');
         window.hoLoseContext.loseContext();
       })));
-      await page.evaluate(() => window.hoGame.step(80));
+      await stepThrough(page, 80);
       await within(10, 'the context restore', page.evaluate(() => new Promise((resolve) => {
         const canvas = document.getElementById('game');
         canvas.addEventListener('webglcontextrestored', () => setTimeout(resolve, 0), {once: true});
         window.hoLoseContext.restoreContext();
       })));
+      // The page decodes the pictures again; the next step waits for them.
+      await within(30, 'the pictures after the restore', page.evaluate(() => window.hoGame.settle()));
       const after = await page.evaluate(() => {
         window.hoGame.step(1);
         window.hoGame.present();

@@ -10,7 +10,7 @@ let failures = 0;
 for (const script of scripts) {
   const native = spawnSync(program, ['--headless', '--assets', assets, '--script', script, '--trace'],
                            {encoding: 'buffer', maxBuffer: 1 << 28});
-  const web = spawnSync(process.execPath, [path.join(__dirname, 'run_in_node.js'), site, script],
+  const web = spawnSync(process.execPath, [path.join(__dirname, 'run_in_node.js'), site, assets, script],
                         {encoding: 'buffer', maxBuffer: 1 << 28});
   const name = path.basename(script);
   const problems = [];

@@ -1,5 +1,6 @@
 #include "tools/allocation_counter/allocation_counter.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -14,9 +15,26 @@ extern "C" void* __libc_calloc(std::size_t count, std::size_t size);
 extern "C" void* __libc_realloc(void* p, std::size_t size);
 #endif
 
+#if HO_COUNT_C_ALLOCATIONS
+// The linker's marks around the program's own code (the libraries are shared objects mapped elsewhere).
+extern "C" const char __executable_start;
+extern "C" const char etext;
+#endif
+
 namespace {
 thread_local std::uint64_t allocations = 0;
 thread_local std::uint64_t cAllocations = 0;
+thread_local std::uint64_t ownCAllocations = 0;
+
+#if HO_COUNT_C_ALLOCATIONS
+// Counts a C allocation, and as the program's own when it returns into the program's code.
+inline void countC(const void* returnAddress) {
+  ++cAllocations;
+  const auto at = reinterpret_cast<std::uintptr_t>(returnAddress);
+  if (at >= reinterpret_cast<std::uintptr_t>(&__executable_start) && at < reinterpret_cast<std::uintptr_t>(&etext))
+    ++ownCAllocations;
+}
+#endif
 
 void* allocate(std::size_t size) {
   ++allocations;
@@ -41,6 +59,7 @@ void* allocateAligned(std::size_t size, std::align_val_t align) {
 namespace allocation_counter {
 std::uint64_t allocationsOnThisThread() { return allocations; }
 std::uint64_t cAllocationsOnThisThread() { return cAllocations; }
+std::uint64_t ownCAllocationsOnThisThread() { return ownCAllocations; }
 bool countsCAllocations() { return HO_COUNT_C_ALLOCATIONS != 0; }
 }  // namespace allocation_counter
 
@@ -48,15 +67,15 @@ bool countsCAllocations() { return HO_COUNT_C_ALLOCATIONS != 0; }
 // malloc, calloc and realloc as the C libraries (SDL, libpng, the C++ runtime's own) call them; operator new
 // goes to glibc directly, so each allocation is counted once.
 extern "C" void* malloc(std::size_t size) {
-  ++cAllocations;
+  countC(__builtin_return_address(0));
   return __libc_malloc(size);
 }
 extern "C" void* calloc(std::size_t count, std::size_t size) {
-  ++cAllocations;
+  countC(__builtin_return_address(0));
   return __libc_calloc(count, size);
 }
 extern "C" void* realloc(void* p, std::size_t size) {
-  ++cAllocations;
+  countC(__builtin_return_address(0));
   return __libc_realloc(p, size);
 }
 #endif

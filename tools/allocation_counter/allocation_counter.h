@@ -13,18 +13,26 @@ namespace allocation_counter {
 std::uint64_t allocationsOnThisThread();
 // Calls of malloc, calloc and realloc this thread has made since it started; 0 when they are not counted.
 std::uint64_t cAllocationsOnThisThread();
+// Of those, the calls made from the program's own code rather than from a shared library's (SDL, the GL driver,
+// the C++ runtime): told apart by the address they return to.
+std::uint64_t ownCAllocationsOnThisThread();
 bool countsCAllocations();
 
 // Allocations this thread made between its construction and count().
 class AllocationWindow {
  public:
-  AllocationWindow() : start_(allocationsOnThisThread()), cStart_(cAllocationsOnThisThread()) {}
+  AllocationWindow()
+      : start_(allocationsOnThisThread()),
+        cStart_(cAllocationsOnThisThread()),
+        ownCStart_(ownCAllocationsOnThisThread()) {}
   std::uint64_t count() const { return allocationsOnThisThread() - start_; }
   std::uint64_t cCount() const { return cAllocationsOnThisThread() - cStart_; }
+  std::uint64_t ownCCount() const { return ownCAllocationsOnThisThread() - ownCStart_; }
 
  private:
   std::uint64_t start_;
   std::uint64_t cStart_;
+  std::uint64_t ownCStart_;
 };
 
 }  // namespace allocation_counter

@@ -1,5 +1,9 @@
 #include "tools/assetgen/level_art.h"
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
 #include "content/level_content.h"
 #include "tools/assetgen/emoji.h"
 #include "tools/assetgen/level_objects.h"
@@ -18,32 +22,33 @@ Canvas paintLevelBackground(int level) {
 
 namespace {
 
-// The object fills its touch box, with a faint shadow that lifts it off the scene.
-Canvas paintObjectPicture(int level, int object) {
+// The object as its level stages it, drawn in the level's style like everything around it, with its covers
+// over it or not. Nothing lifts it off the scene: no shadow, no light that the clutter does not get too.
+Canvas paintObject(int level, int object, bool withCovers) {
   const int side = objectPictureSide(level, object);
   Canvas canvas(side, side);
-  const Thing& thing = levelObject(level, object);
-  const double c = side / 2.0, size = side * 0.9;
-  cairo_surface_t* shadow = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
-  cairo_t* sc = cairo_create(shadow);
-  drawEmojiSilhouette(sc, thing.emoji, c, c, size, 0.1, 0.05, 0, 0.45);
-  cairo_destroy(sc);
-  blurSurface(shadow, 3);
-  cairo_set_source_surface(canvas.cr(), shadow, 1.5, 2.5);
-  cairo_paint(canvas.cr());
-  cairo_surface_destroy(shadow);
-  drawEmoji(canvas.cr(), thing.emoji, c, c, size);
+  const LevelDesign& design = levelDesign(level);
+  const ObjectStaging& staging = design.objects[static_cast<size_t>(object - 1)];
+  const double cx = side / 2.0 + staging.dx, cy = side / 2.0 + staging.dy;
+  drawEmoji(canvas.cr(), levelObject(level, object).emoji, cx, cy, staging.size, staging.look, design.style);
+  if (withCovers) {
+    for (const Cover& cover : staging.covers) {
+      if (cover.emoji)
+        drawEmoji(canvas.cr(), cover.emoji, cx + cover.dx, cy + cover.dy, cover.size, cover.look, design.style);
+    }
+  }
   return canvas;
 }
 
 }  // namespace
 
 PaintedObject paintLevelObject(int level, int object) {
-  // Nothing covers an object yet: the object alone is the picture.
-  return {paintObjectPicture(level, object), paintObjectPicture(level, object)};
+  return {paintObject(level, object, true), paintObject(level, object, false)};
 }
 
-// A card for the panel: the same emoji on a light tile with a golden edge.
+// A card for the panel: the object as the scene shows it (its colours, its turn) on a light tile with a golden
+// edge, so the card is plainly the thing to look for. The scene's edge line is left off: it knits a thing into a
+// crowded scene, and on a plain card it would only thicken the outline.
 Canvas paintLevelThumbnail(int level, int object) {
   Canvas canvas(kThumbnailSize, kThumbnailSize);
   cairo_t* cr = canvas.cr();
@@ -52,7 +57,16 @@ Canvas paintLevelThumbnail(int level, int object) {
   fillVertical(cr, 2, s - 2, hex(0xFFE9A6), hex(0xC98B2A));
   roundedRect(cr, 6, 6, s - 12, s - 12, 9);
   fillVertical(cr, 6, s - 6, hex(0xFFFFFF), hex(0xEAF2FF));
-  drawEmoji(cr, levelObject(level, object).emoji, s / 2, s / 2, s * 0.72);
+  const LevelDesign& design = levelDesign(level);
+  const ObjectStaging& staging = design.objects[static_cast<size_t>(object - 1)];
+  const char* emoji = levelObject(level, object).emoji;
+  // As large as the scene shows it, or smaller where the tile would not hold it once turned as in the scene.
+  const double aspect = emojiAspect(emoji), turn = staging.look.degrees * std::numbers::pi / 180;
+  const double w = 1 / std::max(1.0, aspect), h = aspect / std::max(1.0, aspect);
+  const double c = std::abs(std::cos(turn)), sn = std::abs(std::sin(turn));
+  const double size = std::min(staging.size, s * 0.74 / std::max(w * c + h * sn, w * sn + h * c));
+  const EmojiStyle card{.tone = design.style.tone, .edge = hex(0x000000, 0)};
+  drawEmoji(cr, emoji, s / 2, s / 2, size, staging.look, card);
   return canvas;
 }
 

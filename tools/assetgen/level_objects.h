@@ -1,10 +1,9 @@
 #pragma once
-// What each level's ten objects are, and the clutter that hides them: things from the colour emoji font,
-// chosen to suit the level's room and all different from one another.
+// What each level's ten objects are: things from the colour emoji font, chosen to suit the level's place and all
+// different from one another. The clutter among which they hide is each scene painter's own.
 
 #include <array>
 #include <string>
-#include <vector>
 
 namespace assetgen {
 
@@ -18,8 +17,5 @@ const char* levelPlaceName(int level);
 
 // Object k (1 to 10) of level `level` (1 to 9).
 const Thing& levelObject(int level, int object);
-
-// Things scattered around level `level` to hide its objects among; none of them is one of the level's objects.
-const std::vector<Thing>& levelDecoys(int level);
 
 }  // namespace assetgen

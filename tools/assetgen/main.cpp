@@ -1,9 +1,13 @@
 // assetgen: writes every picture, sound and particle effect of the game into one folder.
 //
 //   assetgen OUTPUT_DIR [--threads N] [--only NAME]...
+//   assetgen --contact-sheets DIR [--level N]... [--threads N]
+//   assetgen --findability [--level N]... [--threads N]
 //
 // The same program always writes the same bytes, so the build can run it whenever it changes and tests can
-// compare runs.
+// compare runs. With --contact-sheets it writes, instead of the assets, a contact sheet and an answer view of
+// each level (all nine unless --level picks some) for judging the scenes by eye; with --findability it prints how
+// findable each object is and exits with status 1 when an object fails a fairness check.
 
 #include <fontconfig/fontconfig.h>
 
@@ -19,21 +23,36 @@
 #include <vector>
 
 #include "content/asset_names.h"
+#include "content/level_content.h"
 #include "tools/assetgen/asset_makers.h"
+#include "tools/assetgen/contact_sheet.h"
 #include "tools/assetgen/emoji.h"
+#include "tools/assetgen/findability_report.h"
 #include "tools/assetgen/parallel.h"
 
 namespace {
 
 struct Options {
   std::filesystem::path outputDir;
+  std::filesystem::path contactSheetDir;
+  bool findability = false;
   unsigned threads = std::max(1u, std::thread::hardware_concurrency());
   std::vector<std::string> only;
+  std::vector<int> levels;
 };
 
 [[noreturn]] void usage() {
-  std::fprintf(stderr, "usage: assetgen OUTPUT_DIR [--threads N] [--only NAME]...\n");
+  std::fprintf(stderr,
+               "usage: assetgen OUTPUT_DIR [--threads N] [--only NAME]...\n"
+               "       assetgen --contact-sheets DIR [--level N]... [--threads N]\n"
+               "       assetgen --findability [--level N]... [--threads N]\n");
   std::exit(2);
+}
+
+int levelNumber(const char* text) {
+  const int level = std::atoi(text);
+  if (level < 1 || level > kLevelCount) usage();
+  return level;
 }
 
 Options parseOptions(int argc, char** argv) {
@@ -44,13 +63,24 @@ Options parseOptions(int argc, char** argv) {
       options.threads = static_cast<unsigned>(std::max(1, std::atoi(argv[++i])));
     } else if (arg == "--only" && i + 1 < argc) {
       options.only.push_back(argv[++i]);
+    } else if (arg == "--contact-sheets" && i + 1 < argc) {
+      options.contactSheetDir = argv[++i];
+    } else if (arg == "--findability") {
+      options.findability = true;
+    } else if (arg == "--level" && i + 1 < argc) {
+      options.levels.push_back(levelNumber(argv[++i]));
     } else if (!arg.empty() && arg[0] != '-' && options.outputDir.empty()) {
       options.outputDir = arg;
     } else {
       usage();
     }
   }
-  if (options.outputDir.empty()) usage();
+  const int modes = !options.outputDir.empty() + !options.contactSheetDir.empty() + options.findability;
+  const bool byLevel = options.outputDir.empty();
+  if (modes != 1 || (byLevel && !options.only.empty()) || (!byLevel && !options.levels.empty())) usage();
+  if (options.levels.empty()) {
+    for (int level = 1; level <= kLevelCount; ++level) options.levels.push_back(level);
+  }
   return options;
 }
 
@@ -74,10 +104,39 @@ bool makersMatchNames() {
   return ok;
 }
 
+int writeContactSheets(const Options& options) {
+  try {
+    assetgen::writeContactSheets(options.contactSheetDir, options.levels, options.threads);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "assetgen: %s\n", e.what());
+    return 1;
+  }
+  assetgen::releaseFonts();
+  std::printf("assetgen: wrote the contact sheets of %zu levels to %s\n", options.levels.size(),
+              options.contactSheetDir.string().c_str());
+  return 0;
+}
+
+int printFindability(const Options& options) {
+  int failed = 0;
+  try {
+    failed = assetgen::printFindability(stdout, options.levels, options.threads);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "assetgen: %s\n", e.what());
+    return 1;
+  }
+  assetgen::releaseFonts();
+  return failed ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const Options options = parseOptions(argc, argv);
+  // Fontconfig reads its configuration once here, before the threads ask it for fonts.
+  FcInit();
+  if (!options.contactSheetDir.empty()) return writeContactSheets(options);
+  if (options.findability) return printFindability(options);
   if (options.only.empty() && !makersMatchNames()) return 1;
   std::vector<std::string> names = options.only.empty() ? assets::allAssetNames() : options.only;
   for (const std::string& name : names) {
@@ -86,8 +145,6 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  // Fontconfig reads its configuration once here, before the threads ask it for fonts.
-  FcInit();
   std::filesystem::create_directories(options.outputDir);
   try {
     assetgen::runInParallel(names.size(), options.threads, [&](std::size_t i) {

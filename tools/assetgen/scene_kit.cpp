@@ -4,8 +4,6 @@
 #include <cmath>
 #include <numbers>
 
-#include "tools/assetgen/emoji.h"
-
 namespace assetgen {
 namespace {
 
@@ -24,34 +22,11 @@ void fillBox(cairo_t* cr, Area a, Rgba top, Rgba bottom, Rgba edge, double radiu
   outline(cr, edge);
 }
 
-bool overlaps(const Box& a, const Box& b, double slack) {
-  return std::abs(a.cx - b.cx) < (a.width + b.width) / 2 - slack &&
-         std::abs(a.cy - b.cy) < (a.height + b.height) / 2 - slack;
-}
-
 }  // namespace
 
 void wallGradient(cairo_t* cr, double y0, double y1, Rgba top, Rgba bottom) {
   cairo_rectangle(cr, 0, y0, 1024, y1 - y0);
   fillVertical(cr, y0, y1, top, bottom);
-}
-
-void wallStripes(cairo_t* cr, double y0, double y1, double spacing, Rgba colour) {
-  setColor(cr, colour);
-  for (double x = spacing / 4; x < 1024; x += spacing) cairo_rectangle(cr, x, y0, spacing / 2.5, y1 - y0);
-  cairo_fill(cr);
-}
-
-void wallDots(SceneContext& s, double y0, double y1, double spacing, Rgba colour) {
-  setColor(s.cr, colour);
-  int row = 0;
-  for (double y = y0 + spacing / 2; y < y1; y += spacing, ++row) {
-    for (double x = (row % 2) * spacing / 2; x < 1024 + spacing; x += spacing) {
-      cairo_new_sub_path(s.cr);
-      cairo_arc(s.cr, x, y, spacing * 0.12, 0, 2 * kPi);
-    }
-  }
-  cairo_fill(s.cr);
 }
 
 void bricks(cairo_t* cr, Area area, double brickW, double brickH, Rgba base, Rgba mortar, Random& random) {
@@ -159,33 +134,26 @@ void shelf(cairo_t* cr, double x, double y, double w, Rgba wood) {
   fillBox(cr, {x, y, w, 14}, lighter(wood, 0.2), darker(wood, 0.15), darker(wood, 0.5), 3);
 }
 
-void bookcase(SceneContext& s, Area a, Rgba wood, int rows) {
+void bookRow(SceneContext& s, double x0, double x1, double baseY, double tallest) {
   cairo_t* cr = s.cr;
-  fillBox(cr, a, lighter(wood, 0.1), darker(wood, 0.1), darker(wood, 0.5), 6);
-  const double inner = 14, rowH = (a.h - inner * 2) / rows;
-  for (int r = 0; r < rows; ++r) {
-    const double y = a.y + inner + r * rowH;
-    cairo_rectangle(cr, a.x + inner, y, a.w - 2 * inner, rowH - 10);
-    fillVertical(cr, y, y + rowH - 10, darker(wood, 0.55), darker(wood, 0.35));
-    // A row of books of differing heights and colours, with a gap now and then.
-    double x = a.x + inner + 3;
-    while (x < a.x + a.w - inner - 14) {
-      const double bw = s.random.range(9, 18), bh = (rowH - 14) * s.random.range(0.6, 0.95);
-      if (s.random.uniform() < 0.12) {
-        x += bw * 2;
-        continue;
-      }
-      const Rgba spines[] = {hex(0xC0392B), hex(0x2E86C1), hex(0x27AE60), hex(0xF1C40F),
-                             hex(0x8E44AD), hex(0xE67E22), hex(0x16A085), hex(0xECF0F1)};
-      const Rgba c = spines[s.random.below(8)];
-      cairo_rectangle(cr, x, y + rowH - 10 - bh, bw - 1.5, bh);
-      fillVertical(cr, y, y + rowH, lighter(c, 0.15), darker(c, 0.2), true);
-      outline(cr, darker(c, 0.5), 1);
-      cairo_rectangle(cr, x + 1, y + rowH - 10 - bh * 0.8, bw - 3.5, 3);
-      setColor(cr, hex(0xFFFFFF, 0.35));
-      cairo_fill(cr);
-      x += bw;
+  // Books of differing heights and colours, with a gap now and then.
+  double x = x0;
+  while (x < x1 - 14) {
+    const double bw = s.random.range(9, 18), bh = tallest * s.random.range(0.62, 1.0);
+    if (s.random.uniform() < 0.12) {
+      x += bw * 2;
+      continue;
     }
+    const Rgba spines[] = {hex(0xC0392B), hex(0x2E86C1), hex(0x27AE60), hex(0xF1C40F),
+                           hex(0x8E44AD), hex(0xE67E22), hex(0x16A085), hex(0xECF0F1)};
+    const Rgba c = mix(spines[s.random.below(8)], hex(0x806040), 0.25);
+    cairo_rectangle(cr, x, baseY - bh, bw - 1.5, bh);
+    fillVertical(cr, baseY - bh, baseY, lighter(c, 0.15), darker(c, 0.2), true);
+    outline(cr, darker(c, 0.5), 1);
+    cairo_rectangle(cr, x + 1, baseY - bh * 0.8, bw - 3.5, 3);
+    setColor(cr, hex(0xFFFFFF, 0.35));
+    cairo_fill(cr);
+    x += bw;
   }
 }
 
@@ -213,20 +181,6 @@ void sofa(cairo_t* cr, Area a, Rgba fabric) {
   for (double fx : {a.x + 20, a.x + a.w - 34}) {
     fillBox(cr, {fx, a.y + a.h * 0.85, 14, a.h * 0.15}, hex(0x5A3A1A), hex(0x3A200A), hex(0x20100A), 2);
   }
-}
-
-void rug(cairo_t* cr, double cx, double cy, double rx, double ry, Rgba outerColour, Rgba innerColour) {
-  ellipse(cr, cx, cy, rx, ry);
-  setColor(cr, outerColour);
-  cairo_fill_preserve(cr);
-  outline(cr, darker(outerColour, 0.4));
-  ellipse(cr, cx, cy, rx * 0.8, ry * 0.75);
-  setColor(cr, innerColour);
-  cairo_fill(cr);
-  ellipse(cr, cx, cy, rx * 0.55, ry * 0.5);
-  setColor(cr, outerColour);
-  cairo_set_line_width(cr, 4);
-  cairo_stroke(cr);
 }
 
 void pictureFrame(cairo_t* cr, Area a, Rgba frame, Rgba skyTop, Rgba ground) {
@@ -261,22 +215,6 @@ void cabinet(cairo_t* cr, Area a, Rgba body, int doors) {
   }
 }
 
-void lampStand(cairo_t* cr, double x, double floorY, double height, Rgba shade) {
-  fillBox(cr, {x - 4, floorY - height, 8, height}, hex(0x9A8A70), hex(0x5A4A30), hex(0x3A2A10), 2);
-  ellipse(cr, x, floorY, 26, 7);
-  setColor(cr, hex(0x4A3A20));
-  cairo_fill(cr);
-  const double top = floorY - height - 50;
-  paintGlow(cr, x, top + 60, 120, hex(0xFFF0B0, 0.35), hex(0xFFF0B0, 0));
-  cairo_move_to(cr, x - 22, top);
-  cairo_line_to(cr, x + 22, top);
-  cairo_line_to(cr, x + 40, top + 52);
-  cairo_line_to(cr, x - 40, top + 52);
-  cairo_close_path(cr);
-  fillVertical(cr, top, top + 52, lighter(shade, 0.3), shade, true);
-  outline(cr, darker(shade, 0.4));
-}
-
 void sky(cairo_t* cr, double y1, Rgba top, Rgba bottom) { wallGradient(cr, 0, y1, top, bottom); }
 
 void cloud(cairo_t* cr, double cx, double cy, double size, Rgba colour) {
@@ -290,46 +228,6 @@ void cloud(cairo_t* cr, double cx, double cy, double size, Rgba colour) {
   cairo_fill(cr);
 }
 
-void hills(cairo_t* cr, double baseY, double height, Rgba colour, Random& random, double waves) {
-  const double phase = random.range(0, 2 * kPi);
-  cairo_move_to(cr, 0, 768);
-  for (double x = 0; x <= 1024; x += 8) {
-    cairo_line_to(cr, x, baseY - height * (0.5 + 0.5 * std::sin(phase + x / 1024 * waves * 2 * kPi)));
-  }
-  cairo_line_to(cr, 1024, 768);
-  cairo_close_path(cr);
-  fillVertical(cr, baseY - height, 768, lighter(colour, 0.1), darker(colour, 0.25));
-}
-
-void tree(cairo_t* cr, double x, double groundY, double height, Rgba trunk, Rgba leaves) {
-  fillBox(cr, {x - height * 0.06, groundY - height * 0.55, height * 0.12, height * 0.55}, lighter(trunk, 0.1),
-          darker(trunk, 0.2), darker(trunk, 0.5), 3);
-  const double parts[][3] = {{0, -0.72, 0.28}, {-0.2, -0.58, 0.22}, {0.2, -0.58, 0.22}, {0, -0.9, 0.2}};
-  for (const auto& p : parts) {
-    cairo_new_path(cr);
-    cairo_arc(cr, x + p[0] * height, groundY + p[1] * height, p[2] * height, 0, 2 * kPi);
-    fillVertical(cr, groundY + (p[1] - p[2]) * height, groundY + (p[1] + p[2]) * height, lighter(leaves, 0.2),
-                 darker(leaves, 0.2), true);
-    outline(cr, darker(leaves, 0.45));
-  }
-}
-
-void pine(cairo_t* cr, double x, double groundY, double height, Rgba colour) {
-  cairo_rectangle(cr, x - height * 0.04, groundY - height * 0.2, height * 0.08, height * 0.2);
-  setColor(cr, hex(0x5A3A1A));
-  cairo_fill(cr);
-  for (int tier = 0; tier < 3; ++tier) {
-    const double base = groundY - height * (0.15 + tier * 0.25);
-    const double half = height * (0.3 - tier * 0.07);
-    cairo_move_to(cr, x, base - height * 0.42);
-    cairo_line_to(cr, x + half, base);
-    cairo_line_to(cr, x - half, base);
-    cairo_close_path(cr);
-    fillVertical(cr, base - height * 0.42, base, lighter(colour, 0.15 + tier * 0.05), darker(colour, 0.2), true);
-    outline(cr, darker(colour, 0.5));
-  }
-}
-
 void grassBlades(SceneContext& s, Area a, Rgba colour, int count) {
   cairo_set_line_cap(s.cr, CAIRO_LINE_CAP_ROUND);
   for (int i = 0; i < count; ++i) {
@@ -340,26 +238,6 @@ void grassBlades(SceneContext& s, Area a, Rgba colour, int count) {
     setColor(s.cr, mix(colour, darker(colour, 0.4), s.random.uniform()));
     cairo_set_line_width(s.cr, 2.5);
     cairo_stroke(s.cr);
-  }
-}
-
-void scatterDecoys(SceneContext& s, int level, const std::vector<Area>& areas, int count, double minSize,
-                   double maxSize) {
-  const std::vector<Thing>& decoys = levelDecoys(level);
-  int placed = 0;
-  for (int attempt = 0; attempt < count * 40 && placed < count; ++attempt) {
-    const Area& a = areas[static_cast<size_t>(s.random.below(static_cast<int>(areas.size())))];
-    const double size = s.random.range(minSize, maxSize);
-    const Box box{s.random.range(a.x, a.x + a.w), s.random.range(a.y, a.y + a.h), size, size};
-    // Decoys may touch an object's box but must not hide it; they may overlap each other a little.
-    bool clear = true;
-    for (const Box& o : s.objectBoxes) clear = clear && !overlaps(box, o, size * 0.15);
-    for (const Box& d : s.decoyBoxes) clear = clear && !overlaps(box, d, size * 0.3);
-    if (!clear) continue;
-    const Thing& thing = decoys[static_cast<size_t>(s.random.below(static_cast<int>(decoys.size())))];
-    drawEmoji(s.cr, thing.emoji, box.cx, box.cy, size, s.random.range(-25, 25));
-    s.decoyBoxes.push_back(box);
-    ++placed;
   }
 }
 

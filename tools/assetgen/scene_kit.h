@@ -1,13 +1,13 @@
 #pragma once
-// Furniture and scenery for the level scenes, in picture pixels (1024 x 768, y down). Every piece is flat
-// shapes with gradients and a darker edge, so the emoji objects on top read clearly against them.
+// Furniture, scenery and clutter for the level scenes, in picture pixels (1024 x 768, y down). The furniture is
+// flat shapes with gradients, patterns and a darker edge; the clutter is things from the emoji font, drawn in
+// the scene's style exactly as its objects are, so that no object stands out by the way it is drawn.
 
 #include <cairo.h>
 
 #include <vector>
 
-#include "tools/assetgen/level_objects.h"
-#include "tools/assetgen/object_layout.h"
+#include "tools/assetgen/emoji.h"
 #include "tools/assetgen/paint.h"
 #include "tools/assetgen/random.h"
 
@@ -17,19 +17,18 @@ struct Area {
   double x, y, w, h;
 };
 
-// What a scene painter draws with: the context, its own random numbers, and where the level's objects go
-// (in pixels), so that clutter keeps out of their way.
+// What a scene painter draws with: the context, its own random numbers, the style every thing of the scene is
+// drawn in, and the level (its objects may appear as clutter only as variants a player can tell apart).
 struct SceneContext {
   cairo_t* cr;
   Random random;
-  std::vector<Box> objectBoxes;
-  std::vector<Box> decoyBoxes;
+  EmojiStyle style;
+  int level = 0;
+  int propCount = 0;  // how many things of clutter have been drawn
 };
 
 // Walls and floors.
 void wallGradient(cairo_t* cr, double y0, double y1, Rgba top, Rgba bottom);
-void wallStripes(cairo_t* cr, double y0, double y1, double spacing, Rgba colour);
-void wallDots(SceneContext& s, double y0, double y1, double spacing, Rgba colour);
 void bricks(cairo_t* cr, Area area, double brickW, double brickH, Rgba base, Rgba mortar, Random& random);
 void floorPlanks(cairo_t* cr, double y0, Rgba light, Rgba dark, Random& random);
 void floorTiles(cairo_t* cr, double y0, double tile, Rgba a, Rgba b);
@@ -38,24 +37,16 @@ void skirting(cairo_t* cr, double y, Rgba colour);
 // Furniture.
 void window(cairo_t* cr, Area area, Rgba skyTop, Rgba skyBottom, Rgba frame, Rgba curtain);
 void shelf(cairo_t* cr, double x, double y, double w, Rgba wood);
-void bookcase(SceneContext& s, Area area, Rgba wood, int rows);
+// Books standing on a shelf line from x0 to x1, up to `tallest` high.
+void bookRow(SceneContext& s, double x0, double x1, double baseY, double tallest);
 void table(cairo_t* cr, Area top, double legHeight, Rgba wood);
 void sofa(cairo_t* cr, Area area, Rgba fabric);
-void rug(cairo_t* cr, double cx, double cy, double rx, double ry, Rgba outer, Rgba inner);
 void pictureFrame(cairo_t* cr, Area area, Rgba frame, Rgba skyTop, Rgba ground);
 void cabinet(cairo_t* cr, Area area, Rgba body, int doors);
-void lampStand(cairo_t* cr, double x, double floorY, double height, Rgba shade);
 
 // Outdoors.
 void sky(cairo_t* cr, double y1, Rgba top, Rgba bottom);
 void cloud(cairo_t* cr, double cx, double cy, double size, Rgba colour);
-void hills(cairo_t* cr, double baseY, double height, Rgba colour, Random& random, double waves);
-void tree(cairo_t* cr, double x, double groundY, double height, Rgba trunk, Rgba leaves);
-void pine(cairo_t* cr, double x, double groundY, double height, Rgba colour);
 void grassBlades(SceneContext& s, Area area, Rgba colour, int count);
-
-// Clutter: emoji from the level's decoys in the areas, each kept clear of the objects and of other decoys.
-void scatterDecoys(SceneContext& s, int level, const std::vector<Area>& areas, int count, double minSize,
-                   double maxSize);
 
 }  // namespace assetgen

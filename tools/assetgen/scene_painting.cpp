@@ -1,67 +1,50 @@
 #include "tools/assetgen/scene_painting.h"
 
-#include <algorithm>
+#include <cassert>
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "content/level_content.h"
 #include "tools/assetgen/canvas.h"
+#include "tools/assetgen/object_layout.h"
+#include "tools/assetgen/ui_layout.h"
 
 namespace assetgen {
 namespace {
 
-using Painter = void (*)(SceneContext&);
-constexpr Painter kPainters[] = {paintLivingRoom, paintGarden,     paintKitchen,      paintBeach,     paintLibrary,
-                                 paintWorkshop,   paintForestCamp, paintSpaceStation, paintCastleHall};
+const LevelDesign* const kDesigns[] = {&kLivingRoom, &kGarden,     &kKitchen,      &kBeach,     &kLibrary,
+                                       &kWorkshop,   &kForestCamp, &kSpaceStation, &kCastleHall};
 
-std::vector<Box> objectBoxesInPixels(int level) {
-  std::vector<Box> boxes;
-  const LevelContent& content = levelContent(level);
-  for (int k = 1; k <= kObjectsPerLevel; ++k) {
-    const HiddenObject& o = content.hiddenObjects[static_cast<size_t>(k - 1)];
-    const double side = objectPictureSide(level, k);
-    boxes.push_back({o.designX, kDesignHeight - o.designY, side, side});
-  }
-  return boxes;
-}
-
-// Mean brightness (0 to 1) of a box of the picture.
-double brightness(cairo_surface_t* surface, const Box& box) {
-  cairo_surface_flush(surface);
-  const int width = cairo_image_surface_get_width(surface), height = cairo_image_surface_get_height(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  const int x0 = std::max(0, static_cast<int>(box.cx - box.width / 2));
-  const int x1 = std::min(width, static_cast<int>(box.cx + box.width / 2));
-  const int y0 = std::max(0, static_cast<int>(box.cy - box.height / 2));
-  const int y1 = std::min(height, static_cast<int>(box.cy + box.height / 2));
-  double sum = 0;
-  int count = 0;
-  for (int y = y0; y < y1; ++y) {
-    const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-    for (int x = x0; x < x1; ++x) {
-      const std::uint32_t p = row[x];
-      sum += (0.3 * ((p >> 16) & 0xFF) + 0.59 * ((p >> 8) & 0xFF) + 0.11 * (p & 0xFF)) / 255;
-      ++count;
-    }
-  }
-  return count ? sum / count : 1;
+// The centre, in the scene's pixels, of object `object`'s picture as the game draws it: the picture's top-left
+// corner lands on the whole pixel it lies in.
+std::pair<double, double> drawnCentre(int level, int object) {
+  const HiddenObject& o = levelContent(level).hiddenObjects[static_cast<size_t>(object - 1)];
+  const double side = objectPictureSide(level, object);
+  return {std::floor(o.designX - side / 2) + side / 2, std::floor(kDesignHeight - o.designY - side / 2) + side / 2};
 }
 
 }  // namespace
 
+const LevelDesign& levelDesign(int level) {
+  assert(level >= 1 && level <= kLevelCount);
+  return *kDesigns[level - 1];
+}
+
 void paintLevelScene(cairo_t* cr, int level) {
   // The scene is painted at full size on its own picture, so the level cards get exactly the same scene.
   Canvas canvas(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
-  SceneContext scene{
-      canvas.cr(), Random(seedFromName("scene " + std::to_string(level))), objectBoxesInPixels(level), {}};
-  kPainters[level - 1](scene);
-  // Objects must stand out: any box that came out dark gets a soft pool of light behind it.
-  constexpr double kBrightEnough = 0.5;
-  for (const Box& box : scene.objectBoxes) {
-    const double dark = kBrightEnough - brightness(canvas.surface(), box);
-    if (dark > 0) {
-      paintGlow(canvas.cr(), box.cx, box.cy, box.width * 0.85, hex(0xFFF4DC, std::min(0.8, dark * 2.2)),
-                hex(0xFFF4DC, 0));
+  const LevelDesign& design = levelDesign(level);
+  SceneContext scene{canvas.cr(), Random(seedFromName("scene " + std::to_string(level))), design.style, level};
+  design.paint(scene);
+  // What covers an object lies over everything else around it. It is placed from the whole pixel the game draws
+  // the object's picture at, as the picture places it, so that the two copies coincide exactly.
+  for (int k = 1; k <= kObjectsPerLevel; ++k) {
+    const ObjectStaging& staging = design.objects[static_cast<size_t>(k - 1)];
+    const auto [x, y] = drawnCentre(level, k);
+    const double cx = x + staging.dx, cy = y + staging.dy;
+    for (const Cover& cover : staging.covers) {
+      if (cover.emoji) prop(scene, cover.emoji, cx + cover.dx, cy + cover.dy, cover.size, cover.look);
     }
   }
   cairo_save(cr);

@@ -1,25 +1,61 @@
 #pragma once
-// The painted scene of each level: its room or landscape and the clutter among which its objects hide.
+// The painted scene of each level (its room or landscape and the clutter among which its objects hide), and how
+// each of its ten objects is shown in its box.
 
 #include <cairo.h>
 
+#include <array>
+
+#include "tools/assetgen/emoji.h"
+#include "tools/assetgen/scene_clutter.h"
 #include "tools/assetgen/scene_kit.h"
+#include "tools/assetgen/scene_patterns.h"
 
 namespace assetgen {
 
+// A piece of the scene that lies over part of an object (a leaf over its corner, a cushion's edge). The engine
+// draws objects above the scene, so the piece is painted twice at the same place: in the scene and over the
+// object in its picture. It stays when the found object flies away.
+struct Cover {
+  const char* emoji = nullptr;  // nullptr: no cover
+  double dx = 0, dy = 0;        // its centre from the object's centre, pixels (y down)
+  double size = 0;              // its longer side, pixels
+  EmojiLook look;
+};
+
+// How one object is shown in its box (the box is its touch area and keeps its size): smaller than the box, where
+// that suits it, turned, mirrored, its colours moved toward what surrounds it (the thumbnail shows the same).
+struct ObjectStaging {
+  double size = 64;  // the glyph's longer side, pixels
+  EmojiLook look;
+  double dx = 0, dy = 0;  // from the box's centre, pixels
+  std::array<Cover, 2> covers{};
+};
+
+// A level's whole painting: the style every thing in it is drawn with, the painter of the scene, and its ten
+// objects in order.
+struct LevelDesign {
+  EmojiStyle style;
+  void (*paint)(SceneContext&);
+  std::array<ObjectStaging, 10> objects;
+};
+
+// The design of level `level` (1 to 9).
+const LevelDesign& levelDesign(int level);
+
 // Paints level `level`'s whole 1024 x 768 scene onto cr (which may be scaled, for the level cards), without the
-// objects themselves: they are separate pictures the game draws on top.
+// objects themselves (they are separate pictures the game draws on top) but with the pieces that cover them.
 void paintLevelScene(cairo_t* cr, int level);
 
-// Each theme's painter; paintLevelScene picks one by level and then makes sure no object sits on a dark spot.
-void paintLivingRoom(SceneContext& s);
-void paintGarden(SceneContext& s);
-void paintKitchen(SceneContext& s);
-void paintBeach(SceneContext& s);
-void paintLibrary(SceneContext& s);
-void paintWorkshop(SceneContext& s);
-void paintForestCamp(SceneContext& s);
-void paintSpaceStation(SceneContext& s);
-void paintCastleHall(SceneContext& s);
+// Each theme's design, one per level in order.
+extern const LevelDesign kLivingRoom;
+extern const LevelDesign kGarden;
+extern const LevelDesign kKitchen;
+extern const LevelDesign kBeach;
+extern const LevelDesign kLibrary;
+extern const LevelDesign kWorkshop;
+extern const LevelDesign kForestCamp;
+extern const LevelDesign kSpaceStation;
+extern const LevelDesign kCastleHall;
 
 }  // namespace assetgen

@@ -5,10 +5,12 @@
 'use strict';
 
 class HoWebAudio {
-  // readFile(path) gives a file's bytes (Uint8Array) or throws; say(line) reports a problem.
-  constructor(readFile, say) {
+  // readFile(path) gives a file's bytes (Uint8Array) or throws; say(line) reports a problem; arrival(path), where
+  // the page is still downloading a file, is a promise that settles once it has been written (or has failed).
+  constructor(readFile, say, arrival = () => null) {
     this.readFile = readFile;
     this.say = say;
+    this.arrival = arrival;
     const Context = window.AudioContext || window.webkitAudioContext;
     this.context = Context ? new Context() : null;
     this.sounds = new Map();  // path -> {buffer, promise, failed}
@@ -27,6 +29,18 @@ class HoWebAudio {
     if (sound) return sound;
     sound = {buffer: null, problem: null, said: false, promise: null};
     this.sounds.set(path, sound);
+    const coming = this.arrival(path);
+    if (coming) {
+      sound.promise = coming.then(() => {
+        if (sound.refused) return sound;
+        this.sounds.delete(path);
+        const arrived = this.load(path);
+        this.sounds.set(path, sound);
+        return Promise.resolve(arrived.promise).then(() => Object.assign(sound, {buffer: arrived.buffer,
+                                                                                problem: arrived.problem}));
+      });
+      return sound;
+    }
     let bytes;
     try {
       bytes = this.readFile(path);
@@ -43,6 +57,12 @@ class HoWebAudio {
       return sound;
     });
     return sound;
+  }
+
+  // A file the game refused (its check failed when it arrived, and said so): it stays silent, saying nothing more.
+  refuse(path) {
+    const sound = this.sounds.get(path) || {buffer: null, promise: null};
+    this.sounds.set(path, Object.assign(sound, {refused: true, problem: 'refused', said: true}));
   }
 
   report(sound, path, what) {

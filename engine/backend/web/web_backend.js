@@ -43,6 +43,9 @@ mergeInto(LibraryManager.library, {
   hoAudioResumeEffects: function () {
     if (Module['hoAudio']) Module['hoAudio'].resumeEffects();
   },
+  hoAudioComing: function (path) {
+    return Module['hoComing'] && Module['hoComing'](UTF8ToString(path)) ? 1 : 0;
+  },
   // 1 when the tab was asked for; 0 when the browser threw (an address its parser refuses), so that the game
   // says so and goes on stepping.
   hoOpenTab: function (url) {

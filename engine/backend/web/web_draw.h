@@ -8,7 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/backend/sdl/letterbox.h"
+#include "engine/backend/letterbox.h"
 #include "engine/drawing_backend.h"
 
 namespace engine {

@@ -1,6 +1,8 @@
 // The web backend's drawing: textures from straight RGBA, and a frame's runs of quads drawn into the canvas's
 // letterbox with normal or additive blending, as the desktop's SDL renderer blends them. The C++ side (web_draw)
-// keeps the frame; this draws it. After a lost context restore() makes the program and buffers again; the game
+// keeps the frame; this draws it. Where the canvas is not 4:3 (a phone, a tall window) the bars beside the frame show
+// the same frame scaled to cover the canvas and darkened, so that they carry on the scene's colours rather than
+// cut it off with black. After a lost context restore() makes the program and buffers again; the game
 // then re-creates every texture.
 'use strict';
 
@@ -39,15 +41,20 @@ class HoWebGl {
     gl.attachShader(program, shader(gl.FRAGMENT_SHADER, `
       precision mediump float;
       uniform sampler2D picture;
+      uniform float shade;
       varying vec2 vUv;
       varying vec4 vColour;
-      void main() { gl_FragColor = texture2D(picture, vUv) * vColour; }`));
+      void main() {
+        vec4 c = texture2D(picture, vUv) * vColour;
+        gl_FragColor = vec4(c.rgb * shade, c.a);
+      }`));
     gl.linkProgram(program);
     this.program = program;
     this.position = gl.getAttribLocation(program, 'position');
     this.uv = gl.getAttribLocation(program, 'uv');
     this.colour = gl.getAttribLocation(program, 'colour');
     this.frame = gl.getUniformLocation(program, 'frame');
+    this.shade = gl.getUniformLocation(program, 'shade');
 
     this.vertexBuffer = gl.createBuffer();
     this.indexBuffer = gl.createBuffer();
@@ -114,7 +121,6 @@ class HoWebGl {
     if (vertexCount === 0) return 0;
     const width = Math.round(box.frameWidth * box.scale), height = Math.round(box.frameHeight * box.scale);
     const left = Math.round(box.offsetX), top = Math.round(box.offsetY);
-    gl.viewport(left, box.pixelHeight - top - height, width, height);
     gl.useProgram(this.program);
     gl.uniform2f(this.frame, box.frameWidth, box.frameHeight);
     gl.bindBuffer(gl.ARRAY_BUFFER, this.vertexBuffer);
@@ -126,6 +132,27 @@ class HoWebGl {
     gl.enable(gl.BLEND);
     gl.activeTexture(gl.TEXTURE0);
     this.missingRuns = 0;  // runs of this frame whose texture is not there (tests read it)
+    let calls = 0;
+    if (width < box.pixelWidth - 1 || height < box.pixelHeight - 1) {
+      // The bars: the frame scaled to cover the canvas, darkened; then the frame's own place cleared for it.
+      const cover = Math.max(box.pixelWidth / box.frameWidth, box.pixelHeight / box.frameHeight);
+      const coverWidth = Math.round(box.frameWidth * cover), coverHeight = Math.round(box.frameHeight * cover);
+      gl.viewport(Math.round((box.pixelWidth - coverWidth) / 2), Math.round((box.pixelHeight - coverHeight) / 2),
+                  coverWidth, coverHeight);
+      gl.uniform1f(this.shade, 0.35);
+      calls += this.drawRuns(runs, runCount);
+      gl.enable(gl.SCISSOR_TEST);
+      gl.scissor(left, box.pixelHeight - top - height, width, height);
+      gl.clear(gl.COLOR_BUFFER_BIT);
+      gl.disable(gl.SCISSOR_TEST);
+    }
+    gl.viewport(left, box.pixelHeight - top - height, width, height);
+    gl.uniform1f(this.shade, 1.0);
+    return calls + this.drawRuns(runs, runCount);
+  }
+
+  drawRuns(runs, runCount) {
+    const gl = this.gl;
     let calls = 0;
     for (let r = 0; r < runCount; ++r) {
       const id = runs[r * 4], additive = runs[r * 4 + 1] === 1, first = runs[r * 4 + 2], count = runs[r * 4 + 3];

@@ -17,5 +17,6 @@ void hoAudioResumeMusic();
 void hoAudioPlayEffect(const char* path);
 void hoAudioStopEffects();
 void hoAudioResumeEffects();
-int hoOpenTab(const char* url);  // 0 when the browser refused the address
+int hoAudioComing(const char* path);  // 1 while the page is still downloading the sound file at `path`
+int hoOpenTab(const char* url);       // 0 when the browser refused the address
 }

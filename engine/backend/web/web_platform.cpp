@@ -11,6 +11,11 @@ std::optional<Image> WebPlatform::decodeImage(const std::string& path, std::stri
   return loadImageFile(path, error);
 }
 
+std::optional<PictureSize> WebPlatform::pictureSize(const std::string& path) {
+  if (const auto found = sizes_.find(path); found != sizes_.end()) return found->second;
+  return PlatformBackend::pictureSize(path);
+}
+
 void WebPlatform::openLink(const std::string& text) {
   const std::optional<std::string> url = addresses_.webAddressOf(text, messages_);
   if (url && !hoOpenTab(url->c_str()))

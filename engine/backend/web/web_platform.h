@@ -1,9 +1,11 @@
 #pragma once
-// What the page does for the game beyond drawing, text and sound: pictures are decoded as the desktop decodes
-// them (the PNG codec is stb's), and links open in a new tab, only web addresses (http and https, the same check
-// as the desktop's).
+// What the page does for the game beyond drawing, text and sound: the sizes of the pictures the page downloads
+// (from its asset list, so that a sprite has its size before its picture has arrived), pictures it did not list
+// decoded as the desktop decodes them (the PNG codec is stb's), and links opened in a new tab, only web addresses
+// (http and https, the same check as the desktop's).
 
 #include <string>
+#include <unordered_map>
 
 #include "engine/backend/web/web_messages.h"
 #include "engine/platform_backend.h"
@@ -21,10 +23,15 @@ class WebPlatform final : public PlatformBackend {
   // address.
   void openLink(const std::string& text) override;
   std::optional<Image> decodeImage(const std::string& path, std::string& error) override;
+  // The size the page's list gives a picture, else its PNG header's.
+  std::optional<PictureSize> pictureSize(const std::string& path) override;
+  // Sets the size of the picture at `path` (as the game asks for it: the asset folder, then the name).
+  void setPictureSize(const std::string& path, PictureSize size) { sizes_[path] = size; }
 
  private:
   WebMessages messages_;
   LinkAddresses addresses_;
+  std::unordered_map<std::string, PictureSize> sizes_;  // written before the game starts, only read after
 };
 
 }  // namespace engine

@@ -1,4 +1,0 @@
-#include "app/globals.h"
-
-int MUSIC = 1;
-int HINTS = 0;

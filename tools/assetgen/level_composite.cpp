@@ -1,0 +1,35 @@
+#include "tools/assetgen/level_composite.h"
+
+#include <cmath>
+
+#include "content/level_content.h"
+#include "tools/assetgen/level_art.h"
+#include "tools/assetgen/object_layout.h"
+#include "tools/assetgen/ui_layout.h"
+
+namespace assetgen {
+
+PixelRect objectPlace(int level, int object) {
+  const HiddenObject& o = levelContent(level).hiddenObjects[static_cast<size_t>(object - 1)];
+  const int side = objectPictureSide(level, object);
+  const double left = o.designX - side / 2.0;
+  const double top = (kDesignHeight - o.designY) - side / 2.0;
+  return {static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)), side, side};
+}
+
+ComposedLevel composeLevel(int level) {
+  ComposedLevel composed{level, paintLevelBackground(level), {}};
+  cairo_t* cr = composed.scene.cr();
+  for (int k = 1; k <= kObjectsPerLevel; ++k) {
+    PaintedObject painted = paintLevelObject(level, k);
+    const PixelRect place = objectPlace(level, k);
+    cairo_set_source_surface(cr, painted.picture.surface(), place.left, place.top);
+    cairo_paint(cr);
+    composed.objects.push_back(
+        {k, place, std::move(painted.picture), std::move(painted.alone), paintLevelThumbnail(level, k)});
+  }
+  cairo_surface_flush(composed.scene.surface());
+  return composed;
+}
+
+}  // namespace assetgen

@@ -1,0 +1,352 @@
+// Level 8, the space station: panels crossed by pipes and cables, a viewport and a porthole onto busy space, a
+// shelf of instruments, a bank of screens, a star chart, a bench of gadgets, a shelf of models, a console of
+// planet models and a tray of plants.
+
+#include <cmath>
+
+#include "tools/assetgen/scene_painting.h"
+
+namespace assetgen {
+namespace {
+
+const std::vector<const char*> kSpace = {"\u2B50",     "\u2728",     "\U0001F4AB", "\U0001F31F",
+                                         "\U0001F311", "\U0001F315", "\U0001F30F", "\U0001F320"};
+const std::vector<const char*> kGadgets = {"\U0001F50C", "\U0001F4A1", "\U0001F9F2", "\U0001F579", "\U0001F4BE",
+                                           "\U0001F4BF", "\U0001F4DF", "\U0001F9EA", "\U0001F9EC", "\U0001F4F1"};
+
+void pipe(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgba colour) {
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  setColor(cr, darker(colour, 0.45));
+  cairo_set_line_width(cr, width + 3);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
+  cairo_stroke(cr);
+  cairo_move_to(cr, x0, y0);
+  cairo_line_to(cr, x1, y1);
+  setColor(cr, colour);
+  cairo_set_line_width(cr, width);
+  cairo_stroke(cr);
+  cairo_move_to(cr, x0, y0 - width * 0.2);
+  cairo_line_to(cr, x1, y1 - width * 0.2);
+  setColor(cr, lighter(colour, 0.4));
+  cairo_set_line_width(cr, width * 0.25);
+  cairo_stroke(cr);
+}
+
+void space(SceneContext& s, double cx, double cy, double rx, double ry, bool round) {
+  cairo_t* cr = s.cr;
+  cairo_save(cr);
+  if (round) {
+    ellipse(cr, cx, cy, rx, ry);
+  } else {
+    roundedRect(cr, cx - rx, cy - ry, 2 * rx, 2 * ry, 18);
+  }
+  cairo_clip(cr);
+  cairo_paint(cr);
+  // Lit space rather than black: a deep blue with a nebula, so the things out there keep their own tones.
+  setColor(cr, hex(0x2A3A70));
+  cairo_paint(cr);
+  setColor(cr, hex(0x6A4A9A, 0.55));
+  ellipse(cr, cx + rx * 0.3, cy - ry * 0.2, rx * 0.6, ry * 0.4);
+  cairo_fill(cr);
+  setColor(cr, hex(0xFFFFFF, 0.9));
+  for (int i = 0; i < 120; ++i) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx + s.random.range(-rx, rx), cy + s.random.range(-ry, ry), s.random.range(0.5, 1.8), 0, 6.2832);
+  }
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
+void frame(cairo_t* cr, double cx, double cy, double rx, double ry, bool round) {
+  if (round) {
+    ellipse(cr, cx, cy, rx + 10, ry + 10);
+  } else {
+    roundedRect(cr, cx - rx - 10, cy - ry - 10, 2 * rx + 20, 2 * ry + 20, 24);
+  }
+  setColor(cr, hex(0x5A6478));
+  cairo_set_line_width(cr, 14);
+  cairo_stroke(cr);
+  for (int i = 0; i < 12; ++i) {
+    const double a = i * 3.14159 / 6;
+    ellipse(cr, cx + (rx + 10) * std::cos(a), cy + (ry + 10) * std::sin(a), 3, 3);
+    setColor(cr, hex(0x2A3040));
+    cairo_fill(cr);
+  }
+}
+
+void paintHull(SceneContext& s) {
+  cairo_t* cr = s.cr;
+  wallGradient(cr, 0, 768, hex(0xA8B2C2), hex(0x7A8498));
+  gridLines(cr, {0, 0, 1024, 768}, 96, 120, hex(0x5A6478, 0.7), 2);
+  setColor(cr, hex(0x4A5468));
+  for (double x = 8; x < 1024; x += 96)
+    for (double y = 8; y < 768; y += 120)
+      for (double dx : {0.0, 80.0}) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, x + dx, y, 2.5, 0, 6.2832);
+      }
+  cairo_fill(cr);
+  // Pipes and bundles of cables everywhere.
+  pipe(cr, 0, 282, 1024, 282, 16, hex(0x8A9AAA));
+  pipe(cr, 0, 300, 1024, 300, 8, hex(0xC87A3A));
+  pipe(cr, 0, 540, 1024, 540, 14, hex(0x8A9AAA));
+  pipe(cr, 290, 0, 290, 768, 12, hex(0x7A8A9A));
+  pipe(cr, 690, 0, 690, 768, 12, hex(0x7A8A9A));
+  pipe(cr, 900, 0, 900, 768, 8, hex(0x5A9A6A));
+  const Rgba cables[] = {hex(0xD04A3A), hex(0x3A7AD0), hex(0xE0C040), hex(0x3AA05A), hex(0x2A2A2A)};
+  for (int i = 0; i < 16; ++i) {
+    const double x0 = s.random.range(0, 1024), x1 = x0 + s.random.range(-200, 200);
+    cairo_move_to(cr, x0, 0);
+    cairo_curve_to(cr, x0 + s.random.range(-80, 80), 260, x1 + s.random.range(-80, 80), 500, x1, 768);
+    setColor(cr, withAlpha(cables[i % 5], 0.8));
+    cairo_set_line_width(cr, s.random.range(2, 5));
+    cairo_stroke(cr);
+  }
+}
+
+void paintWindows(SceneContext& s) {
+  // The viewport: saucers of other colours, planets, stars and rockets round the flying saucer.
+  space(s, 494, 140, 186, 110, false);
+  heap(s, {320, 40, 350, 200}, kSpace, 26, 14, 40, 180, 0);
+  prop(s, "\U0001F30D", 620, 200, 60);
+  prop(s, "\U0001F311", 380, 80, 40);
+  variants(s, {340, 60, 300, 160}, "\U0001F6F8", 3, 36, 48, 30);
+  variants(s, {440, 120, 110, 70}, "\U0001F6F8", 2, 30, 40, 30);
+  heap(s, {330, 50, 330, 180}, {"\U0001FAA8", "\U0001F311", "\U0001F4AB", "\U0001F4E1", "\U0001F320", "\U0001FAA8"}, 16,
+       18, 44, 180, 0);
+  prop(s, "\U0001F680", 600, 80, 36, hued(150, 45));
+  frame(s.cr, 494, 140, 186, 110, false);
+  // The porthole at the right: satellites, antennas and debris round the satellite.
+  space(s, 972, 344, 64, 64, true);
+  heap(s, {910, 282, 124, 124}, kSpace, 12, 12, 30, 180, 0);
+  heap(s, {915, 290, 115, 110}, {"\U0001FAA8", "\U0001F4E1", "\U0001F311", "\U0001FAA8"}, 6, 16, 30, 180, 0);
+  prop(s, "\U0001F4E1", 950, 300, 34, turned(-20));
+  prop(s, "\U0001F6F0", 1000, 390, 30, hued(120, 40));
+  frame(s.cr, 972, 344, 64, 64, true);
+}
+
+void paintInstrumentShelf(SceneContext& s) {
+  shelf(s.cr, 10, 165, 276, hex(0x5A6478));
+  shelfRow(s, 16, 284, 165, {"\U0001F52C", "\U0001F4E1", "\U0001F9EA", "\U0001F526", "\U0001F9ED", "\u2697"}, 34, 60, 0,
+           0);
+  standing(s, "\U0001F52D", 250, 165, 40, dyed(hex(0xE0A030)));
+  shelf(s.cr, 10, 262, 276, hex(0x5A6478));
+  shelfRow(s, 16, 284, 262, {"\U0001F4E6", "\U0001F9F0", "\U0001F9EA", "\U0001FAAB", "\U0001F9EB", "\U0001F4BE"}, 30,
+           56, 0, 0);
+}
+
+void paintScreens(SceneContext& s) {
+  cairo_t* cr = s.cr;
+  // A bank of screens and computers round the robot.
+  roundedRect(cr, 706, 20, 182, 150, 10);
+  setColor(cr, hex(0x1E2A3A));
+  cairo_fill(cr);
+  for (int i = 0; i < 6; ++i) {
+    const double x = 716 + (i % 3) * 58, y = 30 + (i / 3) * 68;
+    roundedRect(cr, x, y, 50, 58, 6);
+    setColor(cr, i % 2 ? hex(0x2A6A8A) : hex(0x3A8A5A));
+    cairo_fill(cr);
+    setColor(cr, hex(0xFFFFFF, 0.5));
+    for (int k = 0; k < 4; ++k) cairo_rectangle(cr, x + 6, y + 8 + k * 12, s.random.range(14, 38), 4);
+    cairo_fill(cr);
+  }
+  shelf(s.cr, 700, 250, 196, hex(0x5A6478));
+  shelfRow(s, 704, 896, 250, {"\U0001F5A5", "\U0001F4BB", "\U0001F4DF", "\U0001F39B", "\U0001F4FA", "\U0001F4E0"}, 40,
+           64, 0, 0);
+  standing(s, "\U0001F916", 860, 250, 36, dyed(hex(0xE07A30)));
+  prop(s, "\U0001F579", 720, 236, 30);
+  prop(s, "\U0001F39A", 840, 200, 30);
+}
+
+void paintStarChart(SceneContext& s) {
+  cairo_t* cr = s.cr;
+  space(s, 460, 372, 160, 82, false);
+  // Orbits, then moons, comets and shooting stars round the moon and the comet.
+  setColor(cr, hex(0x8AB0E0, 0.5));
+  cairo_set_line_width(cr, 1.5);
+  for (double r : {40.0, 80.0, 120.0, 160.0}) {
+    ellipse(cr, 460, 372, r, r * 0.45);
+    cairo_stroke(cr);
+  }
+  // The sun at the chart's middle, its rays crossing the orbits.
+  ellipse(cr, 466, 392, 56, 46);
+  fillVertical(cr, 346, 438, hex(0xC8A860), hex(0x9A7440));
+  for (int i = 0; i < 16; ++i) {
+    const double a = i * 3.14159 / 8;
+    cairo_move_to(cr, 466 + 58 * std::cos(a), 392 + 48 * std::sin(a));
+    cairo_line_to(cr, 466 + 76 * std::cos(a), 392 + 62 * std::sin(a));
+  }
+  setColor(cr, hex(0xE8B850, 0.8));
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+  heap(s, {310, 300, 300, 150}, kSpace, 22, 16, 40, 180, 0);
+  heap(s, {310, 300, 300, 150}, {"\U0001F31B", "\U0001F31C", "\U0001F317", "\U0001F313", "\U0001F320", "\U0001F4AB"},
+       10, 26, 44, 40, 0);
+  variants(s, {320, 310, 280, 130}, "\U0001F319", 2, 30, 40, 40);
+  frame(cr, 460, 372, 160, 82, false);
+}
+
+void paintBench(SceneContext& s) {
+  cairo_t* cr = s.cr;
+  roundedRect(cr, 170, 600, 300, 22, 6);
+  fillVertical(cr, 600, 622, hex(0xD8DEE8), hex(0x8A94A8), true);
+  setColor(cr, hex(0x4A5468));
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  shelfRow(s, 176, 466, 600, kGadgets, 28, 52, 10, 0);
+  prop(s, "\U0001FAAB", 216, 580, 34, turned(-20));
+  prop(s, "\U0001F50B", 320, 576, 30, dyed(hex(0x3A6AD0), 30));
+  heap(s, {180, 520, 280, 60}, {"\U0001F527", "\U0001F529", "\u2699", "\U0001F6E0", "\U0001F50C"}, 8, 24, 40, 180, 0);
+}
+
+void paintModels(SceneContext& s) {
+  shelf(s.cr, 0, 640, 200, hex(0x5A6478));
+  shelfRow(s, 4, 196, 640, {"\u2708", "\U0001F6E9", "\U0001F681", "\U0001F3C6", "\U0001F6EB", "\U0001F3CE"}, 30, 54, 20,
+           0);
+  variants(s, {10, 560, 180, 40}, "\U0001F680", 2, 36, 46, 40);
+  shelf(s.cr, 0, 500, 200, hex(0x5A6478));
+  shelfRow(s, 4, 196, 500, {"\U0001F4E6", "\U0001F9EF", "\U0001F9F4", "\U0001F5C3", "\U0001F4BC"}, 34, 60, 0, 0);
+}
+
+void paintConsole(SceneContext& s) {
+  cairo_t* cr = s.cr;
+  roundedRect(cr, 706, 520, 320, 150, 12);
+  fillVertical(cr, 520, 670, hex(0xE0E6F0), hex(0x9AA6B8), true);
+  setColor(cr, hex(0x4A5468));
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
+  for (int i = 0; i < 9; ++i) {
+    const Rgba lights[] = {hex(0xE05A5A), hex(0x5AD08A), hex(0xE0C05A), hex(0x5AB0E0)};
+    ellipse(cr, 730 + i * 30, 540, 6, 6);
+    setColor(cr, lights[i % 4]);
+    cairo_fill(cr);
+  }
+  // Planet models on the console round the ringed planet.
+  shelfRow(s, 706, 820, 520, {"\U0001F315", "\U0001F30E", "\U0001F311", "\U0001F318", "\U0001F52E"}, 30, 50, 0, 0);
+  variants(s, {760, 470, 140, 40}, "\U0001FA90", 2, 32, 44, 30);
+  shelfRow(s, 870, 1020, 520, {"\U0001F315", "\U0001F30D", "\u2600", "\U0001F311"}, 30, 48, 0, 0);
+  // A tray of plants with green space toys round the alien.
+  roundedRect(cr, 812, 626, 212, 18, 4);
+  setColor(cr, hex(0x4A5468));
+  cairo_fill(cr);
+  heap(s, {820, 560, 200, 70}, {"\U0001F331", "\U0001FAB4", "\U0001F33F", "\U0001F96C", "\U0001F335", "\U0001F47E"}, 18,
+       26, 50, 30, 0);
+  prop(s, "\U0001F47D", 990, 586, 30, dyed(hex(0x4AB04A)));
+  prop(s, "\U0001F47D", 830, 570, 28, dyed(hex(0xB05AC0), -20));
+  prop(s, "\U0001F47E", 850, 590, 36);
+}
+
+// Round gauges with needles, in a row.
+void gauges(cairo_t* cr, double x, double y, int count, double r, Random& random) {
+  for (int i = 0; i < count; ++i) {
+    const double cx = x + i * (2 * r + 8);
+    ellipse(cr, cx, y, r, r);
+    fillVertical(cr, y - r, y + r, hex(0xF0F2F6), hex(0xB8C0CC), true);
+    setColor(cr, hex(0x3A4456));
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    const double a = random.range(-2.6, -0.5);
+    cairo_move_to(cr, cx, y);
+    cairo_line_to(cr, cx + r * 0.8 * std::cos(a), y + r * 0.8 * std::sin(a));
+    setColor(cr, hex(0xC83A2A));
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+  }
+}
+
+void paintRacks(SceneContext& s) {
+  cairo_t* cr = s.cr;
+  // Storage at the left, under the instruments.
+  shelf(cr, 10, 400, 276, hex(0x5A6478));
+  shelfRow(s, 16, 284, 400, {"\U0001F6E2", "\U0001F4E6", "\U0001F9EF", "\U0001F39B", "\U0001F4DF", "\U0001F5C4"}, 36,
+           70, 0, 0);
+  gauges(cr, 30, 440, 6, 16, s.random);
+  // Gauges and switches under the star chart.
+  gauges(cr, 320, 490, 8, 18, s.random);
+  for (int i = 0; i < 14; ++i) {
+    roundedRect(cr, 316 + i * 26, 520, 14, 24, 3);
+    setColor(cr, i % 3 ? hex(0x3A4456) : hex(0xC83A2A));
+    cairo_fill(cr);
+  }
+  heap(s, {300, 540, 380, 50}, {"\U0001F39A", "\U0001F39B", "\U0001F50C", "\U0001F4A1", "\U0001F9F2", "\U0001F4BD"}, 10,
+       24, 40, 20, 0);
+  // A locker of suits and helmets at the right.
+  heap(s, {704, 300, 186, 150},
+       {"\U0001FA96", "\U0001F97D", "\U0001F9E4", "\U0001F9BA", "\U0001F392", "\U0001F97E", "\U0001F9EF", "\U0001F4E1"},
+       14, 36, 66, 20, 0);
+}
+
+void paintSpaceStation(SceneContext& s) {
+  paintHull(s);
+  paintWindows(s);
+  paintInstrumentShelf(s);
+  paintScreens(s);
+  paintStarChart(s);
+  paintRacks(s);
+  paintBench(s);
+  paintModels(s);
+  paintConsole(s);
+}
+
+}  // namespace
+
+const LevelDesign kSpaceStation{
+    .style = {.tone = {.saturation = 0.84, .contrast = 0.86, .cast = hex(0xA8B8D0, 0.14)}, .edge = hex(0x101828, 0.6)},
+    .paint = paintSpaceStation,
+    .objects = {{
+        // rocket, on the shelf of models
+        {.size = 52,
+         .look = turned(-12),
+         .dy = 2,
+         .covers = {{{.emoji = "\u2708", .dx = 18, .dy = 16, .size = 28, .look = turned(20)}}}},
+        // flying saucer, in the viewport among saucers and planets
+        {.size = 52,
+         .look = blended(-14, hex(0x3A3A6A), 0.25, -0.1),
+         .covers = {{{.emoji = "\u2728", .dx = -18, .dy = 14, .size = 22, .look = {}},
+                     {.emoji = "\U0001FAA8", .dx = 18, .dy = -12, .size = 20, .look = {}}}}},
+        // ringed planet, among the planet models
+        {.size = 57,
+         .look = turned(-20),
+         .dy = 4,
+         .covers = {{{.emoji = "\U0001F311", .dx = 22, .dy = 10, .size = 24, .look = {}}}}},
+        // alien, among the plants
+        {.size = 46,
+         .look = turned(10),
+         .dy = 4,
+         .covers = {{{.emoji = "\U0001F331", .dx = -14, .dy = 16, .size = 26, .look = {}},
+                     {.emoji = "\U0001F33F", .dx = 16, .dy = -14, .size = 22, .look = {}}}}},
+        // satellite, in the porthole among antennas and debris
+        {.size = 50,
+         .look = blended(20, hex(0x3D4058), 0.2, -0.08),
+         .dx = 2,
+         .covers = {{{.emoji = "\u2B50", .dx = -16, .dy = 16, .size = 18, .look = {}},
+                     {.emoji = "\U0001FAA8", .dx = 16, .dy = -14, .size = 18, .look = {}}}}},
+        // telescope, among the instruments
+        {.size = 52,
+         .look = turned(-6),
+         .dy = 4,
+         .covers = {{{.emoji = "\U0001F9EA", .dx = 18, .dy = 16, .size = 26, .look = {}}}}},
+        // robot, among the computers
+        {.size = 48,
+         .look = turned(6),
+         .dy = 4,
+         .covers = {{{.emoji = "\U0001F579", .dx = 18, .dy = 16, .size = 24, .look = {}},
+                     {.emoji = "\U0001F4DF", .dx = -18, .dy = -10, .size = 20, .look = {}}}}},
+        // crescent moon, on the star chart among moons
+        {.size = 48,
+         .look = blended(15, hex(0x8090C0), 0.2, -0.1),
+         .covers = {{{.emoji = "\u2728", .dx = 14, .dy = 14, .size = 20, .look = {}}}}},
+        // comet, on the star chart among shooting stars
+        {.size = 55,
+         .look = blended(-5, hex(0x5A6A9A), 0.2, -0.1),
+         .covers = {{{.emoji = "\U0001F4AB", .dx = 16, .dy = -14, .size = 22, .look = {}}}}},
+        // battery, among the gadgets on the bench
+        {.size = 49,
+         .look = blended(40, hex(0x82919B), 0.25),
+         .covers = {{{.emoji = "\U0001F50C", .dx = 16, .dy = 14, .size = 26, .look = turned(-30)},
+                     {.emoji = "\U0001F4A1", .dx = -14, .dy = -16, .size = 20, .look = {}}}}},
+    }},
+};
+
+}  // namespace assetgen
