@@ -11,7 +11,8 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {chromium} = require('playwright-core');
-const {serve, launch, launchProfile, openGame, stepThrough, waitFinished, waitInPage} = require('./web_fixture');
+const {serve, launch, launchProfile, openGame, stepThrough, loseContext, restoreContext, stepAndShow, waitFinished,
+       waitInPage} = require('./web_fixture');
 const {hostilePage} = require('./hostile_page_test');
 
 const [site, program, assets, outFolder] = process.argv.slice(2).map((p) => path.resolve(p));
@@ -330,31 +331,11 @@ async function inputs(browser, url) {
 
   await check('a lost WebGL context comes back with every texture re-created', async () => {
     // The frame after the loss is made with the re-created textures: compare it with the frame one step earlier.
-    const before = await page.evaluate(() => {
-      window.hoGame.step(1);
-      window.hoGame.present();
-      return {picture: document.getElementById('game').toDataURL(), textures: window.hoGame.liveTextures()};
-    });
-    await page.evaluate(() => new Promise((resolve) => {
-      const canvas = document.getElementById('game');
-      canvas.addEventListener('webglcontextlost', () => resolve(), {once: true});
-      window.hoLoseContext = window.hoGame.gl.getExtension('WEBGL_lose_context');
-      window.hoLoseContext.loseContext();
-    }));
+    const before = await stepAndShow(page);
+    await loseContext(page);
     const whileLost = await page.evaluate(() => window.hoGame.gfx.textures.size);
-    await page.evaluate(() => new Promise((resolve) => {
-      const canvas = document.getElementById('game');
-      canvas.addEventListener('webglcontextrestored', () => setTimeout(resolve, 0), {once: true});
-      window.hoLoseContext.restoreContext();
-    }));
-    // The page decodes the pictures again; the next step waits for them.
-    await page.evaluate(() => window.hoGame.settle());
-    const after = await page.evaluate(() => {
-      window.hoGame.step(1);
-      window.hoGame.present();
-      return {picture: document.getElementById('game').toDataURL(), textures: window.hoGame.liveTextures(),
-              uploaded: window.hoGame.gfx.textures.size};
-    });
+    await restoreContext(page);
+    const after = await stepAndShow(page);
     const got = await lines();
     expect(got.includes('input surface'), `the surface was not re-created: ${JSON.stringify(got)}`);
     expect(whileLost === 0, `${whileLost} textures kept through the loss`);

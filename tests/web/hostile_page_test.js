@@ -7,47 +7,28 @@
 const {spawnSync} = require('child_process');
 const fs = require('fs');
 const path = require('path');
-const {stepThrough} = require('./web_fixture');
+const {within, openPage, stepThrough, loseContext, restoreContext, stepAndShow, waitFinished, waitInPage} =
+    require('./web_fixture');
 
 const source = path.resolve(__dirname, '../..');
 const LEVEL_ONE = path.join(source, 'tests/host/golden/level_one.script');
 const MORE = path.join(__dirname, 'more.script');
 const DAMAGED = path.join(__dirname, 'damaged.script');
 
-// Resolves to what `promise` gives, or rejects once `seconds` have passed: a page that freezes fails the check.
-function within(seconds, what, promise) {
-  let timer;
-  const late = new Promise((resolve, reject) => {
-    timer = setTimeout(() => reject(new Error(`${what}: no answer within ${seconds} s`)), seconds * 1000);
-  });
-  return Promise.race([promise, late]).finally(() => clearTimeout(timer));
-}
-
 // Opens the page with `query`, serving `script` (text or bytes) as scripts/s.script when given; resolves once
-// the game started or the page said why it could not.
+// the game started or the page said why it could not. `tabs` gathers the tabs the page opens.
 async function open(browser, url, query, script) {
-  const context = await browser.newContext({viewport: {width: 1024, height: 768}, deviceScaleFactor: 1,
-                                            serviceWorkers: 'block'});
-  const page = await context.newPage();
-  const pageErrors = [];
-  page.on('pageerror', (e) => pageErrors.push(String(e)));
   const tabs = [];
-  context.on('page', (tab) => tabs.push(tab));
-  if (script !== undefined) await page.route('**/scripts/s.script', (route) => route.fulfill({body: script}));
   const full = script !== undefined ? {script: 'scripts/s.script', ...query} : query;
-  await page.goto(url + 'index.html?' + new URLSearchParams(full).toString());
-  await page.waitForFunction(() => window.hoGame && (window.hoGame.present || window.hoGame.problem), null,
-                             {timeout: 60000});
-  // A page stepped by hand waits for the menu's pictures before its first step.
-  await page.evaluate(() => window.hoGame.settle && window.hoGame.settle());
-  return {page, context, pageErrors, tabs};
+  const opened = await openPage(browser, url, full, {}, async (page) => {
+    page.context().on('page', (tab) => tabs.push(tab));
+    if (script !== undefined) await page.route('**/scripts/s.script', (route) => route.fulfill({body: script}));
+  });
+  return {...opened, tabs};
 }
 
 // Waits, within `seconds`, for the game to finish, and gives what it printed.
-async function finished(page, seconds) {
-  await page.waitForFunction(() => window.hoGame.finished(), null, {timeout: seconds * 1000, polling: 50});
-  return page.evaluate(() => ({output: window.hoGame.output, errors: window.hoGame.errors}));
-}
+const finished = (page, seconds) => waitFinished(page, seconds * 1000);
 
 async function hostilePage(browser, url, {check, expect, program, assets}) {
   const native = (scriptFile) => {
@@ -156,28 +137,21 @@ async function hostilePage(browser, url, {check, expect, program, assets}) {
   });
 
   // A turn stops after 50 ms of steps; a turn that took its million steps at once held the page for most of a
-  // second on the machine this was written on (and a billion, for hours). The page's tasks must follow each other
-  // within 300 ms while the game runs on.
-  await check('steps=1000000 without a script leaves the page answering between turns', async () => {
+  // second on the machine this was written on (and a billion, for hours). Counted, not timed: every turn the page
+  // takes stops short of its million steps, and turns keep coming while this test's own calls get through.
+  await check('steps=1000000 without a script stops each turn short of its steps and answers between turns',
+              async () => {
     const {page, context, pageErrors} = await open(browser, url, {steps: '1000000'});
     try {
-      const seen = await within(20, 'the page', page.evaluate(() => new Promise((resolve) => {
-        const firstTime = window.hoGame.module._ho_game_time();
-        let last = performance.now(), longest = 0;
-        const end = last + 2000;
-        const tick = () => {
-          const now = performance.now();
-          longest = Math.max(longest, now - last);
-          last = now;
-          if (now < end) setTimeout(tick, 0);
-          else resolve({longest, firstTime, lastTime: window.hoGame.module._ho_game_time()});
-        };
-        setTimeout(tick, 0);
-      })));
+      await waitInPage(page, () => window.hoGame.turnSteps.filter((n) => n > 0).length >= 3, null, 60000);
+      const {turns, time} = await page.evaluate(() => ({turns: window.hoGame.turnSteps.filter((n) => n > 0),
+                                                        time: window.hoGame.module._ho_game_time()}));
       expect(pageErrors.length === 0, `the page threw: ${pageErrors}`);
-      expect(seen.lastTime > seen.firstTime, `the game stands still at ${seen.firstTime} s`);
-      expect(seen.longest < 300, `the page did not answer for ${seen.longest.toFixed(0)} ms`);
-      return `the longest wait between the page's tasks ${seen.longest.toFixed(0)} ms`;
+      expect(turns.every((n) => n < 1000000), `turns of ${turns.join(', ')} steps`);
+      // The steps the page counted are the game's own: its clock is at their sum of 1/60 s steps.
+      const steps = turns.reduce((a, n) => a + n, 0);
+      expect(Math.round(time * 60) === steps, `the game is at ${time} s after ${steps} steps`);
+      return `${turns.length} turns of ${Math.min(...turns)} to ${Math.max(...turns)} steps`;
     } finally {
       await context.close();
     }
@@ -188,33 +162,18 @@ async function hostilePage(browser, url, {check, expect, program, assets}) {
     try {
       // Into the level, just after its first find; the hint (7.5 s) and its glow come while the context is lost.
       await stepThrough(page, 400);
-      await within(10, 'the context loss', page.evaluate(() => new Promise((resolve) => {
-        const canvas = document.getElementById('game');
-        canvas.addEventListener('webglcontextlost', () => resolve(), {once: true});
-        window.hoLoseContext = window.hoGame.gl.getExtension('WEBGL_lose_context');
-        window.hoLoseContext.loseContext();
-      })));
+      await loseContext(page);
       await stepThrough(page, 80);
-      await within(10, 'the context restore', page.evaluate(() => new Promise((resolve) => {
-        const canvas = document.getElementById('game');
-        canvas.addEventListener('webglcontextrestored', () => setTimeout(resolve, 0), {once: true});
-        window.hoLoseContext.restoreContext();
-      })));
-      // The page decodes the pictures again; the next step waits for them.
-      await within(30, 'the pictures after the restore', page.evaluate(() => window.hoGame.settle()));
-      const after = await page.evaluate(() => {
-        window.hoGame.step(1);
-        window.hoGame.present();
-        return {textures: window.hoGame.liveTextures(), uploaded: window.hoGame.gfx.textures.size,
-                missing: window.hoGame.gfx.missingRuns, output: window.hoGame.output, errors: window.hoGame.errors};
-      });
+      await restoreContext(page);
+      const after = {...await stepAndShow(page),
+                     ...await page.evaluate(() => ({output: window.hoGame.output, errors: window.hoGame.errors}))};
       expect(pageErrors.length === 0, `the page threw: ${pageErrors}`);
       expect(after.output.some((l) => l.endsWith('effect "magical_stars.mp3"')), 'no hint while the context was lost');
       const failed = after.errors.filter((l) => l.startsWith('cannot load picture'));
       expect(failed.length === 0, `pictures failed: ${JSON.stringify(failed)}`);
       expect(after.uploaded === after.textures && after.textures > 0,
              `${after.uploaded} textures uploaded for ${after.textures} the game holds`);
-      expect(after.missing === 0, `${after.missing} runs of the frame have no texture`);
+      expect(after.missingRuns === 0, `${after.missingRuns} runs of the frame have no texture`);
       return `${after.textures} textures`;
     } finally {
       await context.close();

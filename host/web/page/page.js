@@ -33,7 +33,7 @@
   const page = window.hoGame = {output: [], errors: [], captures: {}, ready: null, firstFrameMs: null,
                                 frameMs: [], module: null, gl: null, gfx: null, audio: null, problem: null,
                                 version: document.documentElement.dataset.version || '', arrivals: [],
-                                menuReadyMs: null};
+                                menuReadyMs: null, turnSteps: []};
 
   function problem(text) {
     loading.hidden = true;
@@ -411,11 +411,14 @@
       // many steps were asked for.
       const turn = () => {
         const began = performance.now();
-        for (let done = 0; done < fastSteps && performance.now() - began < 50;) {
+        let done = 0;
+        while (done < fastSteps && performance.now() - began < 50) {
           const ran = module._ho_fast_forward(Math.min(60, fastSteps - done));
           if (ran === 0) break;  // the game has ended, or waits for a picture
           done += ran;
         }
+        page.turnSteps.push(done);  // the steps of each turn, for the tests
+        if (page.turnSteps.length > 2000) page.turnSteps.shift();
         shown();
         if (page.finished()) return;
         setTimeout(turn, module._ho_waiting() ? 5 : 0);
