@@ -81,21 +81,26 @@ test-web: web
 	cd $(WEB_BUILD) && ctest --output-on-failure -j 2
 
 # Fuzzing with libFuzzer (clang), FUZZ_RUNS executions each: the particle-description reader (seeded with the
-# generated descriptions; inputs up to 20 KB, past its 16 KB limit), the script reader (seeded with the tests'
-# scripts) and the picture-header check with libpng's decoder behind it (seeded with the small generated pictures).
+# generated descriptions; inputs up to 20 KB, past its 16 KB limit), the same reader on binary lists whose
+# containers share objects (built from the fuzzer's bytes; a run over a second fails), the script reader (seeded
+# with the tests' scripts) and the picture-header check with libpng's decoder behind it (seeded with the small
+# generated pictures).
 FUZZ_RUNS  ?= 10000000
-FUZZ_TARGETS = particle_description_fuzz script_fuzz picture_header_fuzz
+FUZZ_TARGETS = particle_description_fuzz shared_plist_fuzz script_fuzz picture_header_fuzz
 fuzz: build
 	@bash scripts/install-deps.sh packages-fuzz.txt
 	cmake -S . -B $(FUZZ_BUILD) -DHO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
-	mkdir -p $(FUZZ_BUILD)/corpus/particles $(FUZZ_BUILD)/corpus/scripts $(FUZZ_BUILD)/corpus/pictures
+	mkdir -p $(FUZZ_BUILD)/corpus/particles $(FUZZ_BUILD)/corpus/shared $(FUZZ_BUILD)/corpus/scripts \
+	  $(FUZZ_BUILD)/corpus/pictures
 	cp $(BUILD)/assets/*.plist fuzz/seeds/* $(FUZZ_BUILD)/corpus/particles/
 	cp tests/reliability/sessions/*.script tests/host/golden/*.script $(FUZZ_BUILD)/corpus/scripts/
 	find $(BUILD)/assets -name '*.png' -size -8k -exec cp {} $(FUZZ_BUILD)/corpus/pictures/ \;
 	$(FUZZ_BUILD)/bin/particle_description_fuzz -runs=$(FUZZ_RUNS) -max_len=20000 -print_final_stats=1 \
 	  $(FUZZ_BUILD)/corpus/particles
+	$(FUZZ_BUILD)/bin/shared_plist_fuzz -runs=$(FUZZ_RUNS) -max_len=4096 -timeout=1 -print_final_stats=1 \
+	  $(FUZZ_BUILD)/corpus/shared
 	$(FUZZ_BUILD)/bin/script_fuzz -runs=$(FUZZ_RUNS) -max_len=8192 -print_final_stats=1 $(FUZZ_BUILD)/corpus/scripts
 	$(FUZZ_BUILD)/bin/picture_header_fuzz -runs=$(FUZZ_RUNS) -max_len=16384 -print_final_stats=1 \
 	  $(FUZZ_BUILD)/corpus/pictures

@@ -50,7 +50,14 @@ bool readRegularFile(const std::filesystem::path& path, std::uintmax_t maxBytes,
   // Non-blocking, so that a pipe under the file's name cannot hold the game before the check below refuses it.
   Descriptor file{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
   if (file.fd < 0) {
-    error = "cannot open " + path.string() + ": " + std::strerror(errno);
+    const int openErrno = errno;
+    // A socket cannot be opened at all ("No such device or address"): say what is there instead.
+    struct stat info {};
+    if (::stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+      error = kindProblem(info, maxBytes);
+      return false;
+    }
+    error = "cannot open " + path.string() + ": " + std::strerror(openErrno);
     return false;
   }
   struct stat info {};

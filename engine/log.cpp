@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/engine.h"
+#include "engine/shown_text.h"
 
 namespace engine {
 
@@ -16,10 +17,12 @@ void Log::print(const char* format, ...) {
   line(buffer);
 }
 
+// A line may quote a file name or a decoder's message: whatever bytes they hold, it stays one printable line.
 void Log::line(const std::string& text) {
-  if (engine_.trace().enabled()) engine_.trace().event("log \"" + text + "\"");
-  if (keep_) lines_.push_back(text);
-  if (sink_) sink_(text);
+  const std::string shown = shownText(text);
+  if (engine_.trace().enabled()) engine_.trace().event("log \"" + shown + "\"");
+  if (keep_) lines_.push_back(shown);
+  if (sink_) sink_(shown);
 }
 
 }  // namespace engine

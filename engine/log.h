@@ -1,6 +1,8 @@
 #pragma once
 // The debug log: printf-style lines. Every line goes to the trace and to a sink that a program or a test sets
-// (the desktop program writes to standard error; tests read the lines back).
+// (the desktop program writes to standard error; tests read the lines back). Control characters and bytes beyond
+// ASCII in a line are escaped (engine/shown_text.h), so that a file name can neither break the line nor talk to
+// the terminal.
 
 #include <functional>
 #include <string>

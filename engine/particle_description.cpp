@@ -7,6 +7,8 @@
 #include <limits>
 #include <memory>
 
+#include "engine/binary_plist_check.h"
+
 namespace engine {
 
 namespace {
@@ -112,6 +114,8 @@ std::optional<ParticleDescription> parseParticleDescription(std::span<const std:
   if (bytes.empty()) return fail("the file is empty");
   if (bytes.size() > kLargestParticleDescription)
     return fail("the file is larger than " + std::to_string(kLargestParticleDescription / 1024) + " KB");
+  // The reader would build the whole tree a binary list stands for before this code sees any of it.
+  if (std::string why = binaryPlistProblem(bytes); !why.empty()) return fail(why);
   plist_t raw = nullptr;
   plist_from_memory(reinterpret_cast<const char*>(bytes.data()), static_cast<uint32_t>(bytes.size()), &raw);
   PlistPtr root(raw);

@@ -69,7 +69,8 @@ inline constexpr double kLargestParticleArea = 20e6;
 
 // Parses a description from the bytes of a property list (XML or binary).
 // Returns nothing, and sets `error` to one short reason, when the bytes are not a valid description, are
-// larger than kLargestParticleDescription, or describe an effect that costs more than kLargestParticleArea.
+// larger than kLargestParticleDescription, are a binary list that stands for a larger tree than such a file
+// could hold (binary_plist_check.h), or describe an effect that costs more than kLargestParticleArea.
 std::optional<ParticleDescription> parseParticleDescription(std::span<const std::uint8_t> bytes,
                                                             std::string* error = nullptr);
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "engine/file_access.h"
 
@@ -31,6 +32,16 @@ std::optional<PictureSize> readPngSize(const std::string& path) {
   constexpr auto kLargest = static_cast<std::uint32_t>(kLargestPictureSide);
   if (width == 0 || height == 0 || width > kLargest || height > kLargest) return std::nullopt;
   return PictureSize{static_cast<int>(width), static_cast<int>(height)};
+}
+
+// A worker that cannot have the memory a picture needs fails that picture; an exception must not end the thread.
+std::optional<Image> PictureLoader::decodeOne(const std::string& path, std::string& error) const {
+  try {
+    return decode_(path, error);
+  } catch (const std::bad_alloc&) {
+    error = "there is not enough memory for it";
+    return std::nullopt;
+  }
 }
 
 PictureLoader::PictureLoader(Decode decode, int threads) : decode_(std::move(decode)) {
@@ -65,7 +76,7 @@ std::optional<Image> PictureLoader::take(const Ticket& ticket, std::string& erro
     ticket->started = true;
     std::erase(queue_, ticket);
     lock.unlock();
-    ticket->image = decode_(ticket->path, ticket->error);
+    ticket->image = decodeOne(ticket->path, ticket->error);
     lock.lock();
     ticket->done = true;
   }
@@ -100,7 +111,7 @@ void PictureLoader::work() {
     job->started = true;
     lock.unlock();
     std::string error;
-    std::optional<Image> image = decode_(job->path, error);
+    std::optional<Image> image = decodeOne(job->path, error);
     lock.lock();
     if (!job->cancelled) {
       job->image = std::move(image);

@@ -3,7 +3,8 @@
 // pictures on the frame of the press. The game thread asks for a file and later takes its pixels, waiting only
 // if the decode has not finished by then; which worker decoded what, and when, is never visible to the game.
 //
-// The decode function is called on the workers: it must be safe to call from several threads at once.
+// The decode function is called on the workers: it must be safe to call from several threads at once. A decode
+// that cannot have its memory (std::bad_alloc) fails its picture, with that reason.
 //
 // Where pictures come from outside instead (the browser build's page downloads and decodes them: PictureFeed), a
 // derived loader without workers answers the same calls; it cannot wait, so its host holds the game's frames
@@ -68,6 +69,7 @@ class PictureLoader {
 
  private:
   void work();
+  std::optional<Image> decodeOne(const std::string& path, std::string& error) const;
 
   Decode decode_;
   std::mutex mutex_;

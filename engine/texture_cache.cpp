@@ -1,6 +1,7 @@
 #include "engine/texture_cache.h"
 
 #include <algorithm>
+#include <new>
 
 #include "engine/engine.h"
 #include "engine/glyph_atlas.h"
@@ -27,6 +28,12 @@ Texture named(std::string source, int width, int height, TextureId id) {
 }
 
 std::size_t pixelBytes(const Texture& texture) { return std::size_t(texture.width) * texture.height * 4; }
+
+// "256 MB", "3 MB", "256 KB": rounded, for a message.
+std::string roughly(std::size_t bytes) {
+  return bytes >= (std::size_t{1} << 20) ? std::to_string((bytes + (1u << 19)) >> 20) + " MB"
+                                         : std::to_string((bytes + (1u << 9)) >> 10) + " KB";
+}
 }  // namespace
 
 TextureCache::TextureCache(Engine& engine) : engine_(engine) {}
@@ -72,38 +79,74 @@ bool TextureCache::placeInPage(Picture& picture, Texture& texture, const Image& 
   return true;
 }
 
-bool TextureCache::decodeNow(Picture& picture, std::string& error) {
+// A picture a screen shows now (`forUse`) may have the room of pictures kept for reuse; one decoded ahead may not.
+bool TextureCache::takePixels(Picture& picture, int width, int height, bool forUse, std::string& error) {
+  const std::size_t bytes = std::size_t(width) * height * 4;
+  picture.pixels = budget_.take(bytes);
+  if (!picture.pixels && forUse) {
+    dropKept();
+    picture.pixels = budget_.take(bytes);
+  }
+  if (picture.pixels) return true;
+  error = "its " + std::to_string(width) + " x " + std::to_string(height) + " pixels (" + roughly(bytes) +
+          ") would take the pictures held past " + roughly(budget_.ceilingFor(bytes)) +
+          (budget_.ceilingFor(bytes) < budget_.limit() ? ", the most for pictures over " + roughly(kLargePictureBytes)
+                                                       : std::string()) +
+          " (" + roughly(budget_.used()) + " now)";
+  return false;
+}
+
+void TextureCache::dropKept() {
+  pictures_.remove_if([this](const Picture& p) {
+    if (p.kept() && p.waitsForDecode()) loader_->cancel(p.ticket);
+    return p.kept();
+  });
+}
+
+// A failed allocation fails the picture, like a damaged file: the game goes on without it.
+bool TextureCache::decodeNow(Picture& picture, bool forUse, std::string& error) {
   const auto path = engine_.assetPath(picture.name);
   if (!path) {
     error = "not an asset name";
     return false;
   }
-  std::optional<Image> image = engine_.backend().platform.decodeImage(path->string(), error);
-  if (!image) return false;
-  DrawingBackend& drawing = engine_.backend().drawing;
-  if (Texture packed = named(picture.name, image->width, image->height, 0); placeInPage(picture, packed, *image)) {
-    picture.texture = makeShared(drawing, std::move(packed));
-  } else {
-    const TextureId id = drawing.createTexture(*image);
-    if (!id) {
-      error = "the picture could not be made into a texture";
+  try {
+    // Counted from the header before anything is decoded; a file without a readable header is counted once decoded.
+    if (const auto size = engine_.backend().platform.pictureSize(path->string());
+        size && !takePixels(picture, size->width, size->height, forUse, error))
       return false;
+    std::optional<Image> image = engine_.backend().platform.decodeImage(path->string(), error);
+    if (!image) return false;
+    if (!picture.pixels && !takePixels(picture, image->width, image->height, forUse, error)) return false;
+    DrawingBackend& drawing = engine_.backend().drawing;
+    if (Texture packed = named(picture.name, image->width, image->height, 0); placeInPage(picture, packed, *image)) {
+      picture.texture = makeShared(drawing, std::move(packed));
+    } else {
+      const TextureId id = drawing.createTexture(*image);
+      if (!id) {
+        error = "the picture could not be made into a texture";
+        return false;
+      }
+      picture.texture = makeShared(drawing, named(picture.name, image->width, image->height, id));
     }
-    picture.texture = makeShared(drawing, named(picture.name, image->width, image->height, id));
+  } catch (const std::bad_alloc&) {
+    error = "there is not enough memory for it";
+    return false;
   }
   picture.state = State::Uploaded;
   return true;
 }
 
-// Only the size is read now; the pixels follow on a worker. Files that are not PNG are decoded at once.
-bool TextureCache::request(Picture& picture, std::string& error) {
+// Only the size is read now, and counted; the pixels follow on a worker. Files that are not PNG are decoded at once.
+bool TextureCache::request(Picture& picture, bool forUse, std::string& error) {
   const auto path = engine_.assetPath(picture.name);
   if (!path) {
     error = "not an asset name";
     return false;
   }
   const std::optional<PictureSize> size = engine_.backend().platform.pictureSize(path->string());
-  if (!size) return decodeNow(picture, error);
+  if (!size) return decodeNow(picture, forUse, error);
+  if (!takePixels(picture, size->width, size->height, forUse, error)) return false;
   picture.texture = makeShared(engine_.backend().drawing, named(picture.name, size->width, size->height, 0));
   placeInPage(picture, *picture.texture, Image{});  // its place only: the pixels go there once decoded
   picture.ticket = loader_->request(path->string());
@@ -113,6 +156,7 @@ bool TextureCache::request(Picture& picture, std::string& error) {
 
 void TextureCache::setLoading(TextureLoading loading, std::unique_ptr<PictureLoader> source) {
   loading_ = loading;
+  budget_.setLimit(loading.pictureBytes);
   loader_ = std::move(source);
 }
 
@@ -125,6 +169,7 @@ bool TextureCache::waitingForPictures() const {
 
 void TextureCache::setLoading(TextureLoading loading) {
   loading_ = loading;
+  budget_.setLimit(loading.pictureBytes);
   loader_.reset();
   if (loading_.decodeThreads > 0) {
     PlatformBackend& platform = engine_.backend().platform;
@@ -151,9 +196,10 @@ TextureHandle TextureCache::load(const std::string& fileName) {
   }
   Picture& picture = *known;
   std::string error;
-  if (!(loader_ ? request(picture, error) : decodeNow(picture, error))) {
+  if (!(loader_ ? request(picture, true, error) : decodeNow(picture, true, error))) {
     picture.state = State::Failed;
     picture.place.reset();
+    picture.pixels.reset();
     engine_.log().print("cannot load picture \"%s\": %s", fileName.c_str(), error.c_str());
     return nullptr;
   }
@@ -185,7 +231,7 @@ void TextureCache::preload(const std::vector<std::string>& fileNames) {
     if (known && known->state != State::HeaderRead) continue;  // in use, kept, or reported already
     if (!known) known = &pictures_.emplace_back(name);
     std::string error;
-    if (!request(*known, error)) {
+    if (!request(*known, false, error)) {
       pictures_.remove_if([&](const Picture& p) { return &p == known; });  // reported when a screen loads it
       continue;
     }
@@ -275,10 +321,16 @@ void TextureCache::finishUpload(Picture& picture) {
     }
     texture.page.reset();  // it draws nothing, as an unpacked picture would
   }
-  texture.id = image ? engine_.backend().drawing.createTexture(*image) : 0;
+  try {
+    texture.id = image ? engine_.backend().drawing.createTexture(*image) : 0;
+    if (!texture.id && image) error = "the picture could not be made into a texture";
+  } catch (const std::bad_alloc&) {
+    texture.id = 0;
+    error = "there is not enough memory for it";
+  }
   if (!texture.id) {
-    if (image) error = "the picture could not be made into a texture";
     engine_.log().print("cannot load picture \"%s\": %s", texture.source.c_str(), error.c_str());
+    picture.pixels.reset();  // it draws nothing, and holds no pixels
   }
   picture.state = texture.id ? State::Uploaded : State::Failed;
 }
@@ -326,9 +378,15 @@ void TextureCache::reloadAllTextures() {
       }
     }
     std::string error;
-    std::optional<Image> image;
-    if (const auto path = engine_.assetPath(picture.name)) image = backend.platform.decodeImage(path->string(), error);
-    const TextureId fresh = image ? backend.drawing.createTexture(*image) : 0;
+    TextureId fresh = 0;
+    try {
+      std::optional<Image> image;
+      if (const auto path = engine_.assetPath(picture.name))
+        image = backend.platform.decodeImage(path->string(), error);
+      fresh = image ? backend.drawing.createTexture(*image) : 0;
+    } catch (const std::bad_alloc&) {
+      error = "there is not enough memory for it";
+    }
     if (!fresh) engine_.log().print("cannot reload picture \"%s\": %s", picture.name.c_str(), error.c_str());
     if (picture.texture->id) backend.drawing.destroyTexture(picture.texture->id);
     picture.texture->id = fresh;

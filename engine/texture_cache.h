@@ -2,7 +2,9 @@
 // Loads pictures by file name once and keeps them; makes the textures of text labels and the glyph atlases
 // they are set from; re-creates every texture when the drawing device was lost.
 //
-// A picture that is missing or unreadable is reported once on the log, by name, and gives an empty handle.
+// A picture that is missing or unreadable is reported once on the log, by name, and gives an empty handle; so is
+// one whose pixels would take the pictures held past their budget (picture_budget.h; pictures kept for reuse are
+// let go first to make room for one a screen shows), and one whose memory could not be had.
 //
 // By default a picture is decoded and uploaded when it is loaded. With decode threads (setLoading), loading a
 // PNG reads only its header, for the size, and the pixels are decoded on the workers (picture_loader.h). The
@@ -40,6 +42,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/picture_budget.h"
 #include "engine/picture_loader.h"
 #include "engine/picture_pages.h"
 #include "engine/texture.h"
@@ -53,6 +56,7 @@ class Node;
 struct TextureLoading {
   int decodeThreads = 0;      // 0: decode and upload at load, on the game thread
   std::size_t keptBytes = 0;  // pictures released by every scene kept up to this many bytes of pixels
+  std::size_t pictureBytes = kPictureBudgetBytes;  // the pixels of every picture held at once, at the most
 };
 
 class TextureCache {
@@ -105,6 +109,8 @@ class TextureCache {
   std::size_t bytesHeld() const;
   // Bytes of pixels of the pictures kept after their scenes released them (at most TextureLoading::keptBytes).
   std::size_t bytesKept() const;
+  // Bytes of pixels counted against the pictures' budget: those of every picture loaded, kept or decoding.
+  std::size_t pictureBytesTaken() const { return budget_.used(); }
 
  private:
   // Where a picture is on its way from file to texture.
@@ -124,6 +130,7 @@ class TextureCache {
     PictureLoader::Ticket ticket;      // while Decoding or Decoded
     std::optional<PagePlace> place;    // its planned place in a page, until it is loaded
     std::uint64_t keptSince = 0;       // 0 while in use; else when it was released, to drop the oldest first
+    std::optional<PictureBudget::Share> pixels;  // its pixels' part of the budget, from its decode on
     bool waitsForDecode() const { return state == State::Decoding || state == State::Decoded; }
     bool inUse() const { return texture && keptSince == 0; }
     bool kept() const { return keptSince != 0; }
@@ -137,8 +144,10 @@ class TextureCache {
   Picture* find(const std::string& name);
   const Picture* find(const std::string& name) const;
   Picture* find(const Texture& texture);
-  bool decodeNow(Picture& picture, std::string& error);
-  bool request(Picture& picture, std::string& error);
+  bool takePixels(Picture& picture, int width, int height, bool forUse, std::string& error);
+  void dropKept();
+  bool decodeNow(Picture& picture, bool forUse, std::string& error);
+  bool request(Picture& picture, bool forUse, std::string& error);
   bool placeInPage(Picture& picture, Texture& texture, const Image& image);
   void finishUpload(Picture& picture);
   void finishPage(const PicturePage& page);
@@ -153,6 +162,7 @@ class TextureCache {
   std::vector<std::unique_ptr<GlyphAtlas>> atlases_;  // a handful: one per font and size in use
   TextureLoading loading_;
   std::unique_ptr<PictureLoader> loader_;
+  PictureBudget budget_;
   std::uint64_t releases_ = 0;            // counts the pictures kept, for their keptSince
   std::vector<const Texture*> drawnNow_;  // the pictures the frame being prepared draws, kept for its capacity
 };

@@ -10,7 +10,9 @@
 namespace engine {
 
 // True for an http:// or https:// address with a host, made only of the characters an address holds
-// unescaped, '$' and '`' excepted: no spaces, control characters, quotes, pipes or anything beyond ASCII.
+// unescaped, '$' and '`' excepted: no spaces, control characters, quotes, pipes or anything beyond ASCII. The
+// host is a name of letters, digits, '-', '.', '_' and '~' or an IPv6 address in brackets, its port (if any) at
+// most 65535, and each '%' starts an escape of two hex digits: a browser refuses to open anything else.
 bool isWebUrl(const std::string& url);
 
 // The addresses the program configured for link texts.

@@ -4,6 +4,7 @@
 
 #include <csetjmp>
 #include <cstring>
+#include <new>
 
 namespace engine {
 
@@ -49,8 +50,15 @@ bool readRgba(png_structp png, png_infop info, Image& image, std::vector<png_byt
   image.width = static_cast<int>(png_get_image_width(png, info));
   image.height = static_cast<int>(png_get_image_height(png, info));
   if (png_get_rowbytes(png, info) != static_cast<std::size_t>(image.width) * 4) png_error(png, "unexpected row size");
-  image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
-  rows.resize(static_cast<std::size_t>(image.height));
+  // Memory that cannot be had fails this picture only; the error jump is taken once the handler is left.
+  bool allocated = true;
+  try {
+    image.rgba.resize(static_cast<std::size_t>(image.width) * image.height * 4);
+    rows.resize(static_cast<std::size_t>(image.height));
+  } catch (const std::bad_alloc&) {
+    allocated = false;
+  }
+  if (!allocated) png_error(png, "there is not enough memory for its pixels");
   for (int y = 0; y < image.height; ++y)
     rows[static_cast<std::size_t>(y)] = image.rgba.data() + std::size_t{4} * image.width * y;
   png_read_image(png, rows.data());

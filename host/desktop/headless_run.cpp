@@ -12,15 +12,16 @@
 namespace host {
 
 int runHeadless(const Options& options, const std::filesystem::path& assets, std::vector<ScriptCommand> script) {
+  LineOutput out(stdout, "the standard output (trace and dumps)");  // the engine's trace sink holds it
   engine::HeadlessBackend backend;
   engine::Engine engine(backend.roles(), engine::EngineConfig{.assetRoot = assets});
   engine.log().setSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
   engine.textureCache().setLoading(textureLoading(false));
-  if (options.trace) printTrace(engine, stdout);
+  if (options.trace) printTrace(engine, out);
 
   GameSession session(engine, options.width, options.height);
   ScriptPlayer player(session, std::move(script),
-                      {.dump = [&engine] { std::puts(dumpScene(engine).dump().c_str()); },
+                      {.dump = [&engine, &out] { out.line(dumpScene(engine).dump()); },
                        .screenshot = {},
                        .noScreenshots = "a --headless run draws nothing; screenshots need a window"});
   session.start();
@@ -30,7 +31,7 @@ int runHeadless(const Options& options, const std::filesystem::path& assets, std
     session.step();
     if (options.quitAfterSeconds > 0 && engine.director().time() >= options.quitAfterSeconds) break;
   }
-  return finishOutput(stdout, "the standard output (trace and dumps)");
+  return out.finish();
 }
 
 }  // namespace host

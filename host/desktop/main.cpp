@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "engine/file_access.h"
 #include "engine/heap_settings.h"
+#include "engine/shown_text.h"
 #include "host/desktop/asset_location.h"
 #include "host/desktop/headless_run.h"
 #include "host/desktop/options.h"
@@ -21,17 +23,17 @@
 
 namespace {
 
+// A name from the command line as a message shows it: control characters escaped, as script words are.
+std::string shown(const std::string& name) { return engine::shownText(name); }
+
 int usageError(const std::string& why) {
   std::fprintf(stderr, "hidden-objects: %s\nTry 'hidden-objects --help'.\n", why.c_str());
   return 2;
 }
 
-// A script far longer than any session would record (an hour of constant input is a few megabytes).
-constexpr std::uintmax_t kLongestScript = 64u << 20;
-
 // A script from a file, a pipe (`--script <(...)`) or standard input; never a folder or an endless device.
 bool readScript(const std::string& file, std::string& text, std::string& error) {
-  if (file == "-") return engine::readDescriptor(STDIN_FILENO, kLongestScript, text, error);
+  if (file == "-") return engine::readDescriptor(STDIN_FILENO, host::kLongestScript, text, error);
   const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
     error = std::strerror(errno);
@@ -39,15 +41,29 @@ bool readScript(const std::string& file, std::string& text, std::string& error) 
   }
   struct stat info {};
   const bool folder = ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
-  const bool read = !folder && engine::readDescriptor(fd, kLongestScript, text, error);
+  const bool read = !folder && engine::readDescriptor(fd, host::kLongestScript, text, error);
   ::close(fd);
   if (folder) error = "is a folder, not a file";
   return read;
 }
 
+// Whether the recording would write over the script being played: the same file by any name, or the file that
+// standard input reads.
+bool recordsOverScript(const host::Options& options) {
+  if (options.recordFile.empty() || options.scriptFile.empty()) return false;
+  struct stat script {};
+  struct stat recording {};
+  if (::stat(options.recordFile.c_str(), &recording) != 0) return false;
+  const bool opened = options.scriptFile == "-" ? ::fstat(STDIN_FILENO, &script) == 0
+                                                : ::stat(options.scriptFile.c_str(), &script) == 0;
+  return opened && script.st_dev == recording.st_dev && script.st_ino == recording.st_ino;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A closed pipe (`--trace | head`) is a write that fails like any other: reported with its reason, status 1.
+  std::signal(SIGPIPE, SIG_IGN);
   engine::keepFreedPictureMemory();
   const std::vector<std::string> args(argv + 1, argv + argc);
   const host::ParsedOptions parsed = host::parseOptions(args);
@@ -58,22 +74,26 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  const std::string scriptName = options.scriptFile == "-" ? "standard input" : shown(options.scriptFile);
+  if (recordsOverScript(options)) {
+    std::fprintf(stderr, "hidden-objects: --record would overwrite the script \"%s\" it plays\n", scriptName.c_str());
+    return 2;
+  }
   std::vector<host::ScriptCommand> script;
   if (!options.scriptFile.empty()) {
     std::string text, error;
     if (!readScript(options.scriptFile, text, error)) {
-      std::fprintf(stderr, "hidden-objects: cannot read the script \"%s\": %s\n",
-                   options.scriptFile == "-" ? "standard input" : options.scriptFile.c_str(), error.c_str());
+      std::fprintf(stderr, "hidden-objects: cannot read the script \"%s\": %s\n", scriptName.c_str(), error.c_str());
       return 2;
     }
     host::ParsedScript commands = host::parseScript(text);
     if (!commands.commands) {
-      std::fprintf(stderr, "hidden-objects: %s: %s\n", options.scriptFile.c_str(), commands.error.c_str());
+      std::fprintf(stderr, "hidden-objects: %s: %s\n", shown(options.scriptFile).c_str(), commands.error.c_str());
       return 2;
     }
     script = std::move(*commands.commands);
     if (const std::string outside = host::pointOutsideFrame(script, options.width, options.height); !outside.empty()) {
-      std::fprintf(stderr, "hidden-objects: %s: %s\n", options.scriptFile.c_str(), outside.c_str());
+      std::fprintf(stderr, "hidden-objects: %s: %s\n", shown(options.scriptFile).c_str(), outside.c_str());
       return 2;
     }
   }
@@ -84,7 +104,7 @@ int main(int argc, char** argv) {
       options.assets.empty() ? host::defaultAssetFolder(host::programFolder()) : options.assets;
   std::error_code failed;
   if (!std::filesystem::is_directory(assets, failed)) {
-    std::fprintf(stderr, "hidden-objects: the asset folder \"%s\" %s\n", assets.c_str(),
+    std::fprintf(stderr, "hidden-objects: the asset folder \"%s\" %s\n", shown(assets.string()).c_str(),
                  std::filesystem::exists(assets, failed) ? "is not a folder" : "does not exist");
     return 2;
   }

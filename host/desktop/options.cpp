@@ -133,12 +133,15 @@ Options:
 Automation:
   --headless             no window and no sound device; the game steps 1/60 s at a time as fast
                          as it can, and the program ends with the script (or --quit-after)
-  --script FILE          play the commands of FILE (- for standard input), one a line, then end;
-                         a wrong line is reported with its number before anything runs (status 2)
+  --script FILE          play the commands of FILE (- for standard input), one a line, then end
+                         one step after its last input; a wrong line is reported with its number
+                         before anything runs (status 2)
   --trace                print every event on standard output: "T KIND DETAILS", T the game
-                         time in seconds with three decimals, e.g. 1.250 effect "Button Tap.wav"
+                         time in seconds with three decimals, e.g. 1.250 effect "Button Tap.wav";
+                         each line is written out as it happens
   --record FILE          write the inputs of a session in a window as a script, so that
                          --headless --script FILE --trace replays it to the same trace
+                         (each input as it happens; the file is locked while it is written)
 
 Script commands:
   One a line; coordinates are window points, origin bottom-left, inside the --size frame;
@@ -173,9 +176,11 @@ Keys:
 Exit status:
   0  the game or the player ended it, and everything asked for was written
   1  a file or the output could not be written in full (--record, --screenshot, a script's
-     screenshot, --trace or dumps into a full disk or a closed pipe); the reason is printed
+     screenshot, --trace or dumps into a full disk or a closed pipe, or a --record file that
+     another program is recording into); the reason is printed
   2  a wrong command line, a script that cannot be read or has a wrong line, an asset folder
-     that is missing or not a folder (the one of --assets or the default one), or no display
+     that is missing or not a folder (the one of --assets or the default one), a --record file
+     that is the --script being played, or no display
 )";
 }
 

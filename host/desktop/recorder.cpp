@@ -1,5 +1,10 @@
 #include "host/desktop/recorder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cstring>
 
@@ -24,10 +29,31 @@ std::string waitLine(std::uint64_t frames) {
   return lines;
 }
 
-Recorder::Recorder(const std::string& file, const GameSession& session)
-    : out_(std::fopen(file.c_str(), "w")), session_(session) {
+Recorder::Recorder(const std::string& file, const GameSession& session) : session_(session) {
+  // Not truncated yet: a recording that another program is writing must be left to it.
+  const int fd = ::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);  // as fopen's "w" makes it
+  if (fd < 0) {
+    error_ = std::strerror(errno);
+    return;
+  }
+  struct stat info {};
+  const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+  // A regular file is held with an exclusive lock for as long as the session records (pipes and devices have
+  // no contents to mix up). The lock goes with the descriptor, whatever way the program ends.
+  if (regular && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    error_ = errno == EWOULDBLOCK ? "another program is recording into it" : std::strerror(errno);
+    ::close(fd);
+    return;
+  }
+  if (regular && ::ftruncate(fd, 0) != 0) {
+    error_ = std::strerror(errno);
+    ::close(fd);
+    return;
+  }
+  out_.reset(::fdopen(fd, "w"));
   if (!out_) {
     error_ = std::strerror(errno);
+    ::close(fd);
     return;
   }
   write("# recorded by hidden-objects --record; replay with --headless --script FILE\n");

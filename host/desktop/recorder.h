@@ -14,7 +14,8 @@ namespace host {
 
 class Recorder final : public InputObserver {
  public:
-  // Opens `file` for writing; check isOpen() (error() says why not). The session must outlive the recorder.
+  // Opens `file` for writing; check isOpen() (error() says why not: "another program is recording into it"
+  // when another recorder holds the file). The session must outlive the recorder.
   Recorder(const std::string& file, const GameSession& session);
   ~Recorder() override;
   Recorder(const Recorder&) = delete;

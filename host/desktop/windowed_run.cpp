@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/backend/sdl/sdl_backend.h"
+#include "engine/shown_text.h"
 #include "host/desktop/recorder.h"
 #include "host/desktop/texture_loading.h"
 #include "host/desktop/window_events.h"
@@ -18,6 +19,7 @@
 namespace host {
 
 int runWindowed(const Options& options, const std::filesystem::path& assets, std::vector<ScriptCommand> script) {
+  LineOutput out(stdout, "the standard output (trace and dumps)");  // the engine's trace sink holds it
   std::string error;
   auto backend = engine::SdlBackend::create(
       {.width = options.width,
@@ -33,15 +35,16 @@ int runWindowed(const Options& options, const std::filesystem::path& assets, std
   engine::Engine engine(backend->roles(), engine::EngineConfig{.assetRoot = assets});
   engine.log().setSink([](const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); });
   engine.textureCache().setLoading(textureLoading(true));
-  if (options.trace) printTrace(engine, stdout);
+  if (options.trace) printTrace(engine, out);
 
   GameSession session(engine, options.width, options.height);
   session.setSurfaceLoss([&backend] { backend->dropLostTextures(); });
   std::unique_ptr<Recorder> recorder;
+  const std::string recordName = engine::shownText(options.recordFile);
   if (!options.recordFile.empty()) {
     recorder = std::make_unique<Recorder>(options.recordFile, session);
     if (!recorder->isOpen()) {
-      std::fprintf(stderr, "hidden-objects: cannot write the recording \"%s\": %s\n", options.recordFile.c_str(),
+      std::fprintf(stderr, "hidden-objects: cannot write the recording \"%s\": %s\n", recordName.c_str(),
                    recorder->error().c_str());
       return 1;
     }
@@ -49,7 +52,7 @@ int runWindowed(const Options& options, const std::filesystem::path& assets, std
   }
   const bool scripted = !options.scriptFile.empty();
   ScriptPlayer player(session, std::move(script),
-                      {.dump = [&engine] { std::puts(dumpScene(engine).dump().c_str()); },
+                      {.dump = [&engine, &out] { out.line(dumpScene(engine).dump()); },
                        .screenshot = [&backend](const std::string& file,
                                                 std::string& why) { return backend->saveScreenshot(file, why); },
                        .noScreenshots = {}});
@@ -81,14 +84,14 @@ int runWindowed(const Options& options, const std::filesystem::path& assets, std
   // Every output is finished, and each failure said, before the status is chosen.
   int status = player.failedWrites() ? 1 : 0;
   if (recorder && !recorder->close()) {
-    std::fprintf(stderr, "hidden-objects: cannot write the recording \"%s\": %s\n", options.recordFile.c_str(),
+    std::fprintf(stderr, "hidden-objects: cannot write the recording \"%s\": %s\n", recordName.c_str(),
                  recorder->error().c_str());
     status = 1;
   }
-  if (finishOutput(stdout, "the standard output (trace and dumps)") != 0) status = 1;
+  if (out.finish() != 0) status = 1;
   if (!options.screenshotAtExit.empty() && !backend->saveScreenshot(options.screenshotAtExit, error)) {
-    std::fprintf(stderr, "hidden-objects: cannot write the screenshot \"%s\": %s\n", options.screenshotAtExit.c_str(),
-                 error.c_str());
+    std::fprintf(stderr, "hidden-objects: cannot write the screenshot \"%s\": %s\n",
+                 engine::shownText(options.screenshotAtExit).c_str(), error.c_str());
     status = 1;
   }
   return status;

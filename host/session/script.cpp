@@ -2,12 +2,12 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <sstream>
 #include <unordered_map>
 
 #include "engine/frame_time.h"
+#include "engine/shown_text.h"
 #include "host/session/number_text.h"
 
 namespace host {
@@ -126,27 +126,7 @@ std::optional<ScriptCommand> parseLine(const std::string& text, int line, std::s
 
 }  // namespace
 
-std::string shownWord(const std::string& word) {
-  constexpr std::size_t kLongest = 40;
-  std::string shown;
-  std::size_t characters = 0;
-  for (std::size_t i = 0; i < word.size(); ++i) {
-    if (characters == kLongest) return shown + "...";
-    const auto byte = static_cast<unsigned char>(word[i]);
-    if (word.compare(i, 3, "\xEF\xBB\xBF") == 0) {
-      shown += "\\uFEFF";
-      i += 2;
-    } else if (byte >= 0x20 && byte < 0x7f) {
-      shown += static_cast<char>(byte);
-    } else {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-      shown += escaped;
-    }
-    ++characters;
-  }
-  return shown;
-}
+std::string shownWord(const std::string& word) { return engine::shownText(word, 40); }
 
 ParsedScript parseScript(const std::string& text) {
   std::vector<ScriptCommand> commands;

@@ -12,11 +12,16 @@
 // comment; blank lines are skipped. A wrong line's reason quotes the line's words with control characters,
 // NULs, a byte-order mark and other bytes beyond ASCII escaped, and each cut to a bounded length.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace host {
+
+// A script far longer than any session would record (an hour of constant input is a few megabytes): read no
+// further, on the desktop or in the page.
+inline constexpr std::uintmax_t kLongestScript = 64u << 20;
 
 struct ScriptCommand {
   enum class Kind { Wait, Tap, Down, Move, Up, Back, Background, Foreground, Surface, Dump, Screenshot, Quit };

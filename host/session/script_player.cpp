@@ -1,5 +1,7 @@
 #include "host/session/script_player.h"
 
+#include "engine/shown_text.h"
+
 namespace host {
 
 using Kind = ScriptCommand::Kind;
@@ -12,15 +14,17 @@ engine::Vec2 ScriptPlayer::toView(const ScriptCommand& command) const {
   return {command.x, session_.frameSize().height - command.y};
 }
 
+// An input is queued for the step after it: the script ends only once a step has followed its last input.
 bool ScriptPlayer::beforeStep() {
   if (waiting_ > 0) {
     --waiting_;
     return true;
   }
+  inputQueued_ = false;
   if (tapEnding_) {
     tapEnding_ = false;
     session_.touch(TouchPhase::Ended, 0, tapPoint_);
-    if (next_ >= commands_.size()) return true;  // one more step, so that the game sees the tap end
+    inputQueued_ = true;
   }
   while (!quit_ && next_ < commands_.size() && waiting_ == 0 && !tapEnding_) run(commands_[next_++]);
   if (quit_) return false;
@@ -28,7 +32,7 @@ bool ScriptPlayer::beforeStep() {
     --waiting_;
     return true;
   }
-  return tapEnding_;
+  return tapEnding_ || inputQueued_;
 }
 
 void ScriptPlayer::run(const ScriptCommand& c) {
@@ -43,24 +47,31 @@ void ScriptPlayer::run(const ScriptCommand& c) {
       break;
     case Kind::Down:
       session_.touch(TouchPhase::Began, c.finger, toView(c));
+      inputQueued_ = true;
       break;
     case Kind::Move:
       session_.touch(TouchPhase::Moved, c.finger, toView(c));
+      inputQueued_ = true;
       break;
     case Kind::Up:
       session_.touch(TouchPhase::Ended, c.finger, toView(c));
+      inputQueued_ = true;
       break;
     case Kind::Back:
       session_.back();
+      inputQueued_ = true;
       break;
     case Kind::Background:
       session_.enterBackground();
+      inputQueued_ = true;
       break;
     case Kind::Foreground:
       session_.enterForeground();
+      inputQueued_ = true;
       break;
     case Kind::Surface:
       session_.recreateSurface();
+      inputQueued_ = true;
       break;
     case Kind::Dump:
       if (outputs_.dump) outputs_.dump();
@@ -70,8 +81,8 @@ void ScriptPlayer::run(const ScriptCommand& c) {
       const bool failed = outputs_.screenshot && !outputs_.screenshot(c.file, error);
       failedWrites_ = failedWrites_ || failed;
       if (!outputs_.screenshot || failed)
-        std::fprintf(stderr, "hidden-objects: line %d: screenshot \"%s\" not written: %s\n", c.line, c.file.c_str(),
-                     error.c_str());
+        std::fprintf(stderr, "hidden-objects: line %d: screenshot \"%s\" not written: %s\n", c.line,
+                     engine::shownText(c.file).c_str(), error.c_str());
       break;
     }
     case Kind::Quit:

@@ -27,8 +27,8 @@ class ScriptPlayer {
   // The session must outlive the player.
   ScriptPlayer(GameSession& session, std::vector<ScriptCommand> commands, ScriptOutputs outputs);
 
-  // Runs the commands due before the next step. False when the script has ended (its last command ran, or
-  // quit) and no step is to be taken.
+  // Runs the commands due before the next step. False when the script has ended (its last command ran and a
+  // step has followed its last input, or it quit) and no step is to be taken.
   bool beforeStep();
   // True once a screenshot of the script could not be written.
   bool failedWrites() const { return failedWrites_; }
@@ -43,6 +43,7 @@ class ScriptPlayer {
   std::size_t next_ = 0;
   long waiting_ = 0;  // frames still to go before the next command
   bool tapEnding_ = false;
+  bool inputQueued_ = false;  // since the last step: the game has yet to see it
   engine::Vec2 tapPoint_;
   bool quit_ = false;
   bool failedWrites_ = false;

@@ -15,20 +15,25 @@ std::string traceLine(double seconds, const std::string& event) {
   return std::string(time) + " " + event;
 }
 
-void printTrace(engine::Engine& engine, std::FILE* out) {
-  engine.trace().setSink([out](double time, const std::string& event) {
-    const std::string line = traceLine(time, event) + "\n";
-    std::fputs(line.c_str(), out);
-  });
+// After the first failure glibc gives later writes, and the last flush, no reason of their own (errno stays as
+// it was): the reason is kept when it happens.
+void LineOutput::line(const std::string& text) {
+  errno = 0;
+  const bool written = std::fputs(text.c_str(), out_) != EOF && std::fputc('\n', out_) != EOF && std::fflush(out_) == 0;
+  if (!written && failure_.empty()) failure_ = errno != 0 ? std::strerror(errno) : "a write failed";
 }
 
-int finishOutput(std::FILE* out, const char* what) {
+int LineOutput::finish() {
   errno = 0;
-  const bool flushed = std::fflush(out) == 0;
-  if (flushed && !std::ferror(out)) return 0;
-  std::fprintf(stderr, "hidden-objects: cannot write %s: %s\n", what,
-               errno != 0 ? std::strerror(errno) : "a write failed");
+  if (std::fflush(out_) != 0 && failure_.empty()) failure_ = errno != 0 ? std::strerror(errno) : "a write failed";
+  if (failure_.empty() && std::ferror(out_)) failure_ = "a write failed";
+  if (failure_.empty()) return 0;
+  std::fprintf(stderr, "hidden-objects: cannot write %s: %s\n", what_.c_str(), failure_.c_str());
   return 1;
+}
+
+void printTrace(engine::Engine& engine, LineOutput& out) {
+  engine.trace().setSink([&out](double time, const std::string& event) { out.line(traceLine(time, event)); });
 }
 
 }  // namespace host

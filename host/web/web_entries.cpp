@@ -10,32 +10,47 @@
 
 namespace {
 std::unique_ptr<host::WebGame> game;
-}
+int stepsPerTurn = 0;
+}  // namespace
 
 extern "C" {
 
-// Starts the game; 0 when it runs, 2 when the script does not parse (the reason on standard error).
-// `pagePictures`: the pictures the page delivers itself, "name width height" a line (empty: none).
+// Starts the game; 0 when it runs, 2 when an option or the script is refused (the reason on standard error).
+// The script comes as bytes in the heap (the page's copy: a string argument would be copied onto the stack, which
+// a script of a megabyte overruns). `pagePictures`: the pictures the page delivers itself, "name width height" a
+// line (empty: none). `steps` is the steps= option as the address gives it, empty for real time.
 EMSCRIPTEN_KEEPALIVE int ho_start(int width, int height, int headless, int trace, int inputs, const char* script,
-                                  const char* moreUrl, const char* pagePictures) {
+                                  double scriptLength, const char* moreUrl, const char* pagePictures,
+                                  const char* steps) {
   host::WebGameOptions options;
   options.width = width;
   options.height = height;
   options.headless = headless != 0;
   options.trace = trace != 0;
   options.inputs = inputs != 0;
-  options.script = script ? script : "";
-  options.moreUrl = moreUrl ? moreUrl : "";
   options.pagePictures = pagePictures ? pagePictures : "";
   std::string error;
+  if (script && scriptLength > 0) options.script.assign(script, static_cast<std::size_t>(scriptLength));
+  options.moreUrl = moreUrl ? moreUrl : "";
+  if (steps && *steps) {
+    const std::optional<int> perTurn = host::stepsPerTurnOf(steps, error);
+    if (!perTurn) {
+      std::fprintf(stderr, "hidden-objects: %s\n", error.c_str());
+      return 2;
+    }
+    options.stepsPerTurn = *perTurn;
+  }
   game = host::WebGame::start(options, error);
   if (!game) {
     std::fprintf(stderr, "hidden-objects: %s\n", error.c_str());
     return 2;
   }
+  stepsPerTurn = options.stepsPerTurn;
   return 0;
 }
 
+// The steps a turn of the page takes, from steps=; 0 for real time.
+EMSCRIPTEN_KEEPALIVE int ho_steps_per_turn() { return game ? stepsPerTurn : 0; }
 EMSCRIPTEN_KEEPALIVE int ho_advance(double elapsedSeconds) { return game ? game->advance(elapsedSeconds) : 0; }
 EMSCRIPTEN_KEEPALIVE int ho_fast_forward(int steps) { return game ? game->fastForward(steps) : 0; }
 // 1 while the next step waits for a picture the page has not delivered.

@@ -1,8 +1,13 @@
 #include "host/web/web_game.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/file_access.h"
+#include "engine/shown_text.h"
+#include "engine/web_url.h"
+#include "host/session/number_text.h"
 #include "host/session/scene_dump.h"
 #include "host/session/script.h"
 #include "host/session/script_frame.h"
@@ -14,7 +19,7 @@ namespace host {
 
 namespace {
 
-void toStandardError(const std::string& line) { std::fprintf(stderr, "%s\n", line.c_str()); }
+void toStandardError(const std::string& line) { std::fprintf(stderr, "%s\n", engine::shownText(line).c_str()); }
 
 // Pictures released by every scene kept decoded, as the desktop keeps them (the back key finds the menu ready).
 constexpr std::size_t kKeptPictureBytes = std::size_t{24} << 20;
@@ -37,8 +42,21 @@ void readPictureSizes(const std::string& text, const std::string& folder, engine
 
 }  // namespace
 
+std::optional<int> stepsPerTurnOf(const std::string& text, std::string& error) {
+  const std::optional<double> steps = parseNumber(text);
+  if (steps && *steps >= 1 && *steps <= kMostStepsPerTurn && *steps == std::floor(*steps))
+    return static_cast<int>(*steps);
+  error = "steps= takes a whole number of steps a turn from 1 to " + std::to_string(kMostStepsPerTurn) + ", not \"" +
+          shownWord(text) + "\"";
+  return std::nullopt;
+}
+
 std::unique_ptr<WebGame> WebGame::start(const WebGameOptions& options, std::string& error) {
   std::vector<ScriptCommand> script;
+  if (options.script.size() > kLongestScript) {
+    error = "the script is larger than " + engine::byteSize(kLongestScript);
+    return nullptr;
+  }
   if (!options.script.empty()) {
     ParsedScript parsed = parseScript(options.script);
     if (!parsed.commands) {
@@ -60,11 +78,12 @@ WebGame::WebGame(const WebGameOptions& options, std::vector<ScriptCommand> scrip
     : options_(options),
       headless_(options.headless ? std::make_unique<engine::HeadlessBackend>() : nullptr),
       web_(options.headless ? nullptr : std::make_unique<engine::WebBackend>(options.fonts, toStandardError)),
+      output_(stdout, "the standard output"),
       engine_(std::make_unique<engine::Engine>(web_ ? web_->roles() : headless_->roles(),
                                                engine::EngineConfig{.assetRoot = options.assets})),
       session_(*engine_, options.width, options.height),
       player_(session_, std::move(script),
-              {.dump = [this] { std::puts(dumpScene(*engine_).dump().c_str()); },
+              {.dump = [this] { output_.line(dumpScene(*engine_).dump()); },
                .screenshot =
                    [this](const std::string& file, std::string& why) {
                      if (!web_) {
@@ -78,13 +97,18 @@ WebGame::WebGame(const WebGameOptions& options, std::vector<ScriptCommand> scrip
                    }}),
       scripted_(!options.script.empty()) {
   engine_->log().setSink(toStandardError);
-  if (options.trace) printTrace(*engine_, stdout);
+  if (options.trace) printTrace(*engine_, output_);
   if (options.inputs) {
     inputLines_ = std::make_unique<InputLines>();
     session_.addObserver(inputLines_.get());
   }
+  // Checked at start, as the desktop checks its option: the browser would throw on some addresses (a port past
+  // 65535, an unclosed "[") where the tab is opened.
+  if (!options.moreUrl.empty() && !engine::isWebUrl(options.moreUrl))
+    engine_->log().line("more=\"" + options.moreUrl +
+                        "\" is not an http or https address of plain characters: the menu's link opens nothing");
   if (web_) {
-    web_->platform.setUrl("more", options.moreUrl);
+    if (engine::isWebUrl(options.moreUrl)) web_->platform.setUrl("more", options.moreUrl);
     if (!options.pagePictures.empty()) {
       readPictureSizes(options.pagePictures, options.assets, web_->platform);
       auto feed = std::make_unique<engine::PictureFeed>([](const std::string& path) { hoWantPicture(path.c_str()); });

@@ -4,6 +4,7 @@
 // once per animation frame with the real time passed, and with each input as it comes.
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "host/session/frame_clock.h"
 #include "host/session/game_session.h"
 #include "host/session/script_player.h"
+#include "host/session/trace_output.h"
 
 namespace host {
 
@@ -24,8 +26,9 @@ struct WebGameOptions {
   bool headless = false;  // no drawing or sound at all (node, trace runs)
   bool trace = false;     // the trace on standard output, as --trace prints it
   bool inputs = false;    // each input the session passes on, as a line on standard output
-  std::string script;     // the text of a script to play, empty for none
-  std::string moreUrl;    // the address the menu's "more" link opens
+  std::string script;     // the text of a script to play, empty for none (at most kLongestScript bytes)
+  std::string moreUrl;    // the address the menu's "more" link opens; one that is not a web address opens none
+  int stepsPerTurn = 0;   // steps= : steps a turn of the page takes as fast as they go; 0 for real time
   // The pictures the page downloads and decodes itself, one "name width height" a line (names may hold spaces):
   // they come through a feed, in tiers, and a frame that would draw one not arrived yet is held. Empty: every
   // picture is read from the asset folder when loaded (under node).
@@ -34,9 +37,18 @@ struct WebGameOptions {
   std::string fonts = "/fonts";
 };
 
+// The largest steps= the page takes: some four and a half hours of game time a turn. A turn stops early once it
+// has run for a while, so even this many cannot hold the page.
+inline constexpr int kMostStepsPerTurn = 1'000'000;
+
+// steps= read as the desktop reads numbers ("1e3" is 1000): a whole number from 1 to kMostStepsPerTurn.
+// Nothing, with the reason in `error`, for anything else.
+std::optional<int> stepsPerTurnOf(const std::string& text, std::string& error);
+
 class WebGame {
  public:
-  // Nothing, with the reason in `error`, when the script does not parse.
+  // Nothing, with the reason in `error`, when the script is too long or does not parse. A more-games address
+  // that is not a plain web address is said once on standard error, and the link then opens nothing.
   static std::unique_ptr<WebGame> start(const WebGameOptions& options, std::string& error);
   ~WebGame();
 
@@ -79,6 +91,7 @@ class WebGame {
   WebGameOptions options_;
   std::unique_ptr<engine::HeadlessBackend> headless_;  // one of the two
   std::unique_ptr<engine::WebBackend> web_;
+  LineOutput output_;  // the trace and dumps; the engine's trace sink holds it
   std::unique_ptr<engine::Engine> engine_;
   engine::PictureFeed* feed_ = nullptr;  // owned by the engine's texture cache
   GameSession session_;

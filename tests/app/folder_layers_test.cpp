@@ -58,8 +58,9 @@ std::vector<Layer> layers() {
     folders.insert(game.begin(), game.end());
     return folders;
   };
-  table.push_back({"fuzz", {"engine", "engine/backend", "host/session"}});
   table.push_back({"tests/support", game});
+  // A fuzz target may build its inputs with the tests' own writers (binary property lists).
+  table.push_back({"fuzz", {"engine", "engine/backend", "host/session", "tests/support"}});
   table.push_back({"bench", over({"tests/support"})});
   for (const char* tests : {"tests/app", "tests/engine", "tests/host", "tests/level", "tests/levelselect", "tests/menu",
                             "tests/reliability", "tests/tools"})
@@ -88,12 +89,12 @@ std::vector<std::string> projectIncludes(const fs::path& file) {
   return headers;
 }
 
-// Where the compiler finds a quoted include: beside the file, then from the top of the tree, then (for the tests
-// and the bench) from tests/.
+// Where the compiler finds a quoted include: beside the file, then from the top of the tree, then (for the tests,
+// the bench and the fuzz targets) from tests/.
 std::optional<fs::path> resolve(const fs::path& file, const std::string& header) {
   std::vector<fs::path> candidates = {file.parent_path() / header, fs::path(header)};
   const std::string top = *file.begin();
-  if (top == "tests" || top == "bench") candidates.push_back(fs::path("tests") / header);
+  if (top == "tests" || top == "bench" || top == "fuzz") candidates.push_back(fs::path("tests") / header);
   for (const fs::path& candidate : candidates)
     if (fs::is_regular_file(kSource / candidate)) return candidate.lexically_normal();
   return std::nullopt;

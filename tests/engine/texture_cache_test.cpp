@@ -232,4 +232,79 @@ TEST(TextureCache, APageIsMadeOnceWhenFirstShown) {
   }
 }
 
+// The pixels of every picture held count against a budget, from the header on: a picture that would take them past
+// it is refused with one line, and pictures let go give their room back; with decoding at load or on threads.
+TEST(TextureCache, PicturesHeldTogetherStayWithinTheirBudget) {
+  TestPictures pictures;
+  for (const char* name : {"a.png", "b.png", "c.png", "d.png", "e.png"}) pictures.write(name, 256, 256);
+  constexpr std::size_t kPicture = 256 * 256 * 4;
+  for (const int threads : {0, 2}) {
+    SCOPED_TRACE(threads);
+    HeadlessGame game({.assets = pictures.folder()});
+    engine::TextureCache& cache = game.engine.textureCache();
+    cache.setLoading({.decodeThreads = threads, .keptBytes = 0, .pictureBytes = 4 * kPicture});
+    std::vector<std::unique_ptr<engine::Sprite>> shown;
+    for (const char* name : {"a.png", "b.png", "c.png", "d.png"})
+      shown.push_back(engine::Sprite::create(game.engine, name));
+    EXPECT_EQ(cache.pictureBytesTaken(), 4 * kPicture);
+    game.engine.log().clearLines();
+    const auto refused = engine::Sprite::create(game.engine, "e.png");
+    EXPECT_EQ(refused->texture(), nullptr);
+    ASSERT_EQ(game.engine.log().lines().size(), 1u);
+    EXPECT_EQ(game.engine.log().lines()[0],
+              "cannot load picture \"e.png\": its 256 x 256 pixels (256 KB) would take the pictures held past 1 MB "
+              "(1 MB now)");
+    EXPECT_EQ(cache.pictureBytesTaken(), 4 * kPicture) << "a refused picture takes nothing";
+    shown.pop_back();
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.pictureBytesTaken(), 3 * kPicture);
+    EXPECT_NE(engine::Sprite::create(game.engine, "a.png")->texture(), nullptr) << "one held already costs nothing";
+  }
+}
+
+// Pictures kept for a screen the back key may bring again give way to the pictures a screen shows now; pictures
+// decoded ahead never push out kept ones.
+TEST(TextureCache, KeptPicturesMakeRoomForTheOnesShownNow) {
+  TestPictures pictures;
+  for (const char* name : {"a.png", "b.png", "c.png", "d.png"}) pictures.write(name, 256, 256);
+  constexpr std::size_t kPicture = 256 * 256 * 4;
+  HeadlessGame game({.assets = pictures.folder()});
+  engine::TextureCache& cache = game.engine.textureCache();
+  cache.setLoading({.decodeThreads = 1, .keptBytes = 4 * kPicture, .pictureBytes = 2 * kPicture});
+  engine::Sprite::create(game.engine, "a.png");
+  engine::Sprite::create(game.engine, "b.png");
+  cache.removeUnusedTextures();
+  EXPECT_EQ(cache.bytesKept(), 2 * kPicture);
+  cache.preload({"c.png"});
+  EXPECT_EQ(cache.bytesKept(), 2 * kPicture) << "the preload was not let in";
+  game.engine.log().clearLines();
+  const auto shown = engine::Sprite::create(game.engine, "d.png");
+  EXPECT_NE(shown->texture(), nullptr);
+  EXPECT_TRUE(game.engine.log().lines().empty()) << game.engine.log().lines().front();
+  EXPECT_EQ(cache.bytesKept(), 0u);
+  EXPECT_EQ(cache.pictureBytesTaken(), kPicture);
+}
+
+// Pictures larger than the game's own may not take the budget's last quarter: it stays for pictures of the game's
+// sizes, whatever oversized ones came first.
+TEST(TextureCache, OversizedPicturesLeaveAQuarterOfTheBudgetToTheGamesSizes) {
+  TestPictures pictures;
+  for (const char* name : {"big1.png", "big2.png", "big3.png"}) pictures.write(name, 1100, 1000);  // 4.2 MB each
+  for (const char* name : {"small1.png", "small2.png"}) pictures.write(name, 1024, 768);           // 3 MB each
+  HeadlessGame game({.assets = pictures.folder()});
+  game.engine.textureCache().setLoading({.decodeThreads = 0, .keptBytes = 0, .pictureBytes = 16u << 20});
+  std::vector<std::unique_ptr<engine::Sprite>> shown;
+  for (const char* name : {"big1.png", "big2.png", "big3.png", "small1.png", "small2.png"})
+    shown.push_back(engine::Sprite::create(game.engine, name));
+  const auto loaded = [&](std::size_t i) { return shown[i]->texture() != nullptr; };
+  EXPECT_TRUE(loaded(0) && loaded(1));
+  EXPECT_FALSE(loaded(2)) << "three would pass 12 MB, three quarters of the budget";
+  EXPECT_TRUE(loaded(3) && loaded(4)) << "the last quarter holds the pictures of the game's sizes";
+  ASSERT_EQ(game.engine.log().lines().size(), 1u);
+  EXPECT_NE(game.engine.log().lines()[0].find("\"big3.png\": its 1100 x 1000 pixels (4 MB) would take the pictures "
+                                              "held past 12 MB, the most for pictures over 4 MB"),
+            std::string::npos)
+      << game.engine.log().lines()[0];
+}
+
 }  // namespace

@@ -81,6 +81,25 @@ TEST_F(Automation, AWrongScriptLineStopsTheRunBeforeAnythingHappens) {
   EXPECT_NE(missing.err.find("cannot read the script \"/no/such/script\""), std::string::npos) << missing.err;
 }
 
+// A script that ends with an input (a recording cut short by a crash does) still gives it to the game: the back
+// key at level selection starts the menu's music again; the lifted finger of a press on play is logged.
+TEST_F(Automation, AScriptsLastInputActsBeforeTheRunEnds) {
+  struct Case {
+    std::string script;
+    const char* line;
+  };
+  const Case cases[] = {
+      {std::string(kToLevelSelection) + "back\n", "3.517 music play \"BGM.mp3\" loop"},
+      {"wait 1\ndown 693 255\nwait 0.1\nup 693 255\n", "1.100 log \"x==>693.000000,y==>255.000000\""},
+      {"wait 1\ndown 693 255\n", "1.000 effect \"Button Tap.wav\""},
+  };
+  for (const Case& c : cases) {
+    const Output out = headless(c.script);
+    ASSERT_EQ(out.status, 0) << out.err;
+    EXPECT_TRUE(hasLine(out.trace, c.line)) << c.script << ::testing::PrintToString(out.trace);
+  }
+}
+
 TEST_F(Automation, MainMenuToLevelSelectionToALevel) {
   const Output out = headless(std::string(kToLevelSelection) + "dump\ntap 512 384\nwait 2.5\ndump\n");
   ASSERT_EQ(out.status, 0) << out.err;

@@ -2,13 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "engine/backend/image_file.h"
 #include "host/desktop/asset_location.h"
@@ -51,6 +55,11 @@ TEST(Program, WrongCommandLinesExitWithStatus2AndAReason) {
       {{"--more-games-url", "file:///etc/passwd"}, "--more-games-url takes an http or https address"},
       {{"--more-games-url", "https://example.org/\nrm -rf"}, "not \"https://example.org/\\x0Arm"},
       {{"--more-games-url", "http://a b"}, "--more-games-url takes an http or https address"},
+      // Addresses a browser would refuse to open (with an end, should the option ever be taken).
+      {{"--more-games-url", "http://example.com:99999/", "--headless", "--quit-after", "0.1"},
+       "--more-games-url takes an http or https address"},
+      {{"--more-games-url", "https://[::1", "--headless", "--quit-after", "0.1"},
+       "--more-games-url takes an http or https address"},
       {{"--headless", "--screenshot", "shot.png"}, "--screenshot needs a window"},
   };
   for (const Case& c : cases) {
@@ -80,10 +89,23 @@ TEST(Program, UnusableInputsExitWithStatus2AndNameThem) {
     std::string reason;
     std::string program = {};  // this tree's program unless given
   };
+  const std::string script = folder.write("play.script", "wait 0.2\n");
+  std::filesystem::create_symlink(script, folder.file("link.script"));
+  const std::string evil = folder.file("evil\x1b]0;title\x07.script");
+  const std::string shownEvil = folder.file("evil\\x1B]0;title\\x07.script");
   const Case cases[] = {
       {{"--assets", folder.file("none"), "--headless"},
        "",
        "the asset folder \"" + folder.file("none") + "\" does not exist"},
+      // Names are shown escaped, as script words are: a name cannot set the terminal's title.
+      {{"--headless", "--script", evil}, "", "cannot read the script \"" + shownEvil + "\": No such file"},
+      {{"--assets", evil, "--headless"}, "", "the asset folder \"" + shownEvil + "\" does not exist"},
+      // A recording would overwrite the script it plays, by either name or as standard input.
+      {{"--script", script, "--record", script}, "", "--record would overwrite the script \"" + script + "\""},
+      {{"--script", script, "--record", folder.file("link.script")},
+       "",
+       "--record would overwrite the script \"" + script + "\""},
+      {{"--script", "-", "--record", script}, script, "--record would overwrite the script \"standard input\""},
       {{"--assets", file, "--headless"}, "", "the asset folder \"" + file + "\" is not a folder"},
       {{"--headless", "--script", folder.file("scripts")}, "", "\"" + folder.file("scripts") + "\": is a folder"},
       {{"--headless", "--script", folder.file("none.txt")}, "", "No such file or directory"},
@@ -97,7 +119,10 @@ TEST(Program, UnusableInputsExitWithStatus2AndNameThem) {
     EXPECT_EQ(run.status, 2) << c.reason;
     EXPECT_NE(run.err.find(c.reason), std::string::npos) << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_FALSE(std::any_of(run.err.begin(), run.err.end(), [](char ch) { return ch == '\x1b' || ch == '\x07'; }))
+        << run.err;
   }
+  EXPECT_EQ(testing_support::readWholeFile(script), "wait 0.2\n") << "the script was left as it was";
 }
 
 // A file that cannot be written in full (here into a full device) is never a silent success: status 1 and the
@@ -127,6 +152,65 @@ TEST(Program, WritesThatFailExitWithStatus1AndTheReason) {
   }
 }
 
+// A closed pipe is a write that fails like any other (`--trace | head -c 10`): status 1 and the reason, never a
+// silent death by SIGPIPE.
+TEST(Program, AClosedPipeIsAFailedWriteWithStatus1AndTheReason) {
+  TempFolder folder;
+  const std::string script = folder.write("play.txt", "wait 0.2\ntap 5 5\nwait 0.2\ndump\n");
+  struct Case {
+    std::vector<std::string> args;
+    const char* what;
+  };
+  const Case cases[] = {
+      {{"--headless", "--script", script, "--trace"}, "cannot write the standard output (trace and dumps)"},
+      {{"--headless", "--script", script}, "cannot write the standard output (trace and dumps)"},
+      {{"--script", script, "--trace"}, "cannot write the standard output (trace and dumps)"},
+      {{"--script", script, "--record", "/dev/stdout"}, "cannot write the recording \"/dev/stdout\""},
+  };
+  for (const Case& c : cases) {
+    const auto run = host_testing::runProgramRedirected(
+        c.args, {.stdinFrom = {}, .stdoutTo = {}, .program = {}, .stdoutClosedPipe = true});
+    EXPECT_EQ(run.status, 1) << c.what << ": " << run.err;
+    EXPECT_NE(run.err.find(std::string(c.what) + ": Broken pipe"), std::string::npos) << run.err;
+  }
+}
+
+// A second program recording into the file another is writing is refused, so that neither recording holds
+// lines of the other's session; the first records on.
+TEST(Program, ARecordingThatAnotherProgramWritesIsRefused) {
+  TempFolder folder;
+  const std::string recording = folder.file("same.rec");
+  host_testing::StartedProgram first({"--script", "-", "--record", recording}, "wait 2\nback\nwait 0.5\n");
+  for (int i = 0; i < 200 && testing_support::readWholeFile(recording).empty(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  ASSERT_FALSE(testing_support::readWholeFile(recording).empty()) << "the first program never started recording";
+  const auto second = runProgram({"--script", "-", "--record", recording}, "wait 0.1\ntap 5 5\nwait 0.1\n");
+  EXPECT_EQ(second.status, 1) << second.err;
+  EXPECT_NE(second.err.find("cannot write the recording \"" + recording + "\": another program is recording into it"),
+            std::string::npos)
+      << second.err;
+  const auto firstRun = first.wait();
+  EXPECT_EQ(firstRun.status, 0) << firstRun.err;
+  const std::string recorded = testing_support::readWholeFile(recording);
+  EXPECT_NE(recorded.find("\nback\n"), std::string::npos) << recorded;
+  EXPECT_EQ(recorded.find("down"), std::string::npos) << "the second session's tap is not in it: " << recorded;
+  EXPECT_EQ(recorded.find("# recorded"), recorded.rfind("# recorded")) << recorded;
+}
+
+// A run that is killed leaves every trace line it printed: the trace goes out a line at a time.
+TEST(Program, AKilledRunLeavesItsTraceUpToTheEnd) {
+  host_testing::StartedProgram run({"--headless", "--script", "-", "--trace"},
+                                   "wait 1\ntap 693 255\nwait 2.5\nwait 1000000\n");
+  bool seen = false;
+  for (int i = 0; i < 200 && !seen; ++i) {
+    seen = run.outputSoFar().find(" scene LevelScene\n") != std::string::npos;
+    if (!seen) std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  run.kill(SIGKILL);
+  EXPECT_TRUE(seen) << "after 10 s the trace file holds: \"" << run.outputSoFar() << "\"";
+  EXPECT_NE(run.outputSoFar().find("1.000 effect \"Button Tap.wav\"\n"), std::string::npos) << run.outputSoFar();
+}
+
 // A damaged picture is one line on standard error, naming the file: libpng's own messages become that line's
 // reason instead of lines of their own.
 TEST(Program, EachDamagedPictureIsOneLineNamingIt) {
@@ -154,6 +238,28 @@ TEST(Program, EachDamagedPictureIsOneLineNamingIt) {
                 line.starts_with("cannot load picture \"main_bg.png\": "))
         << line;
   EXPECT_EQ(count, 2) << run.err;
+}
+
+// An asset folder whose name holds control characters: every line naming a file in it, the game's log and the
+// sound backend's alike, shows the name escaped.
+TEST(Program, AnAssetFolderNameIsShownEscapedInEveryLine) {
+  const auto assets = testing_support::generatedAssets();
+  if (!std::filesystem::exists(assets / "main_bg.png")) GTEST_SKIP() << "no generated assets";
+  TempFolder folder;
+  const std::filesystem::path evil = folder.path() / "evil\x1b]0;title\x07";
+  std::filesystem::create_directory(evil);
+  for (const auto& entry : std::filesystem::directory_iterator(assets))
+    if (entry.path().filename() != "PLAY.png" && entry.path().filename() != "Button Tap.wav")
+      std::filesystem::create_symlink(entry.path(), evil / entry.path().filename());
+  const std::string script = folder.write("menu.txt", "wait 0.5\ntap 656 102\nwait 0.5\n");  // more games
+  const auto run = runProgram({"--assets", evil.string(), "--script", script});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_FALSE(std::any_of(run.err.begin(), run.err.end(), [](char c) { return c == '\x1b' || c == '\x07'; }))
+      << run.err;
+  const std::string shown = (folder.path() / "evil\\x1B]0;title\\x07").string();
+  EXPECT_NE(run.err.find("cannot load picture \"PLAY.png\": cannot open " + shown + "/PLAY.png"), std::string::npos)
+      << run.err;
+  EXPECT_NE(run.err.find("cannot load effect \"" + shown + "/Button Tap.wav\""), std::string::npos) << run.err;
 }
 
 TEST(Program, HelpGoesToStandardOutput) {

@@ -1,6 +1,7 @@
 #include "host/run_program.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,32 +13,9 @@ extern char** environ;
 namespace host_testing {
 
 namespace {
-ProgramRun spawnProgram(const std::vector<std::string>& args, const std::string& input,
-                        const std::vector<std::string>& env, const Redirects& redirects);
-}  // namespace
 
-ProgramRun runProgram(const std::vector<std::string>& args, const std::string& input,
-                      const std::vector<std::string>& env) {
-  return spawnProgram(args, input, env, {});
-}
-
-ProgramRun runProgramRedirected(const std::vector<std::string>& args, const Redirects& redirects) {
-  return spawnProgram(args, {}, {}, redirects);
-}
-
-namespace {
-ProgramRun spawnProgram(const std::vector<std::string>& args, const std::string& input,
-                        const std::vector<std::string>& env, const Redirects& redirects) {
-  TempFolder io("ho-host-");
-  const std::string in = redirects.stdinFrom.empty() ? io.write("in", input) : redirects.stdinFrom;
-  const std::string out = redirects.stdoutTo.empty() ? io.file("out") : redirects.stdoutTo, err = io.file("err");
-
-  std::vector<std::string> argStrings{redirects.program.empty() ? std::string(HO_PROGRAM) : redirects.program};
-  argStrings.insert(argStrings.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (auto& a : argStrings) argv.push_back(a.data());
-  argv.push_back(nullptr);
-
+// The test's environment with SDL's dummy drivers and `env` over it.
+std::vector<std::string> environmentFor(const std::vector<std::string>& env) {
   // Never a real display or sound device, whatever the test runner passed on.
   std::vector<std::string> overrides{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software"};
   if (const char* assets = std::getenv("HO_ASSETS")) overrides.push_back(std::string("HO_ASSETS=") + assets);
@@ -56,28 +34,106 @@ ProgramRun spawnProgram(const std::vector<std::string>& args, const std::string&
     if (!replaced) envStrings.push_back(entry);
   }
   envStrings.insert(envStrings.end(), overrides.begin(), overrides.end());
-  std::vector<char*> envp;
-  for (auto& e : envStrings) envp.push_back(e.data());
-  envp.push_back(nullptr);
+  return envStrings;
+}
+
+std::vector<char*> pointersTo(std::vector<std::string>& strings) {
+  std::vector<char*> pointers;
+  for (auto& s : strings) pointers.push_back(s.data());
+  pointers.push_back(nullptr);
+  return pointers;
+}
+
+// Starts `program` (this tree's when empty) with standard input from `in`, output to `out` (or the pipe end `outFd`
+// when >= 0) and errors to `err`; the pid, or -1.
+pid_t spawnProgram(const std::string& program, const std::vector<std::string>& args,
+                   const std::vector<std::string>& env, const std::string& in, const std::string& out, int outFd,
+                   bool outExists, const std::string& err) {
+  std::vector<std::string> argStrings{program.empty() ? std::string(HO_PROGRAM) : program};
+  argStrings.insert(argStrings.end(), args.begin(), args.end());
+  std::vector<std::string> envStrings = environmentFor(env);
+  std::vector<char*> argv = pointersTo(argStrings), envp = pointersTo(envStrings);
 
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_addopen(&files, 0, in.c_str(), O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&files, 1, out.c_str(),
-                                   redirects.stdoutTo.empty() ? O_WRONLY | O_CREAT | O_TRUNC : O_WRONLY, 0644);
+  if (outFd >= 0)
+    posix_spawn_file_actions_adddup2(&files, outFd, 1);
+  else
+    posix_spawn_file_actions_addopen(&files, 1, out.c_str(), outExists ? O_WRONLY : O_WRONLY | O_CREAT | O_TRUNC, 0644);
   posix_spawn_file_actions_addopen(&files, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  // A test runner may ignore SIGPIPE, and an ignored signal stays ignored across exec: the program gets the
+  // default a shell gives it.
+  posix_spawnattr_t attributes;
+  posix_spawnattr_init(&attributes);
+  sigset_t defaults;
+  sigemptyset(&defaults);
+  sigaddset(&defaults, SIGPIPE);
+  posix_spawnattr_setsigdefault(&attributes, &defaults);
+  posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
   pid_t pid = 0;
-  ProgramRun run;
-  if (posix_spawn(&pid, argv[0], &files, nullptr, argv.data(), envp.data()) == 0) {
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
+  const bool started = posix_spawn(&pid, argv[0], &files, &attributes, argv.data(), envp.data()) == 0;
+  posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&files);
-  if (redirects.stdoutTo.empty()) run.out = testing_support::readWholeFile(out);
+  return started ? pid : -1;
+}
+
+int waitFor(pid_t pid) {
+  int status = 0;
+  if (pid < 0 || waitpid(pid, &status, 0) != pid) return -1;
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+ProgramRun runWith(const std::vector<std::string>& args, const std::string& input, const std::vector<std::string>& env,
+                   const Redirects& redirects) {
+  TempFolder io("ho-host-");
+  const std::string in = redirects.stdinFrom.empty() ? io.write("in", input) : redirects.stdinFrom;
+  const std::string out = redirects.stdoutTo.empty() ? io.file("out") : redirects.stdoutTo, err = io.file("err");
+  int closedPipe[2] = {-1, -1};
+  if (redirects.stdoutClosedPipe && ::pipe2(closedPipe, O_CLOEXEC) == 0) ::close(closedPipe[0]);  // no reader
+  ProgramRun run;
+  run.status =
+      waitFor(spawnProgram(redirects.program, args, env, in, out, closedPipe[1], !redirects.stdoutTo.empty(), err));
+  if (closedPipe[1] >= 0) ::close(closedPipe[1]);
+  if (redirects.stdoutTo.empty() && !redirects.stdoutClosedPipe) run.out = testing_support::readWholeFile(out);
   run.err = testing_support::readWholeFile(err);
   return run;
 }
+
 }  // namespace
+
+ProgramRun runProgram(const std::vector<std::string>& args, const std::string& input,
+                      const std::vector<std::string>& env) {
+  return runWith(args, input, env, {});
+}
+
+ProgramRun runProgramRedirected(const std::vector<std::string>& args, const Redirects& redirects) {
+  return runWith(args, {}, {}, redirects);
+}
+
+StartedProgram::StartedProgram(const std::vector<std::string>& args, const std::string& input)
+    : pid_(spawnProgram({}, args, {}, io_.write("in", input), io_.file("out"), -1, false, io_.file("err"))) {}
+
+StartedProgram::~StartedProgram() {
+  if (pid_ > 0) kill(SIGKILL);
+}
+
+std::string StartedProgram::outputSoFar() const { return testing_support::readWholeFile(io_.file("out")); }
+
+void StartedProgram::kill(int signal) {
+  if (pid_ <= 0) return;
+  ::kill(pid_, signal);
+  wait();
+}
+
+ProgramRun StartedProgram::wait() {
+  if (pid_ > 0) {
+    ended_.status = waitFor(pid_);
+    pid_ = -1;
+    ended_.out = testing_support::readWholeFile(io_.file("out"));
+    ended_.err = testing_support::readWholeFile(io_.file("err"));
+  }
+  return ended_;
+}
 
 }  // namespace host_testing

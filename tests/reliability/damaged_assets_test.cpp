@@ -4,17 +4,22 @@
 
 #include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/game/game_screens.h"
 #include "app/shell/globals.h"
+#include "content/asset_names.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/backend/sound_file_check.h"
 #include "engine/engine.h"
@@ -27,8 +32,10 @@
 #include "menu/hello_world.h"
 #include "reliability/damaged_folder.h"
 #include "reliability/hostile_files.h"
+#include "support/bounded_run.h"
 #include "support/globals_guard.h"
 #include "support/headless_game.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -267,12 +274,27 @@ void expectOneLineSaying(const std::vector<std::string>& lines, const std::strin
   EXPECT_NE(lineNaming(lines, file).find(reason), std::string::npos) << ::testing::PrintToString(lines);
 }
 
+// What a game played in a child process saw, as it sent it back: a first line of its own, then the log's lines.
+struct ChildSaw {
+  std::string first;
+  std::vector<std::string> lines;
+};
+
+ChildSaw childSaw(const std::string& output) {
+  std::istringstream seen(output);
+  ChildSaw saw;
+  std::getline(seen, saw.first);
+  for (std::string line; std::getline(seen, line);) saw.lines.push_back(line);
+  return saw;
+}
+
 TEST(HostileAsset, APictureIsAnEmptyButtonAndOneLine) {
   registerGameScreens();
   testing_support::ProgramGlobals globals;
   const HostileCase cases[] = {
       {Hostile::Folder, "is a folder, not a file"},
       {Hostile::Pipe, "is a pipe, not a file"},
+      {Hostile::Socket, "is a socket, not a file"},
       {Hostile::EndlessDevice, "is a device, not a file"},
       {Hostile::HugePicture, "20000 x 20000 pixels, more than 8192 on a side"},
   };
@@ -292,37 +314,133 @@ TEST(HostileAsset, APictureIsAnEmptyButtonAndOneLine) {
   }
 }
 
+// Each case plays in a child process within a gigabyte and twenty seconds: a description that expands inside the
+// property-list reader would otherwise take the machine's memory with it.
+// A level's 21 pictures of its own (scene, objects, thumbnails), each an 8192 x 8192 PNG of 256 KB: legal one by
+// one, 5.4 GB of pixels together, held twice over by the window's renderer. Played in a window in a child
+// process within 2 GB: each is refused by the pictures' budget with one line, the panel and its buttons load,
+// and the level plays on.
+TEST(HostileAsset, PicturesLegalOneByOneStayWithinTheBudgetTogether) {
+  testing_support::TempFolder huge;
+  const std::string picture = huge.write("huge.png", blankPng(8192, 8192));
+  std::vector<std::string> names{"L1_bg.png"};
+  for (int i = 1; i <= 10; ++i) {
+    char object[32], thumbnail[32];
+    std::snprintf(object, sizeof object, "L1_object%02d.png", i);
+    std::snprintf(thumbnail, sizeof thumbnail, "L1_thum%02d.png", i);
+    names.insert(names.end(), {object, thumbnail});
+  }
+  DamagedFolder folder(testing_support::generatedAssets());
+  for (const std::string& name : names) std::filesystem::create_symlink(picture, folder.clear(name));
+  const testing_support::BoundedRun run = testing_support::runBounded(
+      [&folder] {
+        registerGameScreens();
+        testing_support::ProgramGlobals globals;
+        MUSIC = 0;
+        DesktopGame game(folder.path());
+        if (!game.engine) return std::string("no window");
+        game.engine->director().runWithScene(buildLevelScene(*game.engine, 1));
+        game.frames(5);
+        const auto* level = game.played->running<HiddenObjectLevel>();
+        if (!level) return std::string("no level");
+        game.played->tap(level->hintButton->position());
+        game.frames(30);
+        std::string seen = std::to_string(HINTS);
+        for (const std::string& line : game.engine->log().lines()) seen += "\n" + line;
+        return game.played->running<HiddenObjectLevel>() == level ? seen : "the level went away";
+      },
+      {.memoryBytes = std::size_t{2} << 30, .seconds = 60});
+  ASSERT_EQ(run.end, testing_support::BoundedRun::End::Finished) << "the game " << run.what();
+  const auto [hints, lines] = childSaw(run.output);
+  EXPECT_EQ(hints, "2") << "the hint was given";
+  for (const std::string& name : names)
+    expectOneLineSaying(lines, "\"" + name + "\"",
+                        "its 8192 x 8192 pixels (256 MB) would take the pictures held past 192 MB, the most for "
+                        "pictures over 4 MB");
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("cannot"); }),
+            static_cast<std::ptrdiff_t>(names.size()))
+      << "the level's other pictures load: " << ::testing::PrintToString(lines);
+}
+
+// Memory that cannot be had for a picture fails that picture only: one line, and the menu plays on. The child
+// may take 32 MB more address space than it has; the picture needs 64 MB. (AddressSanitizer reserves its address
+// space up front, so under it the limit cannot be set.)
+TEST(HostileAsset, APictureWithoutMemoryIsAnEmptyButtonAndOneLine) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "an address-space limit does not work under AddressSanitizer";
+#else
+  registerGameScreens();
+  DamagedFolder folder(testing_support::generatedAssets());
+  std::ofstream(folder.clear("PLAY.png"), std::ios::binary) << blankPng(4096, 4096);
+  const testing_support::BoundedRun run = testing_support::runBounded([&folder] {
+    testing_support::ProgramGlobals globals;
+    testing_support::HeadlessGame game({.assets = folder.path()});
+    long pages = 0;
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    const bool read = statm && std::fscanf(statm, "%ld", &pages) == 1;
+    if (statm) std::fclose(statm);
+    const rlim_t room = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (32u << 20);
+    const rlimit limit{room, room};
+    if (!read || setrlimit(RLIMIT_AS, &limit) != 0) return std::string("no limit");
+    game.director().runWithScene(HelloWorld::scene(game.engine));
+    const HelloWorld* menu = runningScreen<HelloWorld>(game);
+    if (!menu) return std::string("no menu");
+    game.tap(menu->playButton->position());
+    game.stepSeconds(1.5);
+    std::string seen = runningScreen<HelloWorld>(game) == menu && !menu->playButton->texture() ? "menu" : "?";
+    for (const std::string& line : game.engine.log().lines()) seen += "\n" + line;
+    return seen;
+  });
+  ASSERT_EQ(run.end, testing_support::BoundedRun::End::Finished) << "the game " << run.what();
+  const auto [screen, lines] = childSaw(run.output);
+  EXPECT_EQ(screen, "menu") << run.output;
+  expectOneLineSaying(lines, "\"PLAY.png\"", "not enough memory");
+#endif
+}
+
 TEST(HostileAsset, AParticleDescriptionIsAnEmptyEffectAndOneLine) {
   registerGameScreens();
   testing_support::ProgramGlobals globals;
   const HostileCase cases[] = {
-      {Hostile::Folder, "is a folder, not a file"},       {Hostile::Pipe, "is a pipe, not a file"},
-      {Hostile::RandomDevice, "is a device, not a file"}, {Hostile::DeepXml, "larger than 16 KB"},
-      {Hostile::DeepBinary, "larger than 16 KB"},         {Hostile::CostlyParticles, "too costly to draw"},
+      {Hostile::Folder, "is a folder, not a file"},
+      {Hostile::Pipe, "is a pipe, not a file"},
+      {Hostile::Socket, "is a socket, not a file"},
+      {Hostile::RandomDevice, "is a device, not a file"},
+      {Hostile::DeepXml, "larger than 16 KB"},
+      {Hostile::DeepBinary, "larger than 16 KB"},
+      {Hostile::DoublingBinary, "would expand to more than 4096 objects"},
+      {Hostile::CostlyParticles, "too costly to draw"},
   };
   for (const HostileCase& c : cases) {
     SCOPED_TRACE(hostileName(c.kind));
     DamagedFolder folder(testing_support::generatedAssets());
     makeHostile(c.kind, folder.clear("particle_hint.plist"));
-    HINTS = 0;
-    testing_support::HeadlessGame game({.assets = folder.path()});
-    game.director().runWithScene(buildLevelScene(game.engine, 1));
-    HiddenObjectLevel* level = runningScreen<HiddenObjectLevel>(game);
-    ASSERT_NE(level, nullptr);
-    for (int i = 0; i < 2; ++i) {
-      game.tap(level->hintButton->position());
-      game.stepSeconds(0.5);
-    }
-    EXPECT_EQ(HINTS, 1);
-    int effects = 0;
-    for (const auto& child : level->children()) {
-      if (child->typeName() != "Particles") continue;
-      ++effects;
-      EXPECT_FALSE(static_cast<const engine::ParticleSystem*>(child.get())->isValid());
-    }
-    EXPECT_EQ(effects, 2);
-    expectOneLineSaying(game.engine.log().lines(), "\"particle_hint.plist\"", c.reason);
-    HINTS = 0;
+    // What the child saw: the hints left, the effects and how many of them are valid, then the log's lines.
+    const testing_support::BoundedRun run = testing_support::runBounded([&folder] {
+      HINTS = 0;
+      testing_support::HeadlessGame game({.assets = folder.path()});
+      game.director().runWithScene(buildLevelScene(game.engine, 1));
+      HiddenObjectLevel* level = runningScreen<HiddenObjectLevel>(game);
+      if (!level) return std::string("no level");
+      for (int i = 0; i < 2; ++i) {
+        game.tap(level->hintButton->position());
+        game.stepSeconds(0.5);
+      }
+      int effects = 0, valid = 0;
+      for (const auto& child : level->children()) {
+        if (child->typeName() != "Particles") continue;
+        ++effects;
+        valid += static_cast<const engine::ParticleSystem*>(child.get())->isValid() ? 1 : 0;
+      }
+      std::string seen = std::to_string(HINTS) + " " + std::to_string(effects) + " " + std::to_string(valid);
+      for (const std::string& line : game.engine.log().lines()) seen += "\n" + line;
+      const bool stillThere = runningScreen<HiddenObjectLevel>(game) == level;
+      return stillThere ? seen : "the level went away";
+    });
+    ASSERT_EQ(run.end, testing_support::BoundedRun::End::Finished) << "the game " << run.what();
+    const auto [counts, lines] = childSaw(run.output);
+    EXPECT_EQ(counts, "1 2 0") << "one hint left, and both effects of the hint empty";
+    expectOneLineSaying(lines, "\"particle_hint.plist\"", c.reason);
   }
 }
 
@@ -333,7 +451,9 @@ TEST(HostileAsset, ASoundIsSilenceAndOneLine) {
       {Hostile::Pipe, "is a pipe, not a file"},
       {Hostile::EndlessDevice, "is a device, not a file"},
       {Hostile::RandomDevice, "is a device, not a file"},
+      {Hostile::Socket, "is a socket, not a file"},
       {Hostile::WavAtOneHertz, "the sample rate 1 Hz is outside 8 to 192 kHz"},
+      {Hostile::LongWav, "the effect could play for 300 s, more than the 180 s an effect may"},
   };
   for (const HostileCase& c : cases) {
     SCOPED_TRACE(hostileName(c.kind));
@@ -356,6 +476,44 @@ TEST(HostileAsset, WavSampleRatesAreReadFromTheFormatChunk) {
   EXPECT_EQ(engine::wavSampleRate(bytesOf(withList)), 44100u);
   EXPECT_FALSE(engine::wavSampleRate(bytesOf("RIFF\0\0\0\0WAVE")));
   EXPECT_FALSE(engine::wavSampleRate(bytesOf("ID3 not a wav")));
+}
+
+// How long a sound can play is read from its header and the fewest bits a second its format spends, so that a
+// small file that would decode to gigabytes is caught before the decoder runs; the game's own sounds all pass as
+// effects, the music too.
+TEST(HostileAsset, AnEffectsLengthIsBoundFromItsHeader) {
+  std::string adpcm = wavFile(8000, 8000, 8);
+  adpcm[34] = 4;  // 4 bits a sample: twice as long as the same bytes of 8-bit sound
+  const std::string mpeg1 = std::string("\xFF\xFB\x90\x64", 4) + std::string(31996, '\0');
+  const std::string mpeg2 = std::string("\xFF\xF3\x90\x64", 4) + std::string(31996, '\0');
+  const std::string tagged = std::string("ID3\x03\0\0\0\0\x7F\x7F", 10) + std::string(31990, '\0');
+  struct Case {
+    const char* what;
+    std::string head;
+    double seconds;  // 0: no length read
+  };
+  const Case cases[] = {
+      {"a second of 16-bit mono at 44.1 kHz", wavFile(44100, 44100), 88244.0 / 88200},
+      {"five minutes of 8-bit mono at 8 kHz", wavFile(8000, 300 * 8000, 8), (300 * 8000 + 44) / 8000.0},
+      {"a second of 4-bit mono at 8 kHz", adpcm, (8000 + 44) / 4000.0},
+      {"32,000 bytes of an MPEG-1 stream, at its lowest 32 kbit/s", mpeg1, 8},
+      {"32,000 bytes of an MPEG-2 stream, at its lowest 8 kbit/s", mpeg2, 32},
+      {"32,000 bytes after an ID3 tag longer than the head, at 8 kbit/s", tagged, 32},
+      {"not a sound", "OggS\0\x02", 0},
+  };
+  for (const Case& c : cases) {
+    const auto seconds = engine::longestPlayingSeconds(bytesOf(c.head.substr(0, 4096)), c.head.size());
+    if (c.seconds == 0) {
+      EXPECT_FALSE(seconds) << c.what;
+      continue;
+    }
+    ASSERT_TRUE(seconds) << c.what;
+    EXPECT_NEAR(*seconds, c.seconds, 1e-9) << c.what;
+  }
+  std::vector<std::string> sounds = assets::soundEffectNames();
+  for (const std::string& music : assets::musicNames()) sounds.push_back(music);
+  for (const std::string& sound : sounds)
+    EXPECT_EQ(engine::effectFileProblem((testing_support::generatedAssets() / sound).string()), "") << sound;
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedPicture, ::testing::ValuesIn(kDamages),

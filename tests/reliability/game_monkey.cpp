@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "app/game/game_application.h"
 #include "app/game/native_entries.h"
+#include "content/asset_names.h"
 #include "engine/application.h"
 #include "engine/frame_time.h"
 #include "engine/menu_item.h"
@@ -49,6 +51,26 @@ std::string pointText(engine::Vec2 p) {
   char text[48];
   std::snprintf(text, sizeof text, "(%.1f,%.1f)", static_cast<double>(p.x), static_cast<double>(p.y));
   return text;
+}
+
+// A folder without the game's assets plays a blank game that never reaches a level: that is said first, naming
+// the folder, rather than shown as a summary of 0 levels.
+std::string assetProblem(const std::filesystem::path& folder) {
+  std::error_code failed;
+  if (!std::filesystem::is_directory(folder, failed))
+    return "the asset folder \"" + folder.string() + "\" " +
+           (std::filesystem::exists(folder, failed) ? "is not a folder" : "does not exist") +
+           " (HO_ASSETS names the generated assets, e.g. build/assets)";
+  const std::vector<std::string> names = assets::allAssetNames();
+  std::size_t missing = 0;
+  std::string first;
+  for (const std::string& name : names) {
+    if (std::filesystem::is_regular_file(folder / name, failed)) continue;
+    if (missing++ == 0) first = name;
+  }
+  if (missing == 0) return {};
+  return "the asset folder \"" + folder.string() + "\" lacks " + std::to_string(missing) + " of the game's " +
+         std::to_string(names.size()) + " assets (\"" + first + "\" among them)";
 }
 
 }  // namespace
@@ -108,6 +130,7 @@ void GameMonkey::startGame() {
 }
 
 std::string GameMonkey::play(std::uint64_t events) {
+  if (std::string missing = assetProblem(assets_); !missing.empty()) return missing;
   for (std::uint64_t i = 0; i < events && broken_.empty(); ++i) {
     if (game_->engine.director().hasEnded()) startGame();
     ++stats_.events;

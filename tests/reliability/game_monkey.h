@@ -43,7 +43,8 @@ class GameMonkey {
   GameMonkey& operator=(const GameMonkey&) = delete;
 
   // Plays `events` more events. Returns "" when every rule held, else the broken rule with the seed, the
-  // event's number and the events that led to it.
+  // event's number and the events that led to it; or, before any event, that the asset folder is missing or
+  // lacks some of the game's assets.
   std::string play(std::uint64_t events);
   const MonkeyStats& stats() const { return stats_; }
 

@@ -1,10 +1,17 @@
 #include "reliability/hostile_files.h"
 
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <zlib.h>
 
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
 #include <vector>
+
+#include "support/binary_plist_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -69,12 +76,18 @@ const char* hostileName(Hostile kind) {
       return "deep_xml";
     case Hostile::DeepBinary:
       return "deep_binary";
+    case Hostile::DoublingBinary:
+      return "doubling_binary";
     case Hostile::HugePicture:
       return "huge_picture";
     case Hostile::CostlyParticles:
       return "costly_particles";
     case Hostile::WavAtOneHertz:
       return "wav_at_1_hz";
+    case Hostile::LongWav:
+      return "long_wav";
+    case Hostile::Socket:
+      return "socket";
   }
   return "?";
 }
@@ -114,20 +127,50 @@ std::string pngHeader(std::uint32_t width, std::uint32_t height) {
   return out;
 }
 
-std::string wavFile(std::uint32_t rate, std::uint32_t samples) {
+std::string blankPng(std::uint32_t width, std::uint32_t height) {
+  z_stream deflater{};
+  if (deflateInit(&deflater, Z_BEST_COMPRESSION) != Z_OK) throw std::runtime_error("deflateInit");
+  std::string data = "IDAT";
+  const std::string row(1 + std::size_t{width} * 4, '\0');  // filter 0, then RGBA zeros
+  char out[65536];
+  for (std::uint32_t y = 0; y <= height; ++y) {
+    const bool last = y == height;
+    deflater.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(row.data()));
+    deflater.avail_in = last ? 0 : static_cast<uInt>(row.size());
+    do {
+      deflater.next_out = reinterpret_cast<Bytef*>(out);
+      deflater.avail_out = sizeof out;
+      deflate(&deflater, last ? Z_FINISH : Z_NO_FLUSH);
+      data.append(out, sizeof out - deflater.avail_out);
+    } while (deflater.avail_out == 0);
+  }
+  deflateEnd(&deflater);
+  std::string png = pngHeader(width, height);
+  putBigEndian(png, data.size() - 4, 4);
+  png += data;
+  putBigEndian(png, crc32Of(data), 4);
+  putBigEndian(png, 0, 4);
+  png += "IEND";
+  putBigEndian(png, crc32Of("IEND"), 4);
+  return png;
+}
+
+std::string wavFile(std::uint32_t rate, std::uint32_t samples, std::uint16_t bits) {
+  const std::uint32_t bytesPerSample = bits / 8, dataBytes = samples * bytesPerSample;
   std::string out = "RIFF";
-  putLittleEndian(out, 36 + samples * 2, 4);
+  putLittleEndian(out, 36 + dataBytes, 4);
   out += "WAVEfmt ";
   putLittleEndian(out, 16, 4);
   putLittleEndian(out, 1, 2);  // PCM
   putLittleEndian(out, 1, 2);  // mono
   putLittleEndian(out, rate, 4);
-  putLittleEndian(out, rate * 2, 4);
-  putLittleEndian(out, 2, 2);
-  putLittleEndian(out, 16, 2);
+  putLittleEndian(out, rate * bytesPerSample, 4);
+  putLittleEndian(out, bytesPerSample, 2);
+  putLittleEndian(out, bits, 2);
   out += "data";
-  putLittleEndian(out, samples * 2, 4);
-  return out + std::string(samples * 2, '\0');
+  putLittleEndian(out, dataBytes, 4);
+  // Silence: 0 for signed 16-bit samples, the middle of the range for unsigned 8-bit ones.
+  return out + std::string(dataBytes, bits == 8 ? '\x80' : '\0');
 }
 
 void makeHostile(Hostile kind, const fs::path& path) {
@@ -150,6 +193,9 @@ void makeHostile(Hostile kind, const fs::path& path) {
     case Hostile::DeepBinary:
       writeFile(path, deepBinaryPlist(100'000));
       return;
+    case Hostile::DoublingBinary:
+      writeFile(path, testing_support::doublingArraysPlist(30));
+      return;
     case Hostile::HugePicture:
       writeFile(path, pngHeader(20000, 20000));
       return;
@@ -159,5 +205,21 @@ void makeHostile(Hostile kind, const fs::path& path) {
     case Hostile::WavAtOneHertz:
       writeFile(path, wavFile(1, 1000));
       return;
+    case Hostile::LongWav:
+      writeFile(path, wavFile(8000, 5 * 60 * 8000, 8));
+      return;
+    case Hostile::Socket: {
+      // The socket file stays once bound; nobody listens on it.
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      if (path.native().size() >= sizeof address.sun_path)
+        throw std::runtime_error("too long for a socket: " + path.string());
+      std::strcpy(address.sun_path, path.c_str());
+      const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+      const bool bound = fd >= 0 && ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+      if (fd >= 0) ::close(fd);
+      if (!bound) throw std::runtime_error("cannot bind a socket at " + path.string());
+      return;
+    }
   }
 }

@@ -13,9 +13,12 @@ enum class Hostile {
   RandomDevice,     // a link to /dev/urandom
   DeepXml,          // a particle description nested 200,000 arrays deep (3 MB of XML)
   DeepBinary,       // a binary property list nested 100,000 arrays deep
+  DoublingBinary,   // a binary property list of 30 arrays, each holding the next twice: 158 bytes, 2^30 arrays
   HugePicture,      // a PNG whose header says 20000 x 20000 pixels
   CostlyParticles,  // a valid description of 5000 particles 4096 points wide that live an hour
   WavAtOneHertz,    // a valid WAV file sampled at 1 Hz
+  LongWav,          // a valid WAV of 8-bit mono at 8 kHz that plays for 5 minutes (2.4 MB; 53 MB decoded for the mixer)
+  Socket,           // a Unix socket bound under the asset's name
 };
 
 const char* hostileName(Hostile kind);
@@ -29,5 +32,9 @@ std::string deepBinaryPlist(std::uint32_t depth);
 // The first bytes of a PNG file: its signature and a well-formed IHDR chunk for `width` x `height`, RGBA.
 std::string pngHeader(std::uint32_t width, std::uint32_t height);
 
-// A mono 16-bit PCM WAV file of `samples` silent samples at `rate` Hz.
-std::string wavFile(std::uint32_t rate, std::uint32_t samples);
+// A whole PNG of `width` x `height` transparent pixels: a few hundred kilobytes for 8192 x 8192, which decode to
+// 256 MB. Written a row at a time, never holding the pixels.
+std::string blankPng(std::uint32_t width, std::uint32_t height);
+
+// A mono PCM WAV file of `samples` silent samples at `rate` Hz, 16 bits a sample (or 8).
+std::string wavFile(std::uint32_t rate, std::uint32_t samples, std::uint16_t bits = 16);

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "reliability/game_monkey.h"
 #include "support/headless_game.h"
+#include "support/test_files.h"
 
 namespace {
 
@@ -36,6 +38,26 @@ TEST_P(Monkey, EveryRuleHoldsOverTheWholeGame) {
   EXPECT_GT(stats.levels, 0u) << stats.summary();
   EXPECT_GT(stats.pausePopups + stats.homePopups + stats.completionBoards + stats.gameOverBoards, 0u)
       << stats.summary();
+}
+
+// The README's replay command run from another folder, or before the build made the assets, must say so.
+TEST(MonkeyAssets, AFolderWithoutTheGamesAssetsIsSaidBeforeAnyEvent) {
+  testing_support::TempFolder empty;
+  struct Case {
+    std::filesystem::path folder;
+    std::string said;
+  };
+  const Case cases[] = {
+      {empty.path() / "build/assets",
+       "the asset folder \"" + (empty.path() / "build/assets").string() + "\" does not exist"},
+      {empty.path(), "the asset folder \"" + empty.path().string() + "\" lacks "},
+  };
+  for (const Case& c : cases) {
+    GameMonkey monkey(1, c.folder);
+    const std::string broken = monkey.play(100);
+    EXPECT_NE(broken.find(c.said), std::string::npos) << broken;
+    EXPECT_EQ(monkey.stats().events, 0u);
+  }
 }
 
 // The sanitizer build runs some thirty times slower; its short run is shorter to match.

@@ -29,7 +29,7 @@ namespace fs = std::filesystem;
 // Each of these would hand something other than a web page to the desktop, or hand the opener text that a
 // shell script on the way (xdg-open) could take for more than an address.
 TEST(Links, OnlyPlainWebAddressesAreEverOpened) {
-  const char* const refused[] = {
+  const std::string refused[] = {
       "file:///etc/passwd",
       "javascript:alert(1)",
       "data:text/html,<script>alert(1)</script>",
@@ -50,9 +50,19 @@ TEST(Links, OnlyPlainWebAddressesAreEverOpened) {
       "https://example.org\t",
       "https://",
       "http:///path-without-a-host",
+      // What a browser refuses to open (it throws where the tab is opened).
+      "http://example.com:99999/",
+      "https://[::1",
+      "http://a%00b/",
+      "https://example.org/%zz",
+      "http://[example.org]/",
+      "http://:80/",
+      "http://example.org:8o/",
+      std::string("http://a\0b", 10),
   };
-  for (const char* url : refused) EXPECT_FALSE(engine::isWebUrl(url)) << url;
-  for (const char* url : {"https://example.org/more-games?from=game&lang=en#top", "http://example.org:8080/a_b-c.d~e/"})
+  for (const std::string& url : refused) EXPECT_FALSE(engine::isWebUrl(url)) << url;
+  for (const char* url : {"https://example.org/more-games?from=game&lang=en#top", "http://example.org:8080/a_b-c.d~e/",
+                          "http://[::1]:65535/", "https://player@example.org/a%20b", "http://127.0.0.1:9/more-games"})
     EXPECT_TRUE(engine::isWebUrl(url)) << url;
 
   std::vector<std::string> opened;
@@ -62,7 +72,7 @@ TEST(Links, OnlyPlainWebAddressesAreEverOpened) {
                               opened.push_back(url);
                               return true;
                             });
-  for (const char* url : refused) {
+  for (const std::string& url : refused) {
     opener.setUrl("more", url);
     opener.open("more");
   }

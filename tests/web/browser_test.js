@@ -11,7 +11,9 @@ const fs = require('fs');
 const os = require('os');
 const path = require('path');
 const {chromium} = require('playwright-core');
-const {serve, launch, launchProfile, openGame, waitFinished, waitInPage} = require('./web_fixture');
+const {serve, launch, launchProfile, openGame, stepThrough, loseContext, restoreContext, stepAndShow, waitFinished,
+       waitInPage} = require('./web_fixture');
+const {hostilePage} = require('./hostile_page_test');
 
 const [site, program, assets, outFolder] = process.argv.slice(2).map((p) => path.resolve(p));
 const source = path.resolve(__dirname, '../..');
@@ -172,6 +174,7 @@ async function main() {
     await installAndOffline(browser, server.url);
     await damagedAssets(browser, server.url);
     await links(browser, server.url);
+    await hostilePage(browser, server.url, {check, expect, program, assets});
     await check('without WebGL the page says so instead of starting', async () => {
       const bare = await chromium.launch({executablePath: process.env.HO_CHROMIUM || '/usr/bin/chromium',
                                           args: ['--no-sandbox', '--disable-webgl', '--disable-3d-apis']});
@@ -328,31 +331,11 @@ async function inputs(browser, url) {
 
   await check('a lost WebGL context comes back with every texture re-created', async () => {
     // The frame after the loss is made with the re-created textures: compare it with the frame one step earlier.
-    const before = await page.evaluate(() => {
-      window.hoGame.step(1);
-      window.hoGame.present();
-      return {picture: document.getElementById('game').toDataURL(), textures: window.hoGame.liveTextures()};
-    });
-    await page.evaluate(() => new Promise((resolve) => {
-      const canvas = document.getElementById('game');
-      canvas.addEventListener('webglcontextlost', () => resolve(), {once: true});
-      window.hoLoseContext = window.hoGame.gl.getExtension('WEBGL_lose_context');
-      window.hoLoseContext.loseContext();
-    }));
+    const before = await stepAndShow(page);
+    await loseContext(page);
     const whileLost = await page.evaluate(() => window.hoGame.gfx.textures.size);
-    await page.evaluate(() => new Promise((resolve) => {
-      const canvas = document.getElementById('game');
-      canvas.addEventListener('webglcontextrestored', () => setTimeout(resolve, 0), {once: true});
-      window.hoLoseContext.restoreContext();
-    }));
-    // The page decodes the pictures again; the next step waits for them.
-    await page.evaluate(() => window.hoGame.settle());
-    const after = await page.evaluate(() => {
-      window.hoGame.step(1);
-      window.hoGame.present();
-      return {picture: document.getElementById('game').toDataURL(), textures: window.hoGame.liveTextures(),
-              uploaded: window.hoGame.gfx.textures.size};
-    });
+    await restoreContext(page);
+    const after = await stepAndShow(page);
     const got = await lines();
     expect(got.includes('input surface'), `the surface was not re-created: ${JSON.stringify(got)}`);
     expect(whileLost === 0, `${whileLost} textures kept through the loss`);
@@ -569,16 +552,6 @@ async function phone(browser, url) {
       await context.close();
     }
   });
-}
-
-// Steps a page opened with manual=1 through `steps` steps, waiting while the game waits for pictures.
-async function stepThrough(page, steps) {
-  let left = steps;
-  while (left > 0) {
-    const ran = await page.evaluate((n) => window.hoGame.step(n), left);
-    left -= ran;
-    if (ran === 0) await page.evaluate(() => window.hoGame.settle());
-  }
 }
 
 // To level 1 by hand: the play button, then level selection's centre card, as damaged.script taps them.

@@ -93,26 +93,85 @@ function launchProfile(folder, contextOptions = {}) {
                                                    viewport: {width: 1024, height: 768}, ...contextOptions});
 }
 
-// Opens the page with query options; resolves once the game has started.
+// Resolves to what `promise` gives, or rejects once `seconds` have passed: a page that freezes fails the check.
+function within(seconds, what, promise) {
+  let timer;
+  const late = new Promise((resolve, reject) => {
+    timer = setTimeout(() => reject(new Error(`${what}: no answer within ${seconds} s`)), seconds * 1000);
+  });
+  return Promise.race([promise, late]).finally(() => clearTimeout(timer));
+}
+
+// Opens the page with query options (`setUp(page)` first, for routes); resolves once the game has started or the
+// page has said why it cannot, with `problem` that reason or null.
 // Service workers are blocked unless asked for: the tests' routes do not see what a worker answers.
-async function openGame(browser, url, query, contextOptions = {}) {
+async function openPage(browser, url, query, contextOptions = {}, setUp = async () => {}) {
   const context = await browser.newContext({viewport: {width: 1024, height: 768}, deviceScaleFactor: 1,
                                             serviceWorkers: 'block', ...contextOptions});
   const page = await context.newPage();
   const pageErrors = [];
   page.on('pageerror', (e) => pageErrors.push(String(e)));
+  await setUp(page);
   await page.goto(url + 'index.html?' + new URLSearchParams(query).toString());
   await page.waitForFunction(() => window.hoGame && (window.hoGame.present || window.hoGame.problem),
                              null, {timeout: 60000});
   const problem = await page.evaluate(() => window.hoGame.problem || null);
-  if (problem) throw new Error(problem);
   // A page stepped by hand waits for the menu's pictures before its first step.
-  await page.evaluate(() => window.hoGame.settle && window.hoGame.settle());
-  return {page, context, pageErrors};
+  if (!problem) await page.evaluate(() => window.hoGame.settle && window.hoGame.settle());
+  return {page, context, pageErrors, problem};
 }
 
-async function waitFinished(page) {
-  await page.waitForFunction(() => window.hoGame.finished(), null, {timeout: 120000, polling: 50});
+// The same, for a page that must start: a page that says why it cannot fails the check.
+async function openGame(browser, url, query, contextOptions = {}) {
+  const opened = await openPage(browser, url, query, contextOptions);
+  if (opened.problem) throw new Error(opened.problem);
+  return opened;
+}
+
+// Steps a page opened with manual=1 through `steps` steps, waiting while the game waits for pictures.
+async function stepThrough(page, steps) {
+  let left = steps;
+  while (left > 0) {
+    const ran = await page.evaluate((n) => window.hoGame.step(n), left);
+    left -= ran;
+    if (ran === 0) await page.evaluate(() => window.hoGame.settle());
+  }
+}
+
+// Loses the page's WebGL context as a device may (WEBGL_lose_context); resolves once the page has heard of it.
+function loseContext(page) {
+  return within(10, 'the context loss', page.evaluate(() => new Promise((resolve) => {
+    const canvas = document.getElementById('game');
+    canvas.addEventListener('webglcontextlost', () => resolve(), {once: true});
+    window.hoLoseContext = window.hoGame.gl.getExtension('WEBGL_lose_context');
+    window.hoLoseContext.loseContext();
+  })));
+}
+
+// Gives the context back; resolves once the game has made its surface again and the page has delivered the
+// pictures it decodes again, so that the next step draws them.
+async function restoreContext(page) {
+  await within(10, 'the context restore', page.evaluate(() => new Promise((resolve) => {
+    const canvas = document.getElementById('game');
+    canvas.addEventListener('webglcontextrestored', () => setTimeout(resolve, 0), {once: true});
+    window.hoLoseContext.restoreContext();
+  })));
+  await within(30, 'the pictures after the restore', page.evaluate(() => window.hoGame.settle()));
+}
+
+// One step of a page stepped by hand, drawn: the canvas, the textures the game holds, those the page's WebGL has,
+// and the frame's runs of quads whose texture it has not.
+function stepAndShow(page) {
+  return page.evaluate(() => {
+    window.hoGame.step(1);
+    window.hoGame.present();
+    return {picture: document.getElementById('game').toDataURL(), textures: window.hoGame.liveTextures(),
+            uploaded: window.hoGame.gfx.textures.size, missingRuns: window.hoGame.gfx.missingRuns};
+  });
+}
+
+async function waitFinished(page, timeout = 120000) {
+  await page.waitForFunction(() => window.hoGame.finished(), null, {timeout, polling: 50});
   return page.evaluate(() => ({output: window.hoGame.output, errors: window.hoGame.errors}));
 }
 
@@ -127,4 +186,5 @@ async function waitInPage(page, predicate, arg, timeout = 60000) {
   }
 }
 
-module.exports = {serve, launch, launchProfile, openGame, waitFinished, waitInPage};
+module.exports = {serve, launch, launchProfile, within, openPage, openGame, stepThrough, loseContext, restoreContext,
+                  stepAndShow, waitFinished, waitInPage};

@@ -2,8 +2,13 @@
 
 #include <cstdio>
 
+#include "engine/shown_text.h"
+
 namespace engine {
 
-void writeToStandardError(const std::string& line) { std::fprintf(stderr, "hidden-objects: %s\n", line.c_str()); }
+// A message may quote a file's path: escaped, as the game's log lines are.
+void writeToStandardError(const std::string& line) {
+  std::fprintf(stderr, "hidden-objects: %s\n", shownText(line).c_str());
+}
 
 }  // namespace engine

@@ -10,7 +10,7 @@ namespace engine {
 
 using MessageSink = std::function<void(const std::string& line)>;
 
-// Writes the line to standard error.
+// Writes the line to standard error, control characters escaped (engine/shown_text.h).
 void writeToStandardError(const std::string& line);
 
 }  // namespace engine

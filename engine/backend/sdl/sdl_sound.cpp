@@ -68,7 +68,7 @@ Mix_Music* SdlSound::music(const std::string& path) {
 Mix_Chunk* SdlSound::effect(const std::string& path) {
   if (auto found = effects_.find(path); found != effects_.end()) return found->second.get();
   if (failed_.contains(path)) return nullptr;
-  if (const std::string why = soundFileProblem(path); !why.empty()) {
+  if (const std::string why = effectFileProblem(path); !why.empty()) {
     reportOnce(path, "effect", why);
     return nullptr;
   }

@@ -2,9 +2,10 @@
 // renderer (web_gl.js) and its Web Audio player (web_audio.js) on the module as hoGfx and hoAudio; without
 // them (node, a page without WebGL) drawing and sound do nothing.
 mergeInto(LibraryManager.library, {
+  // 1 made, 2 not made while the context is lost, 0 not made.
   hoGlTexture: function (id, width, height, rgba) {
     var gfx = Module['hoGfx'];
-    return gfx && gfx.texture(id, width, height, HEAPU8.subarray(rgba, rgba + width * height * 4)) ? 1 : 0;
+    return gfx ? gfx.texture(id, width, height, HEAPU8.subarray(rgba, rgba + width * height * 4)) : 0;
   },
   hoGlDeleteTexture: function (id) {
     if (Module['hoGfx']) Module['hoGfx'].deleteTexture(id);
@@ -45,7 +46,15 @@ mergeInto(LibraryManager.library, {
   hoAudioComing: function (path) {
     return Module['hoComing'] && Module['hoComing'](UTF8ToString(path)) ? 1 : 0;
   },
+  // 1 when the tab was asked for; 0 when the browser threw (an address its parser refuses), so that the game
+  // says so and goes on stepping.
   hoOpenTab: function (url) {
-    if (typeof window !== 'undefined') window.open(UTF8ToString(url), '_blank', 'noopener');
+    if (typeof window === 'undefined') return 1;
+    try {
+      window.open(UTF8ToString(url), '_blank', 'noopener');
+      return 1;
+    } catch (e) {
+      return 0;
+    }
   },
 });

@@ -11,7 +11,10 @@ TextureId WebDraw::createTexture(const Image& image) {
       image.rgba.size() != static_cast<std::size_t>(image.width) * image.height * 4)
     return 0;
   const TextureId id = nextId_++;
-  if (!hoGlTexture(id, image.width, image.height, image.rgba.data())) return 0;
+  // While the context is lost the id is handed out all the same, and draws nothing, like the textures the loss
+  // took: the game makes every texture it holds again once the context is back, this one with them. Failing it
+  // instead would leave the picture failed for good (the hint's glow, a find's sparks).
+  if (hoGlTexture(id, image.width, image.height, image.rgba.data()) == 0) return 0;
   live_.insert(id);
   return id;
 }

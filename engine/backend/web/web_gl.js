@@ -10,6 +10,7 @@ class HoWebGl {
   constructor(gl) {
     this.gl = gl;
     this.textures = new Map();
+    this.missingRuns = 0;
     this.maxQuads = 16384;  // per draw call, so that 16-bit indices reach every vertex
     this.setUp();
   }
@@ -83,14 +84,16 @@ class HoWebGl {
     return texture;
   }
 
+  // 1 when the texture was made; 2 while the context is lost (the game makes it again on restore); 0 when it
+  // cannot be made at all (larger than the device takes).
   texture(id, width, height, pixels) {
-    if (this.gl.isContextLost()) return false;
+    if (this.gl.isContextLost()) return 2;
     const maxSize = this.gl.getParameter(this.gl.MAX_TEXTURE_SIZE);
-    if (width > maxSize || height > maxSize) return false;
+    if (width > maxSize || height > maxSize) return 0;
     const texture = this.makeTexture(width, height, pixels);
-    if (!texture) return false;
+    if (!texture) return this.gl.isContextLost() ? 2 : 0;
     this.textures.set(id, texture);
-    return true;
+    return 1;
   }
 
   deleteTexture(id) {
@@ -128,6 +131,7 @@ class HoWebGl {
     gl.enableVertexAttribArray(this.colour);
     gl.enable(gl.BLEND);
     gl.activeTexture(gl.TEXTURE0);
+    this.missingRuns = 0;  // runs of this frame whose texture is not there (tests read it)
     let calls = 0;
     if (width < box.pixelWidth - 1 || height < box.pixelHeight - 1) {
       // The bars: the frame scaled to cover the canvas, darkened; then the frame's own place cleared for it.
@@ -153,7 +157,10 @@ class HoWebGl {
     for (let r = 0; r < runCount; ++r) {
       const id = runs[r * 4], additive = runs[r * 4 + 1] === 1, first = runs[r * 4 + 2], count = runs[r * 4 + 3];
       const texture = id === 0 ? this.white : this.textures.get(id);
-      if (!texture) continue;  // lost, or destroyed since the frame was made
+      if (!texture) {  // lost, or destroyed since the frame was made
+        ++this.missingRuns;
+        continue;
+      }
       gl.bindTexture(gl.TEXTURE_2D, texture);
       // Straight alpha, as the desktop blends: normal is "over", additive adds the colour and keeps the alpha.
       if (additive) gl.blendFuncSeparate(gl.SRC_ALPHA, gl.ONE, gl.ZERO, gl.ONE);

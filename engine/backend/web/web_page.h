@@ -4,6 +4,7 @@
 #include <cstdint>
 
 extern "C" {
+// 1 when the texture was made, 2 when it was not because the context is lost, 0 when it cannot be made.
 int hoGlTexture(std::uint32_t id, int width, int height, const std::uint8_t* rgba);
 void hoGlDeleteTexture(std::uint32_t id);
 void hoGlForgetTextures();
@@ -17,5 +18,5 @@ void hoAudioPlayEffect(const char* path);
 void hoAudioStopEffects();
 void hoAudioResumeEffects();
 int hoAudioComing(const char* path);  // 1 while the page is still downloading the sound file at `path`
-void hoOpenTab(const char* url);
+int hoOpenTab(const char* url);       // 0 when the browser refused the address
 }

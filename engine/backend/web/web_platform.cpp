@@ -17,7 +17,9 @@ std::optional<PictureSize> WebPlatform::pictureSize(const std::string& path) {
 }
 
 void WebPlatform::openLink(const std::string& text) {
-  if (const std::optional<std::string> url = addresses_.webAddressOf(text, messages_)) hoOpenTab(url->c_str());
+  const std::optional<std::string> url = addresses_.webAddressOf(text, messages_);
+  if (url && !hoOpenTab(url->c_str()))
+    messages_("link \"" + text + "\" is not opened: the browser refused the address \"" + *url + "\"");
 }
 
 }  // namespace engine

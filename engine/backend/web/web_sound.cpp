@@ -49,10 +49,12 @@ std::string oggProblem(std::FILE* file, long size) {
   return {};
 }
 
+std::string checkedKey(const char* what, const std::string& path) { return std::string(what) + " " + path; }
+
 }  // namespace
 
-std::string webSoundProblem(const std::string& path) {
-  if (std::string why = soundFileProblem(path); !why.empty()) return why;
+std::string webSoundProblem(const std::string& path, bool effect) {
+  if (std::string why = effect ? effectFileProblem(path) : soundFileProblem(path); !why.empty()) return why;
   std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
   if (!file) return "the file cannot be opened";
   unsigned char head[12] = {};
@@ -79,20 +81,27 @@ std::string webSoundProblem(const std::string& path) {
 }
 
 bool WebSound::playable(const std::string& path, const char* what) {
-  if (auto found = checked_.find(path); found != checked_.end()) return found->second;
+  const std::string key = checkedKey(what, path);  // an effect is checked for more than music
+  if (auto found = checked_.find(key); found != checked_.end()) return found->second;
   // Still downloading: the page's player waits for it, and arrived() checks it then.
   if (hoAudioComing(path.c_str())) {
     awaited_[path] = what;
     return true;
   }
-  const std::string problem = webSoundProblem(path);
+  const std::string problem = webSoundProblem(path, std::string(what) == "effect");
   if (!problem.empty()) messages_(std::string("cannot load ") + what + " \"" + path + "\": " + problem);
-  return checked_[path] = problem.empty();
+  return checked_[key] = problem.empty();
 }
 
 bool WebSound::arrived(const std::string& path) {
   const auto found = awaited_.find(path);
-  if (found == awaited_.end()) return checked_.contains(path) ? checked_[path] : true;
+  if (found == awaited_.end()) {
+    // Not asked for while it came: playable unless a check of it, as music or as an effect, failed.
+    for (const char* what : {"music", "effect"})
+      if (const auto checked = checked_.find(checkedKey(what, path)); checked != checked_.end() && !checked->second)
+        return false;
+    return true;
+  }
   const char* what = found->second;
   awaited_.erase(found);
   return playable(path, what);

@@ -19,9 +19,10 @@
 namespace engine {
 
 // Why a sound file cannot be played, or empty when it looks whole: the checks every backend makes
-// (soundFileProblem), then the ones the browser's decoder leaves out (it plays a cut-short or mislabelled file as
-// far as it goes), judged by the name's ending (.wav or .mp3; any other kind is left to the browser).
-std::string webSoundProblem(const std::string& path);
+// (soundFileProblem, or effectFileProblem for an `effect`), then the ones the browser's decoder leaves out (it
+// plays a cut-short or mislabelled file as far as it goes), judged by its first bytes (an Ogg stream, as the page
+// gives effects) or else by the name's ending (.wav or .mp3; any other kind is left to the browser).
+std::string webSoundProblem(const std::string& path, bool effect);
 
 class WebSound final : public SoundBackend {
  public:
@@ -43,7 +44,7 @@ class WebSound final : public SoundBackend {
   bool playable(const std::string& path, const char* what);
 
   WebMessages messages_;
-  std::map<std::string, bool> checked_;         // path -> whole
+  std::map<std::string, bool> checked_;         // "music PATH" or "effect PATH" -> whole
   std::map<std::string, const char*> awaited_;  // path -> "music" or "effect", asked for before it arrived
 };
 

@@ -8,9 +8,9 @@
 // and registers the service worker that keeps the game for offline play.
 //
 // Query options (for tests and demos): script=<url> plays a script, trace=1 prints the trace, inputs=1 prints
-// each input, steps=<n> runs n steps per turn as fast as they go and draws only when asked, more=<url> is the
-// address of the menu's "more" link, manual=1 takes no steps unless hoGame.step(n) is called, stall=<seconds> is
-// how long a download may go without a byte before it is given up (20 unless told).
+// each input, steps=<n> runs up to n steps per turn as fast as they go (a turn stops after 50 ms) and draws only
+// when asked, more=<url> is the address of the menu's "more" link, manual=1 takes no steps unless hoGame.step(n)
+// is called, stall=<seconds> is how long a download may go without a byte before it is given up (20 unless told).
 'use strict';
 
 (function () {
@@ -21,7 +21,7 @@
   const statusLine = document.getElementById('status');
   const turnPrompt = document.getElementById('turn');
   const FRAME_WIDTH = 1024, FRAME_HEIGHT = 768;
-  const fastSteps = parseInt(params.get('steps') || '0', 10);
+  let fastSteps = 0;  // steps=, as the program read it once started
   const stallSeconds = parseFloat(params.get('stall') || '20') || 20;
   // Downloads at once, by priority: what the game asks for now (the browser's own limit for one server over
   // HTTP/1.1), what it will soon need (level selection, level 1), and the other levels, one file at a time, so that
@@ -33,7 +33,7 @@
   const page = window.hoGame = {output: [], errors: [], captures: {}, ready: null, firstFrameMs: null,
                                 frameMs: [], module: null, gl: null, gfx: null, audio: null, problem: null,
                                 version: document.documentElement.dataset.version || '', arrivals: [],
-                                menuReadyMs: null};
+                                menuReadyMs: null, turnSteps: []};
 
   function problem(text) {
     loading.hidden = true;
@@ -346,16 +346,34 @@
     return {module: game, script: scriptText, pictures, assets};
   }
 
+  // Text for the program, in its heap: a string argument of ccall is copied onto the program's stack, which a
+  // script of a megabyte or more would overrun. Gives the address and length, or null when the heap is full.
+  function inHeap(module, text) {
+    const bytes = typeof text === 'string' ? new TextEncoder().encode(text) : text;
+    const at = module._malloc(bytes.length + 1);
+    if (!at) return null;
+    module.HEAPU8.set(bytes, at);
+    module.HEAPU8[at + bytes.length] = 0;
+    return {at, length: bytes.length};
+  }
+
   function start({module, script, pictures, assets}) {
     fitCanvas();
-    const started = module.ccall('ho_start', 'number',
-                                 ['number', 'number', 'number', 'number', 'number', 'string', 'string', 'string'],
-                                 [FRAME_WIDTH, FRAME_HEIGHT, 0, params.get('trace') === '1' ? 1 : 0,
-                                  params.get('inputs') === '1' ? 1 : 0, script, params.get('more') || '', pictures]);
+    const texts = [script, params.get('more') || '', pictures, params.get('steps') || '']
+                      .map((t) => inHeap(module, t));
+    const [scriptText, moreText, picturesText, stepsText] = texts;
+    const started = texts.includes(null) ? -1 : module.ccall(
+      'ho_start', 'number',
+      ['number', 'number', 'number', 'number', 'number', 'number', 'number', 'number', 'number', 'number'],
+      [FRAME_WIDTH, FRAME_HEIGHT, 0, params.get('trace') === '1' ? 1 : 0, params.get('inputs') === '1' ? 1 : 0,
+       scriptText.at, scriptText.length, moreText.at, picturesText.at, stepsText.at]);
+    texts.forEach((t) => { if (t) module._free(t.at); });
     if (started !== 0) {
-      problem('The game could not start: ' + page.errors.join(' '));
+      problem('The game could not start: ' +
+              (started === -1 ? 'the page has no memory left for its options' : page.errors.join(' ')));
       return;
     }
+    fastSteps = page.stepsPerTurn = module._ho_steps_per_turn();
     const present = () => {
       fitCanvas();
       module._ho_present(canvas.width, canvas.height);
@@ -389,8 +407,18 @@
       return;
     }
     if (fastSteps > 0) {
+      // A turn takes its steps in slices and stops after 50 ms, so that the page answers between turns however
+      // many steps were asked for.
       const turn = () => {
-        module._ho_fast_forward(fastSteps);
+        const began = performance.now();
+        let done = 0;
+        while (done < fastSteps && performance.now() - began < 50) {
+          const ran = module._ho_fast_forward(Math.min(60, fastSteps - done));
+          if (ran === 0) break;  // the game has ended, or waits for a picture
+          done += ran;
+        }
+        page.turnSteps.push(done);  // the steps of each turn, for the tests
+        if (page.turnSteps.length > 2000) page.turnSteps.shift();
         shown();
         if (page.finished()) return;
         setTimeout(turn, module._ho_waiting() ? 5 : 0);
@@ -411,6 +439,38 @@
       requestAnimationFrame(frame);
     };
     requestAnimationFrame(frame);
+  }
+
+  // The smallest of a set of numbers at hand in a binary heap: push and pop take a few steps however many.
+  class FingerHeap {
+    constructor() { this.items = []; }
+    size() { return this.items.length; }
+    clear() { this.items.length = 0; }
+    push(n) {
+      const a = this.items;
+      a.push(n);
+      for (let i = a.length - 1; i > 0;) {
+        const parent = (i - 1) >> 1;
+        if (a[parent] <= a[i]) break;
+        [a[parent], a[i]] = [a[i], a[parent]];
+        i = parent;
+      }
+    }
+    pop() {
+      const a = this.items, top = a[0], last = a.pop();
+      if (a.length === 0) return top;
+      a[0] = last;
+      for (let i = 0; ;) {
+        const l = 2 * i + 1, r = l + 1;
+        let least = i;
+        if (l < a.length && a[l] < a[least]) least = l;
+        if (r < a.length && a[r] < a[least]) least = r;
+        if (least === i) break;
+        [a[least], a[i]] = [a[i], a[least]];
+        i = least;
+      }
+      return top;
+    }
   }
 
   // Portrait on a touch screen: the 4:3 game would be a strip, so the page asks for the phone to be turned and
@@ -451,15 +511,24 @@
 
   function listen(module, present) {
     const prompting = watchOrientation(module);
-    // Fingers get the smallest number not in use, as a phone numbers its touches; the mouse is finger 0.
+    // Fingers get the smallest number not in use, as a phone numbers its touches; the mouse is finger 0. The
+    // numbers given back wait in a heap, so that a finger costs the same however many others are down.
     const fingers = new Map();
+    const given = new FingerHeap();
+    let unused = 0;  // no finger has had this number or any above it since all were lifted
     const fingerOf = (pointerId) => {
       if (fingers.has(pointerId)) return fingers.get(pointerId);
-      const used = new Set(fingers.values());
-      let n = 0;
-      while (used.has(n)) ++n;
+      const n = given.size() > 0 ? given.pop() : unused++;
       fingers.set(pointerId, n);
       return n;
+    };
+    const release = (pointerId) => {
+      given.push(fingers.get(pointerId));
+      fingers.delete(pointerId);
+      if (fingers.size === 0) {
+        given.clear();
+        unused = 0;
+      }
     };
     const pixel = (event) => {
       const box = canvas.getBoundingClientRect();
@@ -484,7 +553,7 @@
     const end = (phase) => (event) => {
       if (!fingers.has(event.pointerId)) return;
       send(phase, event);
-      fingers.delete(event.pointerId);
+      release(event.pointerId);
     };
     // Browsers count a finger's lifting, not its landing, as the gesture that may start sound or fullscreen.
     canvas.addEventListener('pointerup', (event) => {
