@@ -6,6 +6,7 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/backend/ogg_opus_length.h"
 #include "engine/file_access.h"
 
 namespace engine {
@@ -109,7 +110,9 @@ std::string effectFileProblem(const std::string& path) {
   std::error_code failed;
   const std::uintmax_t size = std::filesystem::file_size(path, failed);
   if (failed) return {};  // the decoder says what is wrong
-  const auto seconds = longestPlayingSeconds(headOf(path), size);
+  // An Ogg stream's bytes bound nothing (a packet of two bytes plays 120 ms): its packets say how long it plays.
+  const std::vector<std::uint8_t> head = headOf(path);
+  const auto seconds = tagAt(head, 0, "OggS") ? oggOpusFileSeconds(path) : longestPlayingSeconds(head, size);
   if (seconds && *seconds > kLongestEffectSeconds)
     return "the effect could play for " + std::to_string(std::lround(*seconds)) + " s, more than the " +
            std::to_string(std::lround(kLongestEffectSeconds)) +

@@ -37,7 +37,8 @@ std::optional<double> longestPlayingSeconds(std::span<const std::uint8_t> head, 
 
 // Empty when the file may go to the decoder; otherwise one short reason.
 std::string soundFileProblem(const std::string& path);
-// The same for a file to play as an effect, which also must not play longer than kLongestEffectSeconds.
+// The same for a file to play as an effect, which also must not play longer than kLongestEffectSeconds (a WAV or
+// an MP3 bound from its size and header, an Ogg Opus file from its packets).
 std::string effectFileProblem(const std::string& path);
 
 }  // namespace engine

@@ -21,6 +21,7 @@
 #include "app/shell/globals.h"
 #include "content/asset_names.h"
 #include "engine/backend/sdl/sdl_backend.h"
+#include "engine/backend/ogg_opus_length.h"
 #include "engine/backend/sound_file_check.h"
 #include "engine/engine.h"
 #include "engine/label.h"
@@ -454,6 +455,7 @@ TEST(HostileAsset, ASoundIsSilenceAndOneLine) {
       {Hostile::Socket, "is a socket, not a file"},
       {Hostile::WavAtOneHertz, "the sample rate 1 Hz is outside 8 to 192 kHz"},
       {Hostile::LongWav, "the effect could play for 300 s, more than the 180 s an effect may"},
+      {Hostile::LongOpus, "the effect could play for 300 s, more than the 180 s an effect may"},
   };
   for (const HostileCase& c : cases) {
     SCOPED_TRACE(hostileName(c.kind));
@@ -514,6 +516,55 @@ TEST(HostileAsset, AnEffectsLengthIsBoundFromItsHeader) {
   for (const std::string& music : assets::musicNames()) sounds.push_back(music);
   for (const std::string& sound : sounds)
     EXPECT_EQ(engine::effectFileProblem((testing_support::generatedAssets() / sound).string()), "") << sound;
+}
+
+// An Ogg Opus stream plays as long as its packets say, each by its first bytes (how many frames, how long each):
+// its size bounds nothing, and a page may end in the middle of a packet. Streams of another codec give no length.
+TEST(HostileAsset, AnOggOpusEffectsLengthIsTheSumOfItsPackets) {
+  const std::string head("OpusHead\x01\x01\0\0\x80\xBB\0\0\0\0\0", 19), tags = "OpusTags";
+  const std::string celt20(1, '\xF8'), silk60Twice("\x19\0", 2), celt20Six("\xFB\x06", 2);
+  struct Case {
+    const char* what;
+    std::string file;
+    double seconds;  // below 0: no length
+  };
+  const Case cases[] = {
+      {"ten packets of one 20 ms frame", oggFile({head, tags, celt20, celt20, celt20, celt20, celt20, celt20, celt20,
+                                                  celt20, celt20, celt20}),
+       0.2},
+      {"two 60 ms frames and six 20 ms frames", oggFile({head, tags, silk60Twice, celt20Six}), 0.24},
+      {"a 600-byte packet over three pages", oggFile({head, tags, celt20 + std::string(599, 'x'), celt20}, 1), 0.04},
+      {"the header packets alone", oggFile({head, tags}), 0},
+      {"a Vorbis stream", oggFile({std::string("\x01vorbis") + std::string(22, '\0'), celt20}), -1},
+      {"not an Ogg file", "RIFF....WAVE", -1},
+  };
+  for (const Case& c : cases) {
+    const auto seconds = engine::oggOpusSeconds(
+        std::span(reinterpret_cast<const unsigned char*>(c.file.data()), c.file.size()));
+    if (c.seconds < 0) {
+      EXPECT_FALSE(seconds) << c.what;
+      continue;
+    }
+    ASSERT_TRUE(seconds) << c.what;
+    EXPECT_NEAR(*seconds, c.seconds, 1e-9) << c.what;
+  }
+  // A real encoder's file, where the machine has one: the game's tap made Opus plays as long as the tap.
+  if (std::system("command -v opusenc > /dev/null 2>&1") != 0) GTEST_SKIP() << "no opusenc";
+  const testing_support::TempFolder folder;
+  const std::filesystem::path opus = folder.path() / "tap.opus";
+  const std::string command = "opusenc --quiet '" + (testing_support::generatedAssets() / "Button Tap.wav").string() +
+                              "' '" + opus.string() + "'";
+  ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  const auto wav = bytesOf(testing_support::readWholeFile(testing_support::generatedAssets() / "Button Tap.wav"));
+  const auto format = engine::wavFormat(wav);
+  ASSERT_TRUE(format);
+  const double wavSeconds = (static_cast<double>(wav.size()) - 44) / (format->sampleRate * format->channels *
+                                                                      (format->bitsPerSample / 8));
+  const auto seconds = engine::oggOpusFileSeconds(opus.string());
+  ASSERT_TRUE(seconds);
+  // The encoder pads the end to whole 20 ms frames and adds its own look-ahead (under 7 ms).
+  EXPECT_GE(*seconds, wavSeconds);
+  EXPECT_LE(*seconds, wavSeconds + 0.030);
 }
 
 INSTANTIATE_TEST_SUITE_P(Damages, DamagedPicture, ::testing::ValuesIn(kDamages),

@@ -86,6 +86,8 @@ const char* hostileName(Hostile kind) {
       return "wav_at_1_hz";
     case Hostile::LongWav:
       return "long_wav";
+    case Hostile::LongOpus:
+      return "long_opus";
     case Hostile::Socket:
       return "socket";
   }
@@ -173,6 +175,42 @@ std::string wavFile(std::uint32_t rate, std::uint32_t samples, std::uint16_t bit
   return out + std::string(dataBytes, bits == 8 ? '\x80' : '\0');
 }
 
+std::string oggFile(const std::vector<std::string>& packets, std::size_t segmentsPerPage) {
+  // Each packet is laced as segments of 255 bytes and a last one shorter (0 when its length is a multiple).
+  std::vector<std::size_t> lacing;
+  std::string body;
+  for (const std::string& packet : packets) {
+    for (std::size_t left = packet.size();; left -= 255) {
+      lacing.push_back(std::min<std::size_t>(left, 255));
+      if (left < 255) break;
+    }
+    body += packet;
+  }
+  std::string out;
+  std::size_t bodyAt = 0;
+  for (std::size_t first = 0, page = 0; first < lacing.size(); first += segmentsPerPage, ++page) {
+    const std::size_t count = std::min(segmentsPerPage, lacing.size() - first);
+    const bool continued = first > 0 && lacing[first - 1] == 255, last = first + count == lacing.size();
+    out += "OggS";
+    out += '\0';
+    out += static_cast<char>((continued ? 1 : 0) | (page == 0 ? 2 : 0) | (last ? 4 : 0));
+    putLittleEndian(out, 0, 4);  // granule position, 8 bytes: nothing reads it
+    putLittleEndian(out, 0, 4);
+    putLittleEndian(out, 0x484F, 4);  // serial
+    putLittleEndian(out, static_cast<std::uint32_t>(page), 4);
+    putLittleEndian(out, 0, 4);  // checksum
+    out += static_cast<char>(count);
+    std::size_t bytes = 0;
+    for (std::size_t i = first; i < first + count; ++i) {
+      out += static_cast<char>(lacing[i]);
+      bytes += lacing[i];
+    }
+    out += body.substr(bodyAt, bytes);
+    bodyAt += bytes;
+  }
+  return out;
+}
+
 void makeHostile(Hostile kind, const fs::path& path) {
   switch (kind) {
     case Hostile::Folder:
@@ -208,6 +246,13 @@ void makeHostile(Hostile kind, const fs::path& path) {
     case Hostile::LongWav:
       writeFile(path, wavFile(8000, 5 * 60 * 8000, 8));
       return;
+    case Hostile::LongOpus: {
+      // Configuration 31 (CELT, 20 ms frames), code 3: the second byte says 6 frames.
+      std::vector<std::string> packets = {std::string("OpusHead\x01\x01\0\0\x80\xBB\0\0\0\0\0", 19), "OpusTags"};
+      packets.insert(packets.end(), 2500, std::string("\xFB\x06", 2));
+      writeFile(path, oggFile(packets));
+      return;
+    }
     case Hostile::Socket: {
       // The socket file stays once bound; nobody listens on it.
       sockaddr_un address{};

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 enum class Hostile {
   Folder,           // a directory under the asset's name
@@ -18,6 +19,7 @@ enum class Hostile {
   CostlyParticles,  // a valid description of 5000 particles 4096 points wide that live an hour
   WavAtOneHertz,    // a valid WAV file sampled at 1 Hz
   LongWav,          // a valid WAV of 8-bit mono at 8 kHz that plays for 5 minutes (2.4 MB; 53 MB decoded for the mixer)
+  LongOpus,         // an Ogg Opus file of 2,500 two-byte packets of 120 ms: 30 KB that play for 5 minutes
   Socket,           // a Unix socket bound under the asset's name
 };
 
@@ -35,6 +37,11 @@ std::string pngHeader(std::uint32_t width, std::uint32_t height);
 // A whole PNG of `width` x `height` transparent pixels: a few hundred kilobytes for 8192 x 8192, which decode to
 // 256 MB. Written a row at a time, never holding the pixels.
 std::string blankPng(std::uint32_t width, std::uint32_t height);
+
+// An Ogg file of the given packets (the first two should be "OpusHead" and "OpusTags" for an Opus stream),
+// laced into pages of at most `segmentsPerPage` segments, so that a long packet may run on into the next page.
+// The pages' checksums are left 0: only the length reader reads these files.
+std::string oggFile(const std::vector<std::string>& packets, std::size_t segmentsPerPage = 255);
 
 // A mono PCM WAV file of `samples` silent samples at `rate` Hz, 16 bits a sample (or 8).
 std::string wavFile(std::uint32_t rate, std::uint32_t samples, std::uint16_t bits = 16);
