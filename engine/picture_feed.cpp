@@ -4,7 +4,7 @@
 
 namespace engine {
 
-PictureLoader::Ticket PictureFeed::request(std::string path) {
+PictureSource::Ticket PictureFeed::request(std::string path) {
   auto job = std::make_shared<Job>();
   job->path = path;
   open_[path].push_back(job);

@@ -10,11 +10,11 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/picture_loader.h"
+#include "engine/picture_source.h"
 
 namespace engine {
 
-class PictureFeed final : public PictureLoader {
+class PictureFeed final : public PictureSource {
  public:
   // `wanted(path)` is called once for each request: the host should fetch and decode the file.
   explicit PictureFeed(std::function<void(const std::string& path)> wanted) : wanted_(std::move(wanted)) {}

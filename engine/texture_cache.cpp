@@ -154,7 +154,7 @@ bool TextureCache::request(Picture& picture, bool forUse, std::string& error) {
   return true;
 }
 
-void TextureCache::setLoading(TextureLoading loading, std::unique_ptr<PictureLoader> source) {
+void TextureCache::setLoading(TextureLoading loading, std::unique_ptr<PictureSource> source) {
   loading_ = loading;
   budget_.setLimit(loading.pictureBytes);
   loader_ = std::move(source);

@@ -73,7 +73,7 @@ class TextureCache {
   // How pictures are decoded and kept; set before the first load.
   void setLoading(TextureLoading loading);
   // The same, with pictures from `source` (which may not wait: PictureFeed) instead of decode threads.
-  void setLoading(TextureLoading loading, std::unique_ptr<PictureLoader> source);
+  void setLoading(TextureLoading loading, std::unique_ptr<PictureSource> source);
   // True when a picture a scene holds has not arrived from a source that cannot wait: a frame drawing it now would
   // show the screen half-drawn.
   bool waitingForPictures() const;
@@ -127,7 +127,7 @@ class TextureCache {
     std::string name;
     State state = State::HeaderRead;
     std::shared_ptr<Texture> texture;  // shared with the nodes; none while only planned, or when it did not load
-    PictureLoader::Ticket ticket;      // while Decoding or Decoded
+    PictureSource::Ticket ticket;      // while Decoding or Decoded
     std::optional<PagePlace> place;    // its planned place in a page, until it is loaded
     std::uint64_t keptSince = 0;       // 0 while in use; else when it was released, to drop the oldest first
     std::optional<PictureBudget::Share> pixels;  // its pixels' part of the budget, from its decode on
@@ -161,7 +161,7 @@ class TextureCache {
   std::vector<std::pair<std::weak_ptr<Texture>, TextSource>> texts_;
   std::vector<std::unique_ptr<GlyphAtlas>> atlases_;  // a handful: one per font and size in use
   TextureLoading loading_;
-  std::unique_ptr<PictureLoader> loader_;
+  std::unique_ptr<PictureSource> loader_;
   PictureBudget budget_;
   std::uint64_t releases_ = 0;            // counts the pictures kept, for their keptSince
   std::vector<const Texture*> drawnNow_;  // the pictures the frame being prepared draws, kept for its capacity
