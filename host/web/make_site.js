@@ -4,7 +4,8 @@
 // with a .br and a .gz beside it, the asset list the page loads in tiers, the web app manifest with its icons, and
 // the service worker that keeps each version for offline play.
 //   node make_site.js --out SITE --assets DIR --tiers FILE --program DIR --page DIR --scripts A.js,B.js
-//                     --font FILE --icons DIR [--cache DIR] [--jobs N] [--label TEXT]
+//                     --page-scripts C.js,page.js --font FILE --icons DIR [--cache DIR] [--jobs N] [--label TEXT]
+// The engine's --scripts run before the program, the page's --page-scripts after it, each list in its order.
 'use strict';
 const {execFile} = require('child_process');
 const crypto = require('crypto');
@@ -26,7 +27,7 @@ function options() {
     if (!args[i].startsWith('--') || i + 1 >= args.length) throw new Error(`unexpected argument ${args[i]}`);
     out[args[i].slice(2)] = args[i + 1];
   }
-  for (const needed of ['out', 'assets', 'tiers', 'program', 'page', 'scripts', 'font', 'icons'])
+  for (const needed of ['out', 'assets', 'tiers', 'program', 'page', 'scripts', 'page-scripts', 'font', 'icons'])
     if (!out[needed]) throw new Error(`--${needed} is missing`);
   out.jobs = Math.max(1, parseInt(out.jobs, 10) || 1);
   out.cache = out.cache || path.join(out.out, '..', 'site-cache');
@@ -125,7 +126,7 @@ async function main() {
   const wasm = copyHashed(path.join(programDir, 'game.wasm'));
   const program = copyHashed(path.join(programDir, 'game.js'));
   const scripts = o.scripts.split(',').map((s) => copyHashed(s));
-  const pageScript = copyHashed(path.join(o.page, 'page.js'));
+  const pageScripts = o['page-scripts'].split(',').map((s) => copyHashed(s));
   const style = copyHashed(path.join(o.page, 'page.css'));
   const font = copyHashed(o.font, 'fonts');
   const icons = [192, 512].map((size) => ({
@@ -141,7 +142,7 @@ async function main() {
   const listText = JSON.stringify(list);
   const listName = write(`assets.${hashOf(listText)}.json`, listText);
   // The version is the asset list's hash with the program's: every file the game uses is named in one of them.
-  const version = hashOf(listName + wasm + program + scripts.join() + pageScript + style);
+  const version = hashOf(listName + wasm + program + scripts.join() + pageScripts.join() + style);
 
   const manifest = {
     name: 'Hidden Objects', short_name: 'Hidden Objects', description: 'Find the ten hidden objects of nine scenes.',
@@ -155,8 +156,9 @@ async function main() {
   // font and the menu's files come in parallel with the scripts instead of after them.
   const preload = [listName, wasm, font, ...assets.filter((a) => a.tier === 'menu').map((a) => a.url)]
                       .map((u) => `<link rel="preload" href="${encodeURI(u)}" as="fetch" crossorigin>`).join('\n');
-  const fill = {PRELOAD: preload, STYLE: style, SCRIPTS: [...scripts, program].map((s) => `<script src="${s}"></script>`).join('\n'),
-                PAGE: pageScript, LIST: listName, VERSION: version, ICON: icons[0].src};
+  const tags = (files) => files.map((s) => `<script src="${s}"></script>`).join('\n');
+  const fill = {PRELOAD: preload, STYLE: style, SCRIPTS: tags([...scripts, program]), PAGE: tags(pageScripts),
+                LIST: listName, VERSION: version, ICON: icons[0].src};
   const html = template.replace(/@(\w+)@/g, (all, key) => {
     if (!(key in fill)) throw new Error(`index.html: no value for ${all}`);
     return fill[key];
@@ -165,7 +167,7 @@ async function main() {
 
   // What a first visit keeps at once (the page and what the menu needs); the other assets are kept as the page
   // fetches them.
-  const shell = ['./', 'manifest.webmanifest', listName, wasm, program, ...scripts, pageScript, style, font,
+  const shell = ['./', 'manifest.webmanifest', listName, wasm, program, ...scripts, ...pageScripts, style, font,
                  ...icons.map((i) => i.src), ...assets.filter((a) => a.tier === 'menu').map((a) => a.url)];
   const worker = fs.readFileSync(path.join(o.page, 'service_worker.js'), 'utf8')
                      .replace('@VERSION@', version).replace('"@SHELL@"', JSON.stringify(shell));

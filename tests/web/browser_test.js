@@ -171,6 +171,7 @@ async function main() {
     await inputs(browser, server.url);
     await bars(browser, server.url);
     await phone(browser, server.url);
+    await pageScriptsKept();
     await installAndOffline(browser, server.url);
     await damagedAssets(browser, server.url);
     await links(browser, server.url);
@@ -484,8 +485,9 @@ async function slowTiers(browser, url) {
   });
 }
 
-// The page refuses to start, with one message naming what is missing, when its script or its asset list cannot be
-// had: a game that started without them would play unscripted, or with no pictures, and say nothing.
+// The page refuses to start, with one message naming what is missing, when its script, its asset list or one of
+// the page's own scripts cannot be had: a game that started without them would play unscripted, or with no
+// pictures, or stop at its first use of the missing part, and say nothing.
 async function loadingRefused(browser, url) {
   const cases = [
     {what: 'a script answered 404 with nothing', route: '**/scripts/*', answer: {status: 404, body: ''},
@@ -501,6 +503,8 @@ async function loadingRefused(browser, url) {
      says: 'could not be loaded: it is not JSON'},
     {what: 'an asset list of something else', route: '**/assets.*.json', answer: {body: '{"assets": []}'},
      says: 'could not be loaded: it is not a list of the game\'s files'},
+    {what: 'a page script that did not arrive', route: '**/screen.*.js', answer: {status: 404, body: ''},
+     says: 'The page could not be loaded: screen.js did not arrive'},
   ];
   for (const c of cases) {
     await check(`${c.what}: the page says so and does not start`, async () => {
@@ -562,6 +566,24 @@ async function playToLevelOne(page) {
   await page.mouse.click(512, 768 - 384);
   await stepThrough(page, 150);
   return page.evaluate(() => window.hoGame.output.filter((l) => / scene /.test(l)));
+}
+
+// Each of the page's scripts, as the program and the assets are: under a name with a hash of its content, with a
+// .br and a .gz beside it, and among what the service worker keeps as it installs.
+async function pageScriptsKept() {
+  await check('every script of the page is hashed, compressed and kept for offline play', async () => {
+    const index = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
+    const scripts = [...index.matchAll(/<script src="([^"]+)"><\/script>/g)].map((m) => m[1]);
+    const shell = JSON.parse(/const SHELL = (\[[^\n]*\]);/.exec(fs.readFileSync(path.join(site, 'sw.js'), 'utf8'))[1]);
+    expect(scripts.some((s) => s.startsWith('page.')) && scripts.some((s) => s.startsWith('inputs.')),
+           `the page runs ${JSON.stringify(scripts)}`);
+    for (const s of scripts) {
+      expect(/\.[0-9a-f]{10}\.js$/.test(s), `${s} has no hash in its name`);
+      for (const packed of ['', '.br', '.gz']) expect(fs.existsSync(path.join(site, s + packed)), `no ${s}${packed}`);
+      expect(shell.includes(s), `the service worker does not keep ${s}`);
+    }
+    return `${scripts.length} scripts`;
+  });
 }
 
 async function installAndOffline(browser, url) {

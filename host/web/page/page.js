@@ -1,11 +1,14 @@
 // The page around the game: checks the browser can run it, loads the program (compiled while it streams) with what
-// the main menu needs, starts the game, and then fetches the rest in tiers: level selection, what every level
+// the main menu needs, starts the game, and then has the rest fetched in tiers: level selection, what every level
 // shares and each level's pictures, in the background and, when the game asks for a picture first, at once. The
-// browser decodes the pictures (WebP); the game holds its frames while one it is about to draw has not arrived, so
-// a screen change waits behind its fade. It also sizes the canvas to the dynamic viewport at the device's pixel
-// ratio, asks for fullscreen on the first tap of a finger, asks for the phone to be turned in portrait, turns
-// pointer, key and page events into the game's inputs, drives the fixed 1/60 s steps from requestAnimationFrame,
-// and registers the service worker that keeps the game for offline play.
+// game holds its frames while a picture it is about to draw has not arrived, so a screen change waits behind its
+// fade. It drives the fixed 1/60 s steps from requestAnimationFrame (or in turns, for steps=), and keeps the hooks
+// tests and benchmarks read (window.hoGame).
+//
+// The page's other scripts run before this one, each giving one part of the page to window.hoPage: download.js
+// (downloads with a stall limit), asset_store.js (the asset list, the tiers and their lanes, the pictures'
+// decoding), screen.js (the canvas, the portrait prompt, fullscreen), inputs.js (pointer, key and page events as
+// the game's inputs) and offline.js (the service worker that keeps the game for offline play).
 //
 // Query options (for tests and demos): script=<url> plays a script, trace=1 prints the trace, inputs=1 prints
 // each input, steps=<n> runs up to n steps per turn as fast as they go (a turn stops after 50 ms) and draws only
@@ -23,11 +26,6 @@
   const FRAME_WIDTH = 1024, FRAME_HEIGHT = 768;
   let fastSteps = 0;  // steps=, as the program read it once started
   const stallSeconds = parseFloat(params.get('stall') || '20') || 20;
-  // Downloads at once, by priority: what the game asks for now (the browser's own limit for one server over
-  // HTTP/1.1), what it will soon need (level selection, level 1), and the other levels, one file at a time, so that
-  // a short session does not pay for levels it never plays.
-  const LANES = {foreground: 6, background: 4, idle: 1};
-  const RANK = {foreground: 0, background: 1, idle: 2};
 
   // What tests and benchmarks read.
   const page = window.hoGame = {output: [], errors: [], captures: {}, ready: null, firstFrameMs: null,
@@ -58,223 +56,20 @@
   }
   page.gl = gl;
 
-  function fitCanvas() {
-    const ratio = window.devicePixelRatio || 1;
-    const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
-    const height = Math.max(1, Math.round(canvas.clientHeight * ratio));
-    if (canvas.width !== width || canvas.height !== height) {
-      canvas.width = width;
-      canvas.height = height;
-      return true;
-    }
-    return false;
+  // A page whose other scripts did not all arrive would stop at its first use of them, saying nothing.
+  const parts = window.hoPage || {};
+  const missing = Object.entries({downloads: 'download.js', assetStore: 'asset_store.js', screen: 'screen.js',
+                                  inputs: 'inputs.js', offline: 'offline.js'})
+                      .filter(([part]) => typeof parts[part] !== 'function').map(([, file]) => file);
+  if (missing.length) {
+    problem(`The page could not be loaded: ${missing.join(', ')} did not arrive. Please reload it.`);
+    return;
   }
-
-  class LoadError extends Error {}
-
-  // Fetches a whole file; onBytes(n) for every chunk. A download that goes `stallSeconds` without a byte is given
-  // up. Throws a LoadError saying why: the status of a refusal, a stall, or a transfer that broke off.
-  async function download(url, onBytes = () => {}) {
-    const controller = new AbortController();
-    let timer = null;
-    const arm = () => {
-      clearTimeout(timer);
-      timer = setTimeout(() => controller.abort(), stallSeconds * 1000);
-    };
-    arm();
-    try {
-      const response = await fetch(url, {signal: controller.signal});
-      if (!response.ok) throw new LoadError(String(response.status));
-      const chunks = [];
-      let length = 0;
-      const reader = response.body.getReader();
-      for (;;) {
-        const {done, value} = await reader.read();
-        if (done) break;
-        arm();
-        chunks.push(value);
-        length += value.length;
-        onBytes(value.length);
-      }
-      const bytes = new Uint8Array(length);
-      let at = 0;
-      for (const c of chunks) { bytes.set(c, at); at += c.length; }
-      return {bytes, type: response.headers.get('content-type') || ''};
-    } catch (e) {
-      if (e instanceof LoadError) throw e;
-      if (controller.signal.aborted) throw new LoadError(`nothing arrived for ${stallSeconds} s`);
-      throw new LoadError('the transfer broke off');
-    } finally {
-      clearTimeout(timer);
-    }
-  }
-
-  // The asset list: every file the game loads, where it is served and in which tier.
-  async function assetList() {
-    const url = document.documentElement.dataset.assets;
-    const named = `The game's asset list (${url})`;
-    if (!url) throw new LoadError('The page names no asset list');
-    let list;
-    try {
-      list = JSON.parse(new TextDecoder().decode((await download(url)).bytes));
-    } catch (e) {
-      throw new LoadError(`${named} could not be loaded: ${e instanceof LoadError ? e.message : 'it is not JSON'}`);
-    }
-    const entryOk = (a) => a && typeof a.name === 'string' && typeof a.url === 'string' && typeof a.tier === 'string';
-    if (!list || typeof list.wasm !== 'string' || !list.font || typeof list.font.url !== 'string' ||
-        !Array.isArray(list.assets) || !list.assets.length || !list.assets.every(entryOk))
-      throw new LoadError(`${named} could not be loaded: it is not a list of the game's files`);
-    return list;
-  }
-
-  // What the page holds of each asset: its state ('waiting', 'loading', 'here', 'failed'), its bytes, and a promise
-  // that settles when it is here or has failed.
-  class Assets {
-    constructor(list, onBytes) {
-      this.entries = new Map();
-      this.onBytes = onBytes;
-      this.queue = [];
-      this.running = {foreground: 0, background: 0, idle: 0};
-      this.opus = typeof Audio === 'function' && new Audio().canPlayType('audio/ogg; codecs=opus') !== '';
-      for (const a of list.assets) {
-        const entry = {...a, state: 'waiting', bytes: null, why: null};
-        if (a.fallback && !this.opus) Object.assign(entry, {url: a.fallback.url, bytes: null, size: a.fallback.bytes});
-        entry.settled = new Promise((resolve) => { entry.settle = resolve; });
-        this.entries.set(a.name, entry);
-      }
-      this.tiers = list.tiers || [...new Set(list.assets.map((a) => a.tier))];
-      this.module = null;
-    }
-
-    tier(name) { return [...this.entries.values()].filter((e) => e.tier === name); }
-    // A level's own tier needs what every level shares.
-    needs(tier) { return /^level\d+$/.test(tier) ? ['level', tier] : [tier]; }
-
-    // Asks for every file of `tiers` at `priority` ('foreground', 'background' or 'idle'); a file already queued
-    // moves up to it.
-    want(tiers, priority) {
-      for (const t of tiers) {
-        for (const e of this.tier(t)) {
-          if (e.state === 'queued' && RANK[priority] < RANK[e.priority]) e.priority = priority;
-          if (e.state !== 'waiting') continue;
-          e.state = 'queued';
-          e.priority = priority;
-          this.queue.push(e);
-        }
-      }
-      this.pump();
-      return Promise.all(tiers.flatMap((t) => this.tier(t).map((e) => e.settled)));
-    }
-
-    pump() {
-      this.queue.sort((a, b) => RANK[a.priority] - RANK[b.priority]);
-      const running = () => this.running.foreground + this.running.background + this.running.idle;
-      while (this.queue.length) {
-        const next = this.queue[0];
-        const lane = next.priority;
-        // A lane takes a file while fewer than its number run in all: higher lanes always find room.
-        if (running() >= LANES[lane]) return;
-        this.queue.shift();
-        ++this.running[lane];
-        this.fetch(next).finally(() => {
-          --this.running[lane];
-          this.pump();
-        });
-      }
-    }
-
-    async fetch(entry) {
-      entry.state = 'loading';
-      try {
-        entry.bytes = (await download(entry.url, this.onBytes)).bytes;
-        entry.state = 'here';
-      } catch (e) {
-        entry.state = 'failed';
-        entry.why = `could not be downloaded: ${e.message}`;
-      }
-      page.arrivals.push({name: entry.name, ms: performance.now(), state: entry.state});
-      this.arrived(entry);
-      entry.settle(entry);
-    }
-
-    // Sounds and particle descriptions go into the game's files as they arrive; pictures stay here until the game
-    // asks for them. A file that did not arrive is left out: the game says so, naming it, when it looks for it.
-    arrived(entry) {
-      if (/\.png$/i.test(entry.name) || !this.module) return;
-      const path = '/assets/' + entry.name;
-      if (entry.state === 'here') this.module.FS.writeFile(path, entry.bytes);
-      if (/\.(wav|mp3|ogg)$/i.test(entry.name)) {
-        if (!this.module.ccall('ho_sound_arrived', 'number', ['string'], [entry.name])) page.audio.refuse(path);
-        else if (entry.state === 'here') page.audio.preload([path]);
-      }
-      entry.bytes = null;  // the game's file system keeps them now
-    }
-
-    // Where a file is still coming: a promise that settles once it is written into the game's files, or failed.
-    arrival(path) {
-      const entry = this.entries.get(path.replace(/^\/assets\//, ''));
-      return entry && this.coming(path) ? entry.settled.then(() => undefined) : null;
-    }
-
-    coming(path) {
-      const entry = this.entries.get(path.replace(/^\/assets\//, ''));
-      return !!entry && entry.state !== 'here' && entry.state !== 'failed';
-    }
-
-    // The game wants a picture: its tier (and what that needs) at once, then its pixels.
-    async picture(path) {
-      const name = path.replace(/^\/assets\//, '');
-      const entry = this.entries.get(name);
-      const module = this.module;
-      const fail = (why) => module.ccall('ho_picture_failed', null, ['string', 'string'], [name, why]);
-      if (!entry) return fail('it is not in the page\'s asset list');
-      // A picture is decoded as soon as it is here, and handed over once all of its tier's files are, so that a
-      // level never starts without the particle descriptions and sounds it reads while it plays.
-      const tier = this.want(this.needs(entry.tier), 'foreground');
-      await entry.settled;
-      const decoded = entry.state === 'failed' ? null : decodePicture(entry.bytes).catch((e) => e);
-      await tier;
-      if (entry.state === 'failed') return fail(entry.why);
-      try {
-        const image = await decoded;
-        if (image instanceof Error) throw image;
-        if (image.width !== entry.width || image.height !== entry.height)
-          return fail(`it is ${image.width}x${image.height}, not the ${entry.width}x${entry.height} of the list`);
-        const at = module._malloc(image.data.length);
-        module.HEAPU8.set(image.data, at);
-        module.ccall('ho_picture_arrived', null, ['string', 'number', 'number', 'number'],
-                     [name, image.width, image.height, at]);
-        module._free(at);
-      } catch (e) {
-        fail(e.message);
-      }
-    }
-  }
-
-  // The browser decodes the picture; its pixels come back straight (not premultiplied), as the game's are.
-  const scratch = document.createElement('canvas');
-  async function decodePicture(bytes) {
-    if (!bytes || bytes.length === 0) throw new Error('the file is empty');
-    const riff = bytes.length >= 12 && String.fromCharCode(...bytes.subarray(0, 4)) === 'RIFF';
-    if (!riff || String.fromCharCode(...bytes.subarray(8, 12)) !== 'WEBP') throw new Error('not a WebP picture');
-    const declared = (bytes[4] | (bytes[5] << 8) | (bytes[6] << 16) | (bytes[7] << 24)) >>> 0;
-    if (declared + 8 > bytes.length) throw new Error('the file is shorter than its header says (cut short)');
-    let bitmap;
-    try {
-      bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/webp'}),
-                                       {premultiplyAlpha: 'none', colorSpaceConversion: 'none'});
-    } catch (e) {
-      throw new Error('cannot be decoded');
-    }
-    scratch.width = bitmap.width;
-    scratch.height = bitmap.height;
-    const g = scratch.getContext('2d', {willReadFrequently: true});
-    g.clearRect(0, 0, bitmap.width, bitmap.height);
-    g.drawImage(bitmap, 0, 0);
-    bitmap.close();
-    const data = g.getImageData(0, 0, scratch.width, scratch.height, {colorSpace: 'srgb'}).data;
-    return {width: scratch.width, height: scratch.height, data};
-  }
+  const {LoadError, download} = parts.downloads({stallSeconds});
+  const {assetList, Assets} = parts.assetStore({page, download, LoadError});
+  const {fitCanvas, watchOrientation, askForFullscreen} = parts.screen({page, canvas, turnPrompt});
+  const {listen} = parts.inputs({page, canvas, watchOrientation, askForFullscreen});
+  const {registerWorker} = parts.offline({page});
 
   // The program compiles while it downloads where the server says it is WebAssembly; otherwise from its bytes.
   function compile(url, onBytes) {
@@ -396,7 +191,7 @@
     page.waiting = () => module._ho_waiting() !== 0;
     page.liveTextures = () => module._ho_live_textures();
     present();
-    listen(module, present);
+    listen(module, present, fastSteps);
 
     if (params.get('manual') === '1') {
       // Tests step by hand; the menu's pictures are wanted now, and step() holds until they are here.
@@ -440,183 +235,6 @@
     };
     requestAnimationFrame(frame);
   }
-
-  // The smallest of a set of numbers at hand in a binary heap: push and pop take a few steps however many.
-  class FingerHeap {
-    constructor() { this.items = []; }
-    size() { return this.items.length; }
-    clear() { this.items.length = 0; }
-    push(n) {
-      const a = this.items;
-      a.push(n);
-      for (let i = a.length - 1; i > 0;) {
-        const parent = (i - 1) >> 1;
-        if (a[parent] <= a[i]) break;
-        [a[parent], a[i]] = [a[i], a[parent]];
-        i = parent;
-      }
-    }
-    pop() {
-      const a = this.items, top = a[0], last = a.pop();
-      if (a.length === 0) return top;
-      a[0] = last;
-      for (let i = 0; ;) {
-        const l = 2 * i + 1, r = l + 1;
-        let least = i;
-        if (l < a.length && a[l] < a[least]) least = l;
-        if (r < a.length && a[r] < a[least]) least = r;
-        if (least === i) break;
-        [a[least], a[i]] = [a[i], a[least]];
-        i = least;
-      }
-      return top;
-    }
-  }
-
-  // Portrait on a touch screen: the 4:3 game would be a strip, so the page asks for the phone to be turned and
-  // sends the game to the background behind the prompt (its clock stops, nothing is lost).
-  function watchOrientation(module) {
-    const touchScreen = navigator.maxTouchPoints > 0;
-    let prompting = false;
-    const check = () => {
-      const portrait = touchScreen && window.innerHeight > window.innerWidth;
-      if (portrait === prompting) return;
-      prompting = portrait;
-      turnPrompt.hidden = !portrait;
-      page.turnPrompt = portrait;
-      if (document.visibilityState !== 'hidden') {
-        if (portrait) module._ho_background();
-        else module._ho_foreground();
-      }
-    };
-    window.addEventListener('resize', check);
-    if (window.visualViewport) window.visualViewport.addEventListener('resize', check);
-    check();
-    return () => prompting;
-  }
-
-  // The first lift of a finger asks for fullscreen where the browser allows it (not when installed, which is
-  // fullscreen already); the browser's own gesture or Escape leaves it, and the next finger asks again.
-  function askForFullscreen(event) {
-    if (event.pointerType !== 'touch' || document.fullscreenElement || !document.fullscreenEnabled) return;
-    if (window.matchMedia && window.matchMedia('(display-mode: fullscreen)').matches) return;
-    const asked = document.documentElement.requestFullscreen({navigationUI: 'hide'});
-    page.fullscreenAsked = (page.fullscreenAsked || 0) + 1;
-    if (asked && asked.then) {
-      asked.then(() => {
-        if (screen.orientation && screen.orientation.lock) screen.orientation.lock('landscape').catch(() => {});
-      }, () => {});
-    }
-  }
-
-  function listen(module, present) {
-    const prompting = watchOrientation(module);
-    // Fingers get the smallest number not in use, as a phone numbers its touches; the mouse is finger 0. The
-    // numbers given back wait in a heap, so that a finger costs the same however many others are down.
-    const fingers = new Map();
-    const given = new FingerHeap();
-    let unused = 0;  // no finger has had this number or any above it since all were lifted
-    const fingerOf = (pointerId) => {
-      if (fingers.has(pointerId)) return fingers.get(pointerId);
-      const n = given.size() > 0 ? given.pop() : unused++;
-      fingers.set(pointerId, n);
-      return n;
-    };
-    const release = (pointerId) => {
-      given.push(fingers.get(pointerId));
-      fingers.delete(pointerId);
-      if (fingers.size === 0) {
-        given.clear();
-        unused = 0;
-      }
-    };
-    const pixel = (event) => {
-      const box = canvas.getBoundingClientRect();
-      return [(event.clientX - box.left) * canvas.width / box.width,
-              (event.clientY - box.top) * canvas.height / box.height];
-    };
-    const send = (phase, event) => {
-      const [x, y] = pixel(event);
-      module._ho_touch(phase, fingerOf(event.pointerId), x, y);
-    };
-    canvas.addEventListener('pointerdown', (event) => {
-      page.audio.unlock();
-      canvas.focus();
-      event.preventDefault();
-      if (prompting()) return;
-      if (canvas.setPointerCapture) try { canvas.setPointerCapture(event.pointerId); } catch (e) { /* gone already */ }
-      send(0, event);
-    });
-    canvas.addEventListener('pointermove', (event) => {
-      if (fingers.has(event.pointerId)) send(1, event);
-    });
-    const end = (phase) => (event) => {
-      if (!fingers.has(event.pointerId)) return;
-      send(phase, event);
-      release(event.pointerId);
-    };
-    // Browsers count a finger's lifting, not its landing, as the gesture that may start sound or fullscreen.
-    canvas.addEventListener('pointerup', (event) => {
-      page.audio.unlock();
-      askForFullscreen(event);
-    });
-    canvas.addEventListener('pointerup', end(2));
-    canvas.addEventListener('pointercancel', end(3));
-    canvas.addEventListener('contextmenu', (event) => event.preventDefault());
-
-    window.addEventListener('keydown', (event) => {
-      page.audio.unlock();
-      if (event.key === 'Escape' || event.key === 'Backspace') {
-        module._ho_back();
-        event.preventDefault();
-      }
-    });
-    // The browser's back button or gesture is the back key: a guard entry in the history catches it and is
-    // put back each time.
-    history.pushState({game: true}, '');
-    window.addEventListener('popstate', () => {
-      module._ho_back();
-      history.pushState({game: true}, '');
-    });
-
-    document.addEventListener('visibilitychange', () => {
-      if (document.visibilityState === 'hidden') module._ho_background();
-      else if (!prompting()) module._ho_foreground();
-    });
-
-    canvas.addEventListener('webglcontextlost', (event) => {
-      event.preventDefault();  // without this the browser never gives the context back
-      module._ho_surface_lost();
-      page.gfx.forgetTextures();
-    });
-    canvas.addEventListener('webglcontextrestored', () => {
-      page.gfx.restore();
-      module._ho_surface_restored();
-      if (!module._ho_waiting()) present();
-    });
-    window.addEventListener('resize', () => { if (fastSteps === 0) present(); });
-  }
-
-  // The service worker keeps this version for offline play; a page without one (or a browser that refuses it,
-  // as a private window may) plays all the same.
-  // The service worker keeps this version for offline play; a page without one (or a browser that refuses it, as
-  // a private window may) plays all the same. It is registered once the first frame is up, so that what it keeps
-  // comes from the browser's cache rather than a second download; the files this page fetched are handed to it
-  // once they are all here.
-  function registerWorker() {
-    if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
-    page.serviceWorker = navigator.serviceWorker.register('sw.js').then((r) => r, (e) => {
-      console.warn('no offline play: ' + e.message);
-      return null;
-    });
-  }
-  page.keepFetched = () => {
-    if (!page.serviceWorker) return;
-    navigator.serviceWorker.ready.then((registration) => {
-      const fetched = [...page.assets.entries.values()].filter((e) => e.state === 'here').map((e) => e.url);
-      registration.active.postMessage({keep: fetched});
-    });
-  };
 
   page.ready = load().then(start).catch((error) => {
     if (page.problem) return;

@@ -1,0 +1,132 @@
+// The game's inputs from the page's events: pointers (mouse, pen and fingers, numbered as a phone numbers its
+// touches) in the canvas's pixels, Escape, Backspace and the browser's back button as the back key, a hidden tab as
+// the background, and a lost or restored WebGL context.
+'use strict';
+window.hoPage = window.hoPage || {};
+
+// `page`: the hooks the tests read (hoGame); `canvas` the game's; `watchOrientation` and `askForFullscreen` from
+// screen.js.
+hoPage.inputs = function ({page, canvas, watchOrientation, askForFullscreen}) {
+  // The smallest of a set of numbers at hand in a binary heap: push and pop take a few steps however many.
+  class FingerHeap {
+    constructor() { this.items = []; }
+    size() { return this.items.length; }
+    clear() { this.items.length = 0; }
+    push(n) {
+      const a = this.items;
+      a.push(n);
+      for (let i = a.length - 1; i > 0;) {
+        const parent = (i - 1) >> 1;
+        if (a[parent] <= a[i]) break;
+        [a[parent], a[i]] = [a[i], a[parent]];
+        i = parent;
+      }
+    }
+    pop() {
+      const a = this.items, top = a[0], last = a.pop();
+      if (a.length === 0) return top;
+      a[0] = last;
+      for (let i = 0; ;) {
+        const l = 2 * i + 1, r = l + 1;
+        let least = i;
+        if (l < a.length && a[l] < a[least]) least = l;
+        if (r < a.length && a[r] < a[least]) least = r;
+        if (least === i) break;
+        [a[least], a[i]] = [a[i], a[least]];
+        i = least;
+      }
+      return top;
+    }
+  }
+
+  // `fastSteps`: the steps a turn takes (steps=), 0 where the game runs in real time and redraws on a resize.
+  function listen(module, present, fastSteps) {
+    const prompting = watchOrientation(module);
+    // Fingers get the smallest number not in use, as a phone numbers its touches; the mouse is finger 0. The
+    // numbers given back wait in a heap, so that a finger costs the same however many others are down.
+    const fingers = new Map();
+    const given = new FingerHeap();
+    let unused = 0;  // no finger has had this number or any above it since all were lifted
+    const fingerOf = (pointerId) => {
+      if (fingers.has(pointerId)) return fingers.get(pointerId);
+      const n = given.size() > 0 ? given.pop() : unused++;
+      fingers.set(pointerId, n);
+      return n;
+    };
+    const release = (pointerId) => {
+      given.push(fingers.get(pointerId));
+      fingers.delete(pointerId);
+      if (fingers.size === 0) {
+        given.clear();
+        unused = 0;
+      }
+    };
+    const pixel = (event) => {
+      const box = canvas.getBoundingClientRect();
+      return [(event.clientX - box.left) * canvas.width / box.width,
+              (event.clientY - box.top) * canvas.height / box.height];
+    };
+    const send = (phase, event) => {
+      const [x, y] = pixel(event);
+      module._ho_touch(phase, fingerOf(event.pointerId), x, y);
+    };
+    canvas.addEventListener('pointerdown', (event) => {
+      page.audio.unlock();
+      canvas.focus();
+      event.preventDefault();
+      if (prompting()) return;
+      if (canvas.setPointerCapture) try { canvas.setPointerCapture(event.pointerId); } catch (e) { /* gone already */ }
+      send(0, event);
+    });
+    canvas.addEventListener('pointermove', (event) => {
+      if (fingers.has(event.pointerId)) send(1, event);
+    });
+    const end = (phase) => (event) => {
+      if (!fingers.has(event.pointerId)) return;
+      send(phase, event);
+      release(event.pointerId);
+    };
+    // Browsers count a finger's lifting, not its landing, as the gesture that may start sound or fullscreen.
+    canvas.addEventListener('pointerup', (event) => {
+      page.audio.unlock();
+      askForFullscreen(event);
+    });
+    canvas.addEventListener('pointerup', end(2));
+    canvas.addEventListener('pointercancel', end(3));
+    canvas.addEventListener('contextmenu', (event) => event.preventDefault());
+
+    window.addEventListener('keydown', (event) => {
+      page.audio.unlock();
+      if (event.key === 'Escape' || event.key === 'Backspace') {
+        module._ho_back();
+        event.preventDefault();
+      }
+    });
+    // The browser's back button or gesture is the back key: a guard entry in the history catches it and is
+    // put back each time.
+    history.pushState({game: true}, '');
+    window.addEventListener('popstate', () => {
+      module._ho_back();
+      history.pushState({game: true}, '');
+    });
+
+    document.addEventListener('visibilitychange', () => {
+      if (document.visibilityState === 'hidden') module._ho_background();
+      else if (!prompting()) module._ho_foreground();
+    });
+
+    canvas.addEventListener('webglcontextlost', (event) => {
+      event.preventDefault();  // without this the browser never gives the context back
+      module._ho_surface_lost();
+      page.gfx.forgetTextures();
+    });
+    canvas.addEventListener('webglcontextrestored', () => {
+      page.gfx.restore();
+      module._ho_surface_restored();
+      if (!module._ho_waiting()) present();
+    });
+    window.addEventListener('resize', () => { if (fastSteps === 0) present(); });
+  }
+
+  return {listen};
+};
