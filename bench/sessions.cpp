@@ -6,6 +6,20 @@
 
 namespace bench {
 
+namespace {
+
+// On a GL renderer a present only queues the frame (drawn by the GL renderer, or the software drawing's frame
+// shown through it): the driver rasterises it later, on its own threads (llvmpipe under the offscreen driver,
+// whose pbuffer never swaps, queues thousands of frames and then draws them all within one). Waiting for the
+// driver after each present puts a frame's drawing into that frame's time.
+using GlFinish = void (*)();
+GlFinish glFinishFor(const engine::SdlBackend& window) {
+  if (window.rendererName().rfind("opengl", 0) != 0) return nullptr;
+  return reinterpret_cast<GlFinish>(SDL_GL_GetProcAddress("glFinish"));
+}
+
+}  // namespace
+
 std::filesystem::path assetFolder() {
   if (const char* dir = std::getenv("HO_ASSETS")) return dir;
   return HO_BENCH_ASSETS;
@@ -32,8 +46,10 @@ SdlSession::SdlSession(std::unique_ptr<engine::SdlBackend> window, bool present)
     : sdl(std::move(window)),
       pictures(sdl->roles()),
       engine(pictures.roles(), engine::EngineConfig{.assetRoot = assetFolder()}),
-      driver(engine, present ? GameDriver::Present([this] {
-               if (presenting) sdl->present();
+      driver(engine, present ? GameDriver::Present([this, finish = glFinishFor(*sdl)] {
+               if (!presenting) return;
+               sdl->present();
+               if (finish) finish();
              })
                              : GameDriver::Present()) {
   engine.textureCache().setLoading(kGameLoading);
