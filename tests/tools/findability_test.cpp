@@ -18,26 +18,10 @@ namespace {
 using assetgen::hex;
 using measure_test::fillRect;
 
-constexpr double kPi = 3.14159265358979323846;
 constexpr int kBox = 72;
 
-// A key-like thing about `size` across, as in the look-alike tests.
-void drawKey(cairo_t* cr, double cx, double cy, double size) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_rotate(cr, -30 * kPi / 180);
-  cairo_scale(cr, size / 40, size / 40);
-  assetgen::ellipse(cr, -10, 0, 10, 10);
-  assetgen::setColor(cr, hex(0xE0B030));
-  cairo_fill(cr);
-  assetgen::ellipse(cr, -10, 0, 4, 4);
-  assetgen::setColor(cr, hex(0x503010));
-  cairo_fill(cr);
-  fillRect(cr, -1, -3, 21, 6, hex(0xC89020));
-  fillRect(cr, 12, 3, 3, 6, hex(0xC89020));
-  fillRect(cr, 17, 3, 3, 8, hex(0x8A5A10));
-  cairo_restore(cr);
-}
+// The key of the look-alike tests, turned as a key lies on a table.
+void drawKey(cairo_t* cr, double cx, double cy, double size) { measure_test::drawKey(cr, cx, cy, size, -30); }
 
 assetgen::Canvas card(const std::function<void(cairo_t*)>& thing) {
   return measure_test::picture(80, 80, [&](cairo_t* cr) {

@@ -17,25 +17,6 @@ using assetgen::Match;
 
 constexpr int kWidth = 390, kHeight = 300;
 constexpr double kSide = 60;
-constexpr double kPi = 3.14159265358979323846;
-
-// A key-like thing about `size` across: a gold ring with a dark hole and a bar with two teeth.
-void drawKey(cairo_t* cr, double cx, double cy, double size, double degrees) {
-  cairo_save(cr);
-  cairo_translate(cr, cx, cy);
-  cairo_rotate(cr, degrees * kPi / 180);
-  cairo_scale(cr, size / 40, size / 40);
-  assetgen::ellipse(cr, -10, 0, 10, 10);
-  assetgen::setColor(cr, hex(0xE0B030));
-  cairo_fill(cr);
-  assetgen::ellipse(cr, -10, 0, 4, 4);
-  assetgen::setColor(cr, hex(0x503010));
-  cairo_fill(cr);
-  measure_test::fillRect(cr, -1, -3, 21, 6, hex(0xC89020));
-  measure_test::fillRect(cr, 12, 3, 3, 6, hex(0xC89020));
-  measure_test::fillRect(cr, 17, 3, 3, 8, hex(0x8A5A10));
-  cairo_restore(cr);
-}
 
 // A busy ground of small blocks in muted colours, the same every time.
 void drawGround(cairo_t* cr) {
@@ -58,10 +39,11 @@ struct Fixture {
 Fixture withKey(const std::function<void(cairo_t*)>& extra) {
   const assetgen::Canvas canvas = measure_test::picture(kWidth, kHeight, [&](cairo_t* cr) {
     drawGround(cr);
-    drawKey(cr, 80, 80, kSide, 0);
+    measure_test::drawKey(cr, 80, 80, kSide, 0);
     extra(cr);
   });
-  const assetgen::Canvas alone = measure_test::picture(72, 72, [](cairo_t* cr) { drawKey(cr, 36, 36, kSide, 0); });
+  const assetgen::Canvas alone =
+      measure_test::picture(72, 72, [](cairo_t* cr) { measure_test::drawKey(cr, 36, 36, kSide, 0); });
   const assetgen::PixelMask own = assetgen::opaqueMask(alone.surface());
   const assetgen::LabImage scene = assetgen::labImageOf(canvas.surface());
   assetgen::LabImage crop(72, 72);
@@ -91,7 +73,7 @@ TEST(TemplateMatch, FindsACopyElsewhereAtItsPlaceAndPose) {
       {"larger and turned between the tried turns", 200, 220, 1.2 * kSide, 200},
   };
   for (const Case& c : cases) {
-    const Fixture f = withKey([&](cairo_t* cr) { drawKey(cr, c.x, c.y, c.size, c.degrees); });
+    const Fixture f = withKey([&](cairo_t* cr) { measure_test::drawKey(cr, c.x, c.y, c.size, c.degrees); });
     const Match m = bestElsewhere(f);
     // Drawn again at another size or turn, a copy is not the same pixels; it still scores as a look-alike.
     EXPECT_GT(m.score, c.size == kSide && c.degrees == 0 ? 0.9 : 0.7) << c.what;
@@ -103,7 +85,7 @@ TEST(TemplateMatch, FindsACopyElsewhereAtItsPlaceAndPose) {
 }
 
 TEST(TemplateMatch, AThingOfTheSameColourButAnotherShapeIsNoLookAlike) {
-  const Fixture copy = withKey([](cairo_t* cr) { drawKey(cr, 290, 210, kSide, 0); });
+  const Fixture copy = withKey([](cairo_t* cr) { measure_test::drawKey(cr, 290, 210, kSide, 0); });
   const Fixture disc = withKey([](cairo_t* cr) {
     assetgen::ellipse(cr, 290, 210, 24, 24);
     assetgen::setColor(cr, hex(0xE0B030));

@@ -67,28 +67,14 @@ void standing(SceneContext& s, const char* emoji, double cx, double baseY, doubl
   prop(s, emoji, cx, baseY - height / 2, size, look);
 }
 
-void shelfRow(SceneContext& s, double x0, double x1, double baseY, const std::vector<const char*>& kinds,
-              double minSize, double maxSize, double maxTurn, double hueSpread) {
-  assert(minSize > 0 && minSize <= maxSize);
-  double x = x0;
-  while (true) {
-    const char* emoji = kinds[static_cast<size_t>(s.random.below(static_cast<int>(kinds.size())))];
-    const double size = s.random.range(minSize, maxSize);
-    const double aspect = emojiAspect(emoji);
-    const double width = size / std::max(1.0, aspect);
-    if (x + width > x1) break;
-    EmojiLook look;
-    look.degrees = s.random.range(-maxTurn, maxTurn);
-    look.mirrored = s.random.uniform() < 0.3;
-    look.tone.hueTurn = randomHueTurn(s.random, hueSpread);
-    standing(s, emoji, x + width / 2, baseY, size, look);
-    // Neighbours touch or stand a little in front of one another, as things crowd on a shelf.
-    x += width * s.random.range(0.72, 1.0);
-  }
-}
+namespace {
 
-void hangingRow(SceneContext& s, double x0, double x1, double railY, const std::vector<const char*>& kinds,
-                double minSize, double maxSize, double maxTurn, double hueSpread) {
+// Things of `kinds` side by side from x0 until the next would pass x1, each of a size, turn, mirroring and hue at
+// random; `place` gets each one's emoji, centre x, size, height and look. Each step moves on by a share of the
+// thing's width between `stepLow` and `stepHigh`: under 1, neighbours overlap.
+template <class Place>
+void alongARow(SceneContext& s, double x0, double x1, const std::vector<const char*>& kinds, double minSize,
+               double maxSize, double maxTurn, double hueSpread, double stepLow, double stepHigh, const Place& place) {
   assert(minSize > 0 && minSize <= maxSize);
   double x = x0;
   while (true) {
@@ -101,9 +87,28 @@ void hangingRow(SceneContext& s, double x0, double x1, double railY, const std::
     look.degrees = s.random.range(-maxTurn, maxTurn);
     look.mirrored = s.random.uniform() < 0.3;
     look.tone.hueTurn = randomHueTurn(s.random, hueSpread);
-    prop(s, emoji, x + width / 2, railY + height / 2, size, look);
-    x += width * s.random.range(0.8, 1.05);
+    place(emoji, x + width / 2, size, height, look);
+    x += width * s.random.range(stepLow, stepHigh);
   }
+}
+
+}  // namespace
+
+void shelfRow(SceneContext& s, double x0, double x1, double baseY, const std::vector<const char*>& kinds,
+              double minSize, double maxSize, double maxTurn, double hueSpread) {
+  // Neighbours touch or stand a little in front of one another, as things crowd on a shelf.
+  alongARow(s, x0, x1, kinds, minSize, maxSize, maxTurn, hueSpread, 0.72, 1.0,
+            [&](const char* emoji, double cx, double size, double, const EmojiLook& look) {
+              standing(s, emoji, cx, baseY, size, look);
+            });
+}
+
+void hangingRow(SceneContext& s, double x0, double x1, double railY, const std::vector<const char*>& kinds,
+                double minSize, double maxSize, double maxTurn, double hueSpread) {
+  alongARow(s, x0, x1, kinds, minSize, maxSize, maxTurn, hueSpread, 0.8, 1.05,
+            [&](const char* emoji, double cx, double size, double height, const EmojiLook& look) {
+              prop(s, emoji, cx, railY + height / 2, size, look);
+            });
 }
 
 void heap(SceneContext& s, Area area, const std::vector<const char*>& kinds, int count, double minSize, double maxSize,
