@@ -200,20 +200,15 @@ std::vector<engine::Vertex> quadAt(float cx, float cy, float w, float h, float d
 // whole pixels.
 TEST_F(SdlBackendTest, EitherDrawingCopiesAPictureAtItsOwnSizeExactly) {
   const engine::Image gradient = picture(97, 61);
-  struct Case {
-    engine::DrawingChoice choice;
-    bool software;  // whether it draws in software here
-  };
-  std::vector<Case> cases{{engine::DrawingChoice::Software, true}};
-  if (std::getenv("HO_TEST_RENDERER"))
-    cases.push_back({engine::DrawingChoice::Automatic, false});
-  else
-    cases.push_back({engine::DrawingChoice::Automatic, true});
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "choice " << static_cast<int>(c.choice));
+  // Automatic draws in software exactly where SDL's renderer is its software one (the dummy driver's only one),
+  // whichever drivers the environment names.
+  for (const engine::DrawingChoice choice : {engine::DrawingChoice::Software, engine::DrawingChoice::Automatic}) {
+    SCOPED_TRACE(testing::Message() << "choice " << static_cast<int>(choice));
     game.reset();
-    open(128, 96, 128, 96, pictures.folder(), c.choice);
-    EXPECT_EQ(backend->drawsInSoftware(), c.software);
+    open(128, 96, 128, 96, pictures.folder(), choice);
+    EXPECT_EQ(backend->drawsInSoftware(),
+              choice == engine::DrawingChoice::Software || backend->rendererName() == "software")
+        << "on SDL's " << backend->rendererName() << " renderer";
     const engine::TextureId id = drawing().createTexture(gradient);
     // Between pixels (x 15.8, y 17.7 from the top-left): it lands on the nearest whole ones, x 16 and y 18.
     const auto quad = quadAt(64.3f, 47.8f, 97, 61);
