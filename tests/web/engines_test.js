@@ -1,8 +1,9 @@
 // The page in the two other engines a player may bring: Firefox ESR (Debian's firefox-esr, driven through WebDriver
 // BiDi by npm's puppeteer-core) and WebKitGTK (Debian's webkit2gtk-driver, its MiniBrowser driven through classic
 // WebDriver). In each, one short scripted run: the golden level-one script (the menu, level 1, a miss, a find, a
-// hint, the pause and the back key) gives the native program's trace to the byte; then, after that visit, the game
-// starts with the server gone, from what the service worker kept. Both draw WebGL in software (Mesa's llvmpipe)
+// hint, the pause and the back key) gives the native program's trace to the byte, with the game's log lines in the
+// page's log and not among its errors; then, after that visit, the game starts with the server gone, from what the
+// service worker kept. Both draw WebGL in software (Mesa's llvmpipe)
 // and need a display: the test runs under Xvfb (xvfb-run, as CMake gives it).
 //   node engines_test.js <site folder> <native program> <asset folder>
 'use strict';
@@ -129,7 +130,7 @@ async function oneEngine(open, native) {
       await engine.go(server.url + QUERY);
       const run = await until(engine, `() => window.hoGame && (window.hoGame.problem ? {problem: window.hoGame.problem}
         : window.hoGame.finished && window.hoGame.finished() &&
-          {output: window.hoGame.output, errors: window.hoGame.errors})`, 120, 'the script');
+          {output: window.hoGame.output, errors: window.hoGame.errors, log: window.hoGame.log})`, 120, 'the script');
       expect(!run.problem, `the page says: ${run.problem}`);
       const trace = run.output.join('\n') + '\n';
       const events = (t) => t.split('\n').filter((l) => !l.startsWith('{')).join('\n');
@@ -137,6 +138,10 @@ async function oneEngine(open, native) {
       expect(/effect "Correct_tap.wav"/.test(trace), 'no find in the trace');
       const unexpected = run.errors.filter((l) => /cannot|could not/.test(l));
       expect(unexpected.length === 0, `files failed: ${JSON.stringify(unexpected)}`);
+      // The game's own log lines are not errors (they were all of the errors, as warnings, in these engines).
+      const chatter = run.errors.filter((l) => l.startsWith('x==>') || l === 'faluse no objects found');
+      expect(chatter.length === 0 && run.log.some((l) => l.startsWith('x==>')),
+             `log lines among the errors: ${JSON.stringify(chatter.slice(0, 3))}`);
       return `${trace.split('\n').length - 1} lines the same`;
     });
     await check(`${engine.name}: after one visit the game starts with the server gone`, async () => {
@@ -155,9 +160,11 @@ async function oneEngine(open, native) {
         : window.hoGame.settle && window.hoGame.settle().then(() => {
             window.hoGame.step(90);
             return {scenes: window.hoGame.output.filter((l) => / scene /.test(l)), frame: window.hoGame.firstFrameMs,
+                    controlled: !!navigator.serviceWorker.controller,
                     errors: window.hoGame.errors.filter((l) => /cannot|could not/.test(l))};
           }))`, 60, 'the offline start');
       expect(!started.problem, `offline the page says: ${started.problem}`);
+      expect(started.controlled, 'offline the page did not come from the service worker');
       expect(started.frame !== null && started.scenes.some((l) => l.endsWith('scene HelloWorld')),
              `offline the game shows ${JSON.stringify(started)}`);
       expect(started.errors.length === 0, `offline files failed: ${JSON.stringify(started.errors)}`);
