@@ -45,9 +45,17 @@ hoPage.offline = function ({page}) {
       clearTimeout(timer);
     }
     if (!served || served === page.version) return true;
+    // Once for each version the site serves: a worker that could not be dropped would give this page again.
+    const asked = 'hidden-objects-reloaded-for';
+    try {
+      if (sessionStorage.getItem(asked) === served) return true;
+      sessionStorage.setItem(asked, served);
+    } catch (e) {
+      return true;  // no session storage: a reload could not tell it had been tried
+    }
     page.staleVersion = page.version;
-    const registration = await navigator.serviceWorker.getRegistration();
-    if (registration) await registration.unregister();
+    const registration = await navigator.serviceWorker.getRegistration().catch(() => null);
+    if (registration) await registration.unregister().catch(() => false);
     location.reload();
     return false;
   }
