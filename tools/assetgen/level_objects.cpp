@@ -1,6 +1,7 @@
 #include "tools/assetgen/level_objects.h"
 
 #include <cassert>
+#include <string_view>
 
 namespace assetgen {
 namespace {
@@ -117,6 +118,14 @@ const char* const kPlaceNames[9] = {"Living Room", "Garden",      "Kitchen",    
 const char* levelPlaceName(int level) {
   assert(level >= 1 && level <= 9);
   return kPlaceNames[level - 1];
+}
+
+bool isOfKind(const Thing& object, const char* emoji) {
+  const std::string_view glyph(emoji);
+  if (glyph == object.emoji) return true;
+  for (const char* other : object.kin)
+    if (other && glyph == other) return true;
+  return false;
 }
 
 const Thing& levelObject(int level, int object) {
