@@ -124,6 +124,9 @@ void paintInstruments(SceneContext& s) {
 }
 
 void paintToyShelf(SceneContext& s) {
+  // A blue blanket hangs from the top shelf down the back of the toy shelf, behind the teddy.
+  const Rgba blanket[] = {hex(0x3E5A8A), hex(0x6A86B0), hex(0x3E5A8A), hex(0xE8DCC0)};
+  stripedCloth(s.cr, {634, 58, 96, 82}, 0, blanket, 4, 12);
   shelf(s.cr, 594, 140, 226, kWood);
   standing(s, "\U0001F43B", 630, 140, 44);
   standing(s, "\U0001FA86", 656, 140, 40);
@@ -244,8 +247,9 @@ void paintCoffeeTable(SceneContext& s) {
   standing(s, "\U0001F3EE", 318, 566, 26, turned(10));
   // Other clocks and red things crowding the alarm clock.
   const Point clock = objectCentre(s.level, 3);
-  nest(s, clock.x, clock.y + 4, 28, 40, {"\U0001F34E", "\U0001F4D5", "\U0001F381", "\U0001F352", "\U0001F96B"}, 7, 24,
-       36, 30);
+  // A gift and an apple beside the alarm clock on the gentlest level, not a crowd of red things.
+  standing(s, "\U0001F381", clock.x - 40, 578, 32, turned(-6));
+  standing(s, "\U0001F352", clock.x + 42, 578, 24);
   standing(s, "\U0001F570", 380, 578, 30);
 }
 
@@ -325,7 +329,7 @@ const LevelDesign kLivingRoom{
          .covers = {{{.emoji = "\U0001FA98", .dx = 24, .dy = 26, .size = 26, .look = turned(-10)}}}},
         // candle, among the cream and brass things on the mantel
         {.size = 66,
-         .look = {.degrees = 30, .mirrored = false, .tone = {.dye = hex(0xE0A868, 0.3)}},
+         .look = turned(30),
          .dx = 4,
          .covers = {{{.emoji = "\U0001F33F", .dx = 16, .dy = 26, .size = 26, .look = turned(-30)}}}},
         // camera, among radios and tapes, headphones over a corner
