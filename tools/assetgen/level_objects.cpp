@@ -10,16 +10,16 @@ using Row = std::array<Thing, 10>;
 
 const std::array<Row, 9> kObjects = {{
     // 1: living room
-    {{{"key", "\U0001F511"},
+    {{{"key", "\U0001F511", {"\U0001F5DD"}},
       {"cup of tea", "\u2615"},
-      {"alarm clock", "\u23F0"},
+      {"alarm clock", "\u23F0", {"\u23F1", "\u23F2"}},
       {"teddy bear", "\U0001F9F8"},
-      {"glasses", "\U0001F453"},
+      {"glasses", "\U0001F453", {"\U0001F576"}},
       {"guitar", "\U0001F3B8"},
       {"candle", "\U0001F56F"},
-      {"camera", "\U0001F4F7"},
+      {"camera", "\U0001F4F7", {"\U0001F4F8"}},
       {"socks", "\U0001F9E6"},
-      {"umbrella", "\U0001F302"}}},
+      {"umbrella", "\U0001F302", {"\u2602"}}}},
     // 2: garden
     {{{"sunflower", "\U0001F33B"},
       {"snail", "\U0001F40C"},
