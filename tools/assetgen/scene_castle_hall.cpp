@@ -19,6 +19,21 @@ const std::vector<const char*> kFeast = {"\U0001F357", "\U0001F356", "\U0001F35E
 // they are the goblet's and the amphora's look-alikes).
 const std::vector<const char*> kTableware = {"\U0001F943", "\U0001F37A", "\U0001F56F", "\U0001FAD6", "\U0001F9C2"};
 
+// A look-alike's look: dyed in a colour and made darker (or lighter), so that it differs from its object in
+// lightness as well as hue, which a player with red-green colour blindness also sees.
+EmojiLook dyedDarker(Rgba colour, double degrees, double lightness) {
+  EmojiLook look = dyed(colour, degrees, 0.95);
+  look.tone.lightness = lightness;
+  return look;
+}
+// Nearly colourless, made lighter (a silver, white or ghostly copy) or darker (an iron one).
+EmojiLook paled(double degrees, double lightness, bool mirrored = false) {
+  EmojiLook look = turned(degrees, mirrored);
+  look.tone.saturation = 0.1;
+  look.tone.lightness = lightness;
+  return look;
+}
+
 // A heraldic shield of two colours, split down the middle, with a band across.
 void heraldicShield(cairo_t* cr, double cx, double cy, double w, Rgba a, Rgba b) {
   const double h = w * 1.2;
@@ -111,7 +126,7 @@ void paintWallHangings(SceneContext& s) {
   banner(cr, 990, 300, 150, 36, hex(0x6A2A3A));
   heraldicShield(cr, 990, 470, 40, hex(0x4A2A6A), hex(0xE8E0D0));
   heraldicShield(cr, 232, 264, 40, hex(0xB83A3A), hex(0xE0C050));
-  prop(s, "\u2694", 232, 262, 58);
+  prop(s, "\u2694", 232, 262, 58, dyedDarker(hex(0xC09030), 0, -0.2));
   prop(s, "\U0001F5BC", 170, 300, 50, turned(-3));
   prop(s, "\U0001F3EE", 20, 420, 34);
   prop(s, "\U0001F3EE", 960, 400, 34);
@@ -276,21 +291,19 @@ void paintWallAndFloor(SceneContext& s) {
 }
 
 // One look-alike of some objects, each far from every box and told apart at a glance by colour and lightness: a
-// gold dagger and a trumpet left on the table, a blue amphora on the high shelf, a gold goblet on the gallery, a
-// silver crown in the cabinet, a silver cup and a ruby in the spilt treasure, a gold shield on the wall and a gold
-// dragon's head on a painted shield.
+// blue dagger and a silver trumpet left on the table, a blue amphora on the high shelf, a blue goblet on the
+// gallery, a silver crown in the cabinet, a silver cup and a dark ruby in the spilt treasure, a gold shield on the
+// wall, a stone dragon's head and dark gold swords on painted shields.
 void paintLookAlikes(SceneContext& s) {
-  prop(s, "\U0001F5E1", 704, 440, 34, dyed(hex(0xE0B040), 30, 0.9));
-  prop(s, "\U0001F3BA", 380, 430, 32, turned(-20));
+  prop(s, "\U0001F5E1", 704, 440, 34, dyedDarker(hex(0x3A5AD0), 30, -0.3));
+  prop(s, "\U0001F3BA", 380, 430, 32, paled(-20, 0.5));
   standing(s, "\U0001F3FA", 30, 150, 34, dyed(hex(0x3A5AA0), 0, 0.9));
-  standing(s, "\U0001F377", 562, 206, 36, dyed(hex(0xE0B040), 0, 0.9));
-  standing(s, "\U0001F451", 928, 468, 30,
-           {.degrees = 0, .mirrored = false, .tone = {.saturation = 0.12, .lightness = 0.35}});
-  standing(s, "\U0001F3C6", 204, 590, 32,
-           {.degrees = 10, .mirrored = false, .tone = {.saturation = 0.12, .lightness = 0.35}});
-  prop(s, "\U0001F48E", 240, 626, 26, dyed(hex(0xD04040), 20, 0.9));
+  standing(s, "\U0001F377", 562, 206, 36, dyedDarker(hex(0x3A6AD0), 0, -0.2));
+  standing(s, "\U0001F451", 928, 468, 30, paled(0, 0.45));
+  standing(s, "\U0001F3C6", 204, 590, 32, paled(10, 0.5));
+  prop(s, "\U0001F48E", 240, 626, 26, dyedDarker(hex(0xD04040), 20, -0.15));
   prop(s, "\U0001F6E1", 600, 300, 34, dyed(hex(0xE0A030), 0, 0.9));
-  prop(s, "\U0001F432", 84, 300, 26, dyed(hex(0xE0B040), 0, 0.9));
+  prop(s, "\U0001F432", 84, 300, 26, paled(0, 0.6));
 }
 
 void paintCastleHall(SceneContext& s) {

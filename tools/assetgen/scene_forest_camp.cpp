@@ -17,6 +17,21 @@ const std::vector<const char*> kAutumn = {"\U0001F342", "\U0001F341", "\U0001F34
 const std::vector<const char*> kCampGear = {"\U0001F96B", "\U0001F372", "\u2615",     "\U0001F958",
                                             "\U0001F526", "\U0001FAA2", "\U0001F9F4", "\U0001F3EE"};
 
+// A look-alike's look: dyed in a colour and made darker (or lighter), so that it differs from its object in
+// lightness as well as hue, which a player with red-green colour blindness also sees.
+EmojiLook dyedDarker(Rgba colour, double degrees, double lightness) {
+  EmojiLook look = dyed(colour, degrees, 0.95);
+  look.tone.lightness = lightness;
+  return look;
+}
+// Nearly colourless, made lighter (a silver, white or ghostly copy) or darker (an iron one).
+EmojiLook paled(double degrees, double lightness, bool mirrored = false) {
+  EmojiLook look = turned(degrees, mirrored);
+  look.tone.saturation = 0.1;
+  look.tone.lightness = lightness;
+  return look;
+}
+
 // The ground's far edge: rolling, never one straight line.
 double horizonAt(double x) { return 300 + 9 * std::sin(x / 71 + 0.6) + 5 * std::sin(x / 23 + 2.1); }
 
@@ -204,7 +219,7 @@ void paintBigBranch(SceneContext& s) {
   prop(s, "\U0001F426", 730, 218, 30);
   prop(s, "\U0001F95C", 676, 160, 26, turned(40));
   // A pale owl sitting on the branch, away from everything else that hides.
-  prop(s, "\U0001F989", 560, 90, 34, {.degrees = 0, .mirrored = true, .tone = {.saturation = 0.1, .lightness = 0.45}});
+  prop(s, "\U0001F989", 560, 90, 34, paled(0, 0.85, true));
 }
 
 // The owl's tree at the right: a hollow where the owl sits, and a plank shelf nailed to it with the camp's stores.
@@ -319,7 +334,7 @@ void paintGround(SceneContext& s) {
   heap(s, {420, 510, 130, 100}, {"\U0001F341", "\U0001F342", "\U0001F341", "\U0001F344"}, 10, 26, 40, 180, 0);
   heap(s, {380, 520, 220, 100}, {"\U0001F344", "\U0001F95C", "\U0001F33F", "\U0001F9A1", "\U0001F407"}, 7, 26, 46, 30,
        0);
-  prop(s, "\U0001F43A", 590, 520, 40, turned(0, true));
+  prop(s, "\U0001F43A", 590, 520, 40, paled(0, -0.2, true));
   // Brown things round the boot by the log at the left: leaves, a basket, a potato, stones, a rope.
   logEnd(cr, 150, 640, 24);
   heap(s, {10, 570, 200, 80}, {"\U0001F9E6", "\U0001F9E4", "\U0001F342", "\U0001FAA8", "\U0001F954", "\U0001F9FA"}, 12,
@@ -339,8 +354,8 @@ void paintGround(SceneContext& s) {
 // One or two look-alikes of some objects, each far from every object and plainly told apart from its object by
 // colour and lightness (a blue axe, a pale boot), so that a careful player is not caught out.
 void paintLookAlikes(SceneContext& s) {
-  prop(s, "\U0001FA93", 360, 470, 40, dyed(hex(0x3A6AB0), -40));
-  prop(s, "\U0001F97E", 560, 448, 38, dyed(hex(0x3A5AA0), 12, 0.9));
+  prop(s, "\U0001FA93", 360, 470, 40, dyedDarker(hex(0x3A6AB0), -40, -0.2));
+  prop(s, "\U0001F97E", 560, 448, 38, dyedDarker(hex(0x3A5AA0), 12, -0.2));
   prop(s, "\U0001F330", 214, 596, 28,
        {.degrees = 30, .mirrored = false, .tone = {.saturation = 0.2, .lightness = 0.45}});
   prop(s, "\U0001F5FA", 330, 530, 38, dyed(hex(0xE0A030), 20, 0.9));

@@ -14,6 +14,21 @@ const std::vector<const char*> kSpace = {"\u2B50", "\u2728", "\U0001F31F", "\U00
 const std::vector<const char*> kGadgets = {"\U0001F50C", "\U0001F4A1", "\U0001F9F2", "\U0001F579", "\U0001F4BE",
                                            "\U0001F4BF", "\U0001F4DF", "\U0001F9EA", "\U0001F9EC", "\U0001F4F1"};
 
+// A look-alike's look: dyed in a colour and made darker (or lighter), so that it differs from its object in
+// lightness as well as hue, which a player with red-green colour blindness also sees.
+EmojiLook dyedDarker(Rgba colour, double degrees, double lightness) {
+  EmojiLook look = dyed(colour, degrees, 0.95);
+  look.tone.lightness = lightness;
+  return look;
+}
+// Nearly colourless, made lighter (a silver, white or ghostly copy) or darker (an iron one).
+EmojiLook paled(double degrees, double lightness, bool mirrored = false) {
+  EmojiLook look = turned(degrees, mirrored);
+  look.tone.saturation = 0.1;
+  look.tone.lightness = lightness;
+  return look;
+}
+
 void pipe(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgba colour) {
   cairo_move_to(cr, x0, y0);
   cairo_line_to(cr, x1, y1);
@@ -131,12 +146,11 @@ void paintWindows(SceneContext& s) {
   prop(s, "\U0001F311", 380, 80, 40);
   heap(s, {330, 50, 330, 180}, {"\U0001FAA8", "\U0001F311", "\U0001FAA8", "\U0001F311", "\U0001FAA8"}, 16, 18, 44, 180,
        0);
-  prop(s, "\U0001F680", 600, 80, 36, hued(150, 45));
+  prop(s, "\U0001F680", 600, 80, 36, dyedDarker(hex(0x3A4A8A), 45, -0.25));
   strew(s, {316, 36, 356, 208}, {"\U0001FAA8", "\U0001F311", "\U0001FAA8", "\u2B50", "\U0001F315"}, 48, 16, 34, 180, 0);
-  // Far out, away from the saucer: a gold satellite, a moon with a face and a shooting star.
-  prop(s, "\U0001F6F0", 566, 58, 32, dyed(hex(0xE0A030), 30, 0.9));
-  prop(s, "\U0001F31B", 372, 206, 30, turned(-10));
-  prop(s, "\U0001F320", 652, 140, 30, turned(10));
+  // Far out, away from the saucer: a silver moon with a face and a dark gold shooting star.
+  prop(s, "\U0001F31B", 372, 206, 30, paled(-10, 0.45));
+  prop(s, "\U0001F320", 652, 140, 30, dyedDarker(hex(0xE0A030), 10, -0.25));
   frame(s.cr, 494, 140, 186, 110, false);
   // The porthole at the right: satellites, antennas and debris round the satellite.
   space(s, 972, 344, 64, 64, true);
@@ -165,8 +179,7 @@ void paintInstrumentShelf(SceneContext& s) {
   standing(s, "\U0001F9ED", 120, 165, 30);
   standing(s, "\U0001F526", 184, 165, 34, turned(-30));
   shelf(s.cr, 10, 262, 276, hex(0x5A6478));
-  shelfRow(s, 16, 284, 262, {"\U0001F4E6", "\U0001F9F0", "\U0001F9EA", "\U0001FAAB", "\U0001F9EB", "\U0001F4BE"}, 30,
-           56, 0, 0);
+  shelfRow(s, 16, 284, 262, {"\U0001F4E6", "\U0001F9F0", "\U0001F9EA", "\U0001F9EB", "\U0001F4BE"}, 30, 56, 0, 0);
 }
 
 void paintScreens(SceneContext& s) {
@@ -245,7 +258,7 @@ void paintStarChart(SceneContext& s) {
   prop(s, "\U0001F30F", 384, 290, 24);
   prop(s, "\U0001F315", 536, 440, 28);
   prop(s, "\U0001F311", 612, 392, 26);
-  prop(s, "\U0001FA90", 584, 312, 34, dyed(hex(0xE0B040), 10, 0.9));
+  prop(s, "\U0001FA90", 584, 312, 34, dyedDarker(hex(0xC08020), 10, -0.2));
   strew(s, {308, 296, 304, 150}, {"\u2B50", "\u2728", "\U0001F31F"}, 56, 12, 24, 180, 0);
   frame(cr, 460, 372, 160, 82, false);
 }
@@ -270,10 +283,10 @@ void paintModels(SceneContext& s) {
   shelf(s.cr, 0, 640, 200, hex(0x5A6478));
   shelfRow(s, 4, 196, 640, {"\u2708", "\U0001F6E9", "\U0001F681", "\U0001F3C6", "\U0001F6EB", "\U0001F3CE"}, 30, 54, 20,
            0);
-  standing(s, "\U0001F916", 178, 640, 34, dyed(hex(0xE07A30)));
+  standing(s, "\U0001F916", 178, 640, 34, dyedDarker(hex(0xC05A20), 0, -0.2));
   shelf(s.cr, 0, 500, 200, hex(0x5A6478));
   shelfRow(s, 4, 196, 500, {"\U0001F4E6", "\U0001F9EF", "\U0001F9F4", "\U0001F5C3", "\U0001F4BC"}, 34, 60, 0, 0);
-  standing(s, "\U0001F6F8", 172, 500, 34, dyed(hex(0xE07A30), 0, 0.9));
+  standing(s, "\U0001F6F8", 172, 500, 34, dyedDarker(hex(0xE07A30), 0, -0.3));
 }
 
 void paintConsole(SceneContext& s) {
@@ -321,7 +334,7 @@ void paintRacks(SceneContext& s) {
   shelf(cr, 10, 400, 276, hex(0x5A6478));
   shelfRow(s, 16, 284, 400, {"\U0001F6E2", "\U0001F4E6", "\U0001F9EF", "\U0001F39B", "\U0001F4DF", "\U0001F5C4"}, 36,
            70, 0, 0);
-  standing(s, "\U0001F52D", 244, 400, 40, dyed(hex(0xE0A030)));
+  standing(s, "\U0001F52D", 244, 400, 40, dyedDarker(hex(0xB07020), 0, -0.4));
   gauges(cr, 30, 440, 6, 16, s.random);
   // Gauges and switches under the star chart.
   gauges(cr, 320, 490, 8, 18, s.random);
@@ -338,7 +351,7 @@ void paintRacks(SceneContext& s) {
   shelfRow(s, 474, 702, 640,
            {"\U0001F4E6", "\U0001F6E2", "\U0001F9EF", "\U0001F5C4", "\U0001F9F0", "\U0001F9EA", "\U0001F4E1"}, 30, 52,
            0, 0);
-  standing(s, "\U0001FAAB", 640, 640, 32, turned(8));
+  standing(s, "\U0001FAAB", 640, 640, 32, dyedDarker(hex(0xC04A3A), 8, -0.25));
   shelf(cr, 200, 652, 270, hex(0x5A6478));
   shelfRow(s, 204, 466, 652, {"\U0001F4E6", "\U0001F9EA", "\U0001F4BE", "\U0001F9F2", "\U0001F5C3"}, 22, 34, 0, 0);
   for (int i = 0; i < 6; ++i) {
