@@ -334,7 +334,7 @@ const LevelDesign kCastleHall{
                      {.emoji = "\U0001F48D", .dx = -20, .dy = -18, .size = 24, .look = {}}}}},
         // dagger, on the rack among bows, axes and tridents
         {.size = 64,
-         .look = blended(10, hex(0x7A5A3A), 0.15),
+         .look = blended(10, hex(0x6A4024), 0.25, -0.05),
          .covers = {{{.emoji = "\U0001F3F9", .dx = -20, .dy = 20, .size = 34, .look = turned(20)}}}},
         // shield, on the slate tapestry among chains, keys and hooks
         {.size = 62,
@@ -348,13 +348,13 @@ const LevelDesign kCastleHall{
          .covers = {{{.emoji = "\U0001F35E", .dx = 20, .dy = 24, .size = 30, .look = turned(-10)}}}},
         // gem, in the cabinet among glass, mirrors and ice
         {.size = 58,
-         .look = blended(16, hex(0x8A6A50), 0.2, -0.12),
+         .look = blended(16, hex(0x8A6A50), 0.32, -0.15),
          .dy = 4,
          .covers = {{{.emoji = "\U0001F48D", .dx = 18, .dy = 18, .size = 24, .look = {}},
                      {.emoji = "\U0001F52E", .dx = -18, .dy = -16, .size = 22, .look = {}}}}},
         // dragon, among the beasts on the ledge before the green tapestry
         {.size = 68,
-         .look = blended(-8, hex(0x3A5A3A), 0.2, -0.05, true),
+         .look = blended(-8, hex(0x3A5A3A), 0.3, -0.06, true),
          .covers = {{{.emoji = "\U0001F98E", .dx = 24, .dy = 20, .size = 30, .look = turned(30)},
                      {.emoji = "\U0001F33F", .dx = -22, .dy = -16, .size = 26, .look = {}}}}},
         // bell, among the tankards, honey and candles on the table
@@ -365,7 +365,7 @@ const LevelDesign kCastleHall{
                      {.emoji = "\U0001F37A", .dx = -20, .dy = -18, .size = 26, .look = {}}}}},
         // trophy, on the shelf among medals, honey and candles
         {.size = 58,
-         .look = blended(6, hex(0x8A6A3A), 0.3, -0.06),
+         .look = blended(6, hex(0x7A5A2A), 0.4, -0.1),
          .dy = 4,
          .covers = {{{.emoji = "\U0001F947", .dx = -20, .dy = 18, .size = 26, .look = {}}}}},
         // horn, hung among the instruments on the wall
@@ -374,7 +374,7 @@ const LevelDesign kCastleHall{
          .covers = {{{.emoji = "\U0001FA88", .dx = 22, .dy = 20, .size = 32, .look = turned(30)}}}},
         // goblet, on the gallery among candles, apples and lanterns
         {.size = 66,
-         .look = blended(19, hex(0x6A3A4A), 0.25, -0.05),
+         .look = blended(19, hex(0x5A4A6A), 0.35, -0.06),
          .dy = 2,
          .covers = {{{.emoji = "\U0001F34E", .dx = 20, .dy = 20, .size = 28, .look = {}},
                      {.emoji = "\U0001F56F", .dx = -20, .dy = -18, .size = 24, .look = {}}}}},
