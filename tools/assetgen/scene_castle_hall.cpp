@@ -79,6 +79,8 @@ void paintHall(SceneContext& s) {
   // Tapestries and banners all along the walls.
   tapestry(cr, {330, 20, 250, 170}, hex(0x3A4A7A), hex(0x7A2A2A), hex(0xD8B050));
   tapestry(cr, {620, 30, 160, 230}, hex(0x6A2A3A), hex(0x2A3A5A), hex(0xD8B050));
+  // A cream and gold hanging on the wall behind the banquet table.
+  tapestry(cr, {470, 292, 262, 108}, hex(0xD8C8A0), hex(0xB8903A), hex(0xE8D8B0));
   for (double x : {300.0, 800.0}) {
     cairo_move_to(cr, x - 22, 20);
     cairo_line_to(cr, x + 22, 20);
@@ -145,7 +147,8 @@ void paintWeapons(SceneContext& s) {
   const std::vector<const char*> arms = {"\U0001F3F9", "\U0001FA93", "\U0001F531",
                                          "\U0001FA83", "\u26CF",     "\U0001F5DD"};
   pegRail(cr, 126, 290, 76, darker(kWood, 0.2), 6);
-  hangingRow(s, 128, 288, 80, arms, 44, 66, 25, 0);
+  hangingRow(s, 128, 288, 80, arms, 40, 60, 25, 0);
+  hangingRow(s, 136, 284, 90, {"\U0001F5DD", "\U0001FA83", "\U0001F3F9"}, 26, 40, 50, 0);
   pegRail(cr, 126, 290, 150, darker(kWood, 0.2), 6);
   hangingRow(s, 128, 288, 154, arms, 36, 56, 25, 0);
   hangingRow(s, 140, 280, 112, {"\U0001F3F9", "\U0001FA83", "\U0001F5DD", "\U0001F4DC"}, 30, 46, 40, 0);
@@ -172,6 +175,8 @@ void paintGallery(SceneContext& s) {
   standing(s, "\U0001F34E", 430, 206, 36, turned(-10));
   standing(s, "\U0001F56F", 494, 206, 44);
   standing(s, "\U0001F3EE", 400, 206, 40);
+  // Keys, beads and drying herbs hung from hooks under the shelf.
+  hangingRow(s, 356, 582, 214, {"\U0001F5DD", "\U0001F4FF", "\U0001F9C4", "\U0001F336", "\U0001F33F"}, 20, 32, 30, 0);
 }
 
 // A tapestry of slate and silver on the right wall, hung with chains, keys, bows and hooks: the shield's greys and
@@ -243,10 +248,23 @@ void paintJewels(SceneContext& s) {
   // A cabinet of pale and glassy things round the gem: crystal balls, rings, hand mirrors, ice and beads.
   const double tops[] = {392, 468};
   shelvesCase(s.cr, {800, 290, 150, 190}, hex(0xA07850), tops, 2);
+  // Lined with pale blue-grey silk between its shelves, as a case for jewels is.
+  const Rgba silk[] = {hex(0xA8B4C4), hex(0x9AA6B8), hex(0xB8C2D0)};
+  for (const Area back : {Area{812, 302, 126, 90}, Area{812, 404, 126, 64}}) {
+    cairo_save(s.cr);
+    cairo_rectangle(s.cr, back.x, back.y, back.w, back.h);
+    cairo_clip(s.cr);
+    stripedCloth(s.cr, {back.x - 40, back.y - 40, back.w + 80, back.h + 80}, 30, silk, 3, 10);
+    cairo_restore(s.cr);
+  }
+  // Necklaces and chains hung from its top.
+  hangingRow(s, 814, 936, 304, {"\U0001F4FF", "\u26D3", "\U0001F4FF", "\U0001F517"}, 26, 40, 20, 0);
   shelfRow(s, 810, 944, 392, {"\U0001F52E", "\U0001F48D", "\U0001FA9E", "\U0001F9CA", "\U0001F4FF", "\U0001F9CA"}, 26,
            44, 0, 0);
   standing(s, "\U0001FA9E", 826, 392, 40, turned(-10));
   standing(s, "\U0001F9CA", 890, 392, 32, turned(20));
+  standing(s, "\U0001F52E", 924, 392, 30);
+  standing(s, "\U0001F48D", 868, 392, 26, turned(30));
   shelfRow(s, 810, 944, 468, {"\U0001FA99", "\U0001F48D", "\U0001F4B0", "\U0001F4FF", "\U0001F52E"}, 26, 44, 0, 0);
 }
 
@@ -265,6 +283,8 @@ void paintStatues(SceneContext& s) {
   standing(s, "\U0001F98E", 960, 606, 34, turned(-20));
   standing(s, "\U0001F984", 906, 606, 36, turned(0, true));
   standing(s, "\U0001F40A", 940, 540, 40, turned(-30));
+  heap(s, {836, 500, 184, 40}, {"\U0001F33F", "\U0001F340", "\U0001F33F", "\U0001FAB4"}, 10, 20, 34, 180, 0);
+  heap(s, {836, 590, 184, 30}, {"\U0001F33F", "\U0001F340", "\U0001F98E"}, 8, 20, 32, 180, 0);
 }
 
 void paintWallAndFloor(SceneContext& s) {
@@ -374,7 +394,7 @@ const LevelDesign kCastleHall{
          .covers = {{{.emoji = "\U0001FA88", .dx = 22, .dy = 20, .size = 32, .look = turned(30)}}}},
         // goblet, on the gallery among candles, apples and lanterns
         {.size = 66,
-         .look = blended(19, hex(0x5A4A6A), 0.35, -0.06),
+         .look = blended(19, hex(0x3A4A7A), 0.35, -0.06),
          .dy = 2,
          .covers = {{{.emoji = "\U0001F34E", .dx = 20, .dy = 20, .size = 28, .look = {}},
                      {.emoji = "\U0001F56F", .dx = -20, .dy = -18, .size = 24, .look = {}}}}},
