@@ -182,7 +182,8 @@ void paintBigBranch(SceneContext& s) {
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
   // A twig off the branch, where the chipmunk keeps its store.
-  branch(cr, 560, 116, 720, 232, 14, oak);
+  branch(cr, 560, 116, 720, 232, 18, oak);
+  branch(cr, 640, 176, 750, 150, 10, oak);
   heap(s, {120, 70, 660, 50}, {"\U0001F33F", "\U0001F33F", "\U0001F342", "\U0001F341"}, 30, 22, 40, 180, 0);
   // Cords from the branch for what hangs from it.
   for (double x : {180.0, 246.0, 300.0, 360.0, 420.0, 455.0, 540.0, 600.0}) {
@@ -284,6 +285,16 @@ void paintTent(SceneContext& s) {
   cairo_close_path(cr);
   setColor(cr, hex(0x4A2A0A));
   cairo_fill(cr);
+  // A groundsheet of the tent's canvas spread before it.
+  cairo_move_to(cr, 500, 470);
+  cairo_line_to(cr, 800, 470);
+  cairo_line_to(cr, 830, 512);
+  cairo_line_to(cr, 480, 512);
+  cairo_close_path(cr);
+  fillVertical(cr, 470, 512, hex(0xC0702E), hex(0x9A5420), true);
+  setColor(cr, hex(0x5A2A0A));
+  cairo_set_line_width(cr, 2);
+  cairo_stroke(cr);
   // A campfire ring in front, and the camp's food on the canvas and the ground by the honey pot: bread, cheese, an
   // orange, a sack and a tin, in its ambers and golds.
   stones(cr, {540, 470, 110, 40}, hex(0x7A7068), s.random, 10, 20, 30);
@@ -359,7 +370,16 @@ void paintLookAlikes(SceneContext& s) {
   prop(s, "\U0001F330", 214, 596, 28,
        {.degrees = 30, .mirrored = false, .tone = {.saturation = 0.2, .lightness = 0.45}});
   prop(s, "\U0001F5FA", 330, 530, 38, dyed(hex(0xE0A030), 20, 0.9));
-  prop(s, "\U0001F392", 776, 500, 40, dyed(hex(0x3A6AD0), 8, 0.9));
+  prop(s, "\U0001F392", 776, 500, 40, paled(8, 0.85));
+}
+
+// Russet leaves blown over the chipmunk's twig, the chestnut's patch and the tent's side, so that each object's browns
+// reach past its box (painted last, so that what the rest of the camp draws at random stays where it was).
+void paintBlownLeaves(SceneContext& s) {
+  const std::vector<const char*> russet = {"\U0001F342", "\U0001F342", "\U0001F341"};
+  heap(s, {570, 116, 180, 160}, russet, 18, 24, 40, 180, 0);
+  heap(s, {896, 316, 128, 170}, russet, 14, 24, 40, 180, 0);
+  heap(s, {740, 330, 90, 180}, russet, 10, 24, 40, 180, 0);
 }
 
 void paintForestCamp(SceneContext& s) {
@@ -369,6 +389,7 @@ void paintForestCamp(SceneContext& s) {
   paintLeftTree(s);
   paintTent(s);
   paintGround(s);
+  paintBlownLeaves(s);
   paintLookAlikes(s);
 }
 
@@ -418,7 +439,7 @@ const LevelDesign kForestCamp{
                      {.emoji = "\U0001F4C3", .dx = 20, .dy = 18, .size = 26, .look = turned(12)}}}},
         // backpack, hanging from the branch among a jacket, a scarf and socks
         {.size = 66,
-         .look = blended(-6, hex(0x6A6A4A), 0.32),
+         .look = blended(-6, hex(0x5A6A3A), 0.5, -0.05),
          .dy = 4,
          .covers = {{{.emoji = "\U0001F9E3", .dx = 22, .dy = -12, .size = 32, .look = turned(30)}}}},
         // chestnut, on the ground among russet leaves, a snail and stones

@@ -217,13 +217,17 @@ void paintStarChart(SceneContext& s) {
     cairo_stroke(cr);
   }
   // The sun at the chart's middle, its rays crossing the orbits.
-  ellipse(cr, 466, 392, 56, 46);
-  fillVertical(cr, 346, 438, hex(0xC8A860), hex(0x9A7440));
+  cairo_save(cr);
+  roundedRect(cr, 300, 290, 320, 164, 18);
+  cairo_clip(cr);
+  ellipse(cr, 476, 404, 76, 64);
+  fillVertical(cr, 330, 470, hex(0xC8A860), hex(0x9A7440));
   for (int i = 0; i < 16; ++i) {
     const double a = i * 3.14159 / 8;
-    cairo_move_to(cr, 466 + 58 * std::cos(a), 392 + 48 * std::sin(a));
-    cairo_line_to(cr, 466 + 76 * std::cos(a), 392 + 62 * std::sin(a));
+    cairo_move_to(cr, 476 + 78 * std::cos(a), 404 + 66 * std::sin(a));
+    cairo_line_to(cr, 476 + 92 * std::cos(a), 404 + 78 * std::sin(a));
   }
+  cairo_restore(cr);
   setColor(cr, hex(0xE8B850, 0.8));
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
@@ -377,6 +381,16 @@ void paintRacks(SceneContext& s) {
            0, 0);
 }
 
+// More rocks and stars crowding the saucer's part of the view, and green on the console over the alien (painted last,
+// so that what the rest of the station draws at random stays where it was).
+void paintViewportCrowd(SceneContext& s) {
+  strew(s, {396, 66, 184, 176}, {"\U0001FAA8", "\u2B50", "\U0001F311", "\u2728", "\U0001FAA8"}, 30, 14, 28, 180, 0);
+  // Potted plants on the console's top, above the tray round the alien.
+  standing(s, "\U0001FAB4", 928, 520, 40);
+  standing(s, "\U0001F335", 968, 520, 34, turned(6));
+  standing(s, "\U0001FAB4", 1004, 520, 36, turned(0, true));
+}
+
 void paintSpaceStation(SceneContext& s) {
   paintHull(s);
   paintWindows(s);
@@ -387,6 +401,7 @@ void paintSpaceStation(SceneContext& s) {
   paintBench(s);
   paintModels(s);
   paintConsole(s);
+  paintViewportCrowd(s);
 }
 
 }  // namespace
@@ -402,7 +417,7 @@ const LevelDesign kSpaceStation{
          .covers = {{{.emoji = "\u2708", .dx = 22, .dy = 20, .size = 32, .look = turned(20)}}}},
         // flying saucer, in the viewport among rocks and grey moons
         {.size = 62,
-         .look = blended(-14, hex(0x3A3A6A), 0.25, -0.1),
+         .look = blended(-14, hex(0x5A5A70), 0.35, -0.1),
          .covers = {{{.emoji = "\u2728", .dx = -22, .dy = 18, .size = 26, .look = {}},
                      {.emoji = "\U0001FAA8", .dx = 22, .dy = -14, .size = 24, .look = {}}}}},
         // ringed planet, on the console among discs, dishes and a crystal ball
@@ -439,11 +454,11 @@ const LevelDesign kSpaceStation{
          .covers = {{{.emoji = "\u2728", .dx = 18, .dy = 18, .size = 24, .look = {}}}}},
         // comet, on the star chart among the constellations
         {.size = 60,
-         .look = blended(-5, hex(0x5A6A9A), 0.25, -0.12),
+         .look = blended(-5, hex(0x5A6A9A), 0.4, -0.16),
          .covers = {{{.emoji = "\u2B50", .dx = 20, .dy = -18, .size = 22, .look = {}}}}},
         // battery, among the gadgets on the bench under the hung tools
         {.size = 60,
-         .look = blended(40, hex(0x82919B), 0.4, -0.06),
+         .look = blended(40, hex(0x82919B), 0.55, -0.06),
          .covers = {{{.emoji = "\U0001F50C", .dx = 20, .dy = 18, .size = 30, .look = turned(-30)},
                      {.emoji = "\U0001F4A1", .dx = -18, .dy = -20, .size = 24, .look = {}}}}},
     }},
