@@ -285,11 +285,11 @@ void paintTent(SceneContext& s) {
   cairo_close_path(cr);
   setColor(cr, hex(0x4A2A0A));
   cairo_fill(cr);
-  // A groundsheet of the tent's canvas spread before it.
-  cairo_move_to(cr, 500, 470);
+  // A groundsheet of the tent's canvas spread before its right side, clear of the fire.
+  cairo_move_to(cr, 654, 470);
   cairo_line_to(cr, 800, 470);
   cairo_line_to(cr, 830, 512);
-  cairo_line_to(cr, 480, 512);
+  cairo_line_to(cr, 664, 512);
   cairo_close_path(cr);
   fillVertical(cr, 470, 512, hex(0xC0702E), hex(0x9A5420), true);
   setColor(cr, hex(0x5A2A0A));
