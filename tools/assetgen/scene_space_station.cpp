@@ -287,6 +287,9 @@ void paintModels(SceneContext& s) {
   shelf(s.cr, 0, 640, 200, hex(0x5A6478));
   shelfRow(s, 4, 196, 640, {"\u2708", "\U0001F6E9", "\U0001F681", "\U0001F3C6", "\U0001F6EB", "\U0001F3CE"}, 30, 54, 20,
            0);
+  // More white and red craft round the rocket.
+  standing(s, "\U0001F6E9", 30, 640, 44, turned(-10));
+  standing(s, "\U0001F681", 112, 640, 40, turned(0, true));
   standing(s, "\U0001F916", 178, 640, 34, dyedDarker(hex(0xC05A20), 0, -0.2));
   shelf(s.cr, 0, 500, 200, hex(0x5A6478));
   shelfRow(s, 4, 196, 500, {"\U0001F4E6", "\U0001F9EF", "\U0001F9F4", "\U0001F5C3", "\U0001F4BC"}, 34, 60, 0, 0);
