@@ -41,8 +41,9 @@ void paintSeaAndSky(SceneContext& s) {
   heap(s, {50, 104, 924, 170}, {"\U0001F30A", "\U0001F42C", "\U0001F433", "\U0001F30A", "\U0001F3CA"}, 18, 30, 56, 20,
        0);
   // The fish, yellow and dark, among the surf, a sailing boat, coral and jellyfish: no other fish beside it.
-  heap(s, {700, 84, 240, 96}, {"\U0001F30A", "\U0001FAB8", "\U0001FABC", "\u26F5", "\U0001F42C", "\U0001F3C4"}, 16, 24,
-       44, 40, 0);
+  heap(s, {700, 84, 240, 96},
+       {"\U0001F30A", "\U0001FAB8", "\U0001FABC", "\u26F5", "\U0001F6F6", "\U0001F3C4", "\U0001F3C4", "\U0001F6A4"}, 18,
+       24, 44, 40, 0);
   // The sea's own fish keep away from every box.
   scatterClear(s, {40, 96, 944, 190}, {"\U0001F41F", "\U0001F421", "\U0001F41F"}, 26, 22, 38, 30);
   // The one look-alike of the fish, far from it and blue where it is yellow.
@@ -94,7 +95,8 @@ void paintRockPool(SceneContext& s) {
   ellipse(cr, 60, 330, 60, 34);
   fillVertical(cr, 296, 364, hex(0x4A9AB0), hex(0x2A6A80));
   // The octopus among pink coral, jellyfish and weed: no squid beside it.
-  heap(s, {0, 290, 170, 100}, {"\U0001FAB8", "\U0001F9AA", "\U0001FABC", "\U0001F33F"}, 16, 22, 44, 180, 0);
+  heap(s, {0, 290, 170, 100}, {"\U0001FAB8", "\U0001F9AA", "\U0001FABC", "\U0001F33F", "\U0001FAB8"}, 22, 22, 44, 180,
+       0);
   prop(s, "\U0001FABC", 20, 280, 34);
   // A boulder by the shore where someone left half a coconut, among pebbles, oysters and driftwood.
   cairo_move_to(cr, 188, 330);
@@ -238,7 +240,7 @@ void paintDig(SceneContext& s) {
        48, 50, 0);
   prop(s, "\U0001FAA3", 630, 500, 40, hued(90));
   // A crab of another colour and a lobster, out on the rocks by the stall.
-  lookAlike(s, "\U0001F980", 880, 500, 30, dyed(hex(0x4A7AD8), 20, 0.85));
+  lookAlike(s, "\U0001F980", 880, 500, 30, {.degrees = 20, .tone = {.lightness = -0.1, .dye = hex(0x3A5AC8, 0.95)}});
   lookAlike(s, "\U0001F99E", 640, 404, 36, turned(-50));
 }
 
@@ -352,9 +354,8 @@ void paintStall(SceneContext& s) {
   cairo_move_to(cr, 542, 48);
   cairo_line_to(cr, 578, 48);
   cairo_stroke(cr);
-  // A football and a baseball lie on the sand far from the stall.
+  // A football lies on the sand far from the stall.
   lookAlike(s, "\u26BD", 330, 420, 30);
-  lookAlike(s, "\u26BE", 740, 520, 26);
 }
 
 void paintPicnic(SceneContext& s) {
@@ -363,12 +364,13 @@ void paintPicnic(SceneContext& s) {
   heap(s, {730, 560, 280, 100},
        {"\U0001F348", "\U0001F95D", "\U0001F379", "\U0001F366", "\U0001F964", "\U0001F34D", "\U0001F96A", "\U0001F353"},
        20, 26, 50, 40, 0);
+  // Red fruit all over the cloth, not only round the watermelon.
+  heap(s, {736, 566, 270, 90}, {"\U0001F353", "\U0001F352", "\U0001F34E", "\U0001F345", "\U0001F96D"}, 14, 22, 38, 60,
+       0);
   // The watermelon among red strawberries, cherries and apples on the green checks.
   const Point melon = objectCentre(s.level, 7);
   nest(s, melon.x, melon.y, 28, 42, {"\U0001F353", "\U0001F352", "\U0001F34E", "\U0001F96A", "\U0001F34E"}, 8, 24, 38,
        60);
-  // A yellow-fleshed watermelon by the upper towel.
-  lookAlike(s, "\U0001F349", 636, 392, 36, {.degrees = -20, .tone = {.hueTurn = 50, .lightness = 0.15}});
 }
 
 void paintShells(SceneContext& s) {
@@ -434,7 +436,7 @@ const LevelDesign kBeach{
                      {.emoji = "\U0001F6DF", .dx = 18, .dy = -14, .size = 20, .look = {}}}}},
         // fish, in the surf among coral and jellyfish
         {.size = 58,
-         .look = blended(-14, hex(0x4A90B0), 0.35),
+         .look = blended(-14, hex(0x4A90B0), 0.5, -0.05),
          .covers = {{{.emoji = "\U0001F30A", .dx = 16, .dy = 18, .size = 28, .look = {}}}}},
         // sandal, on the striped towel among swimsuits and lotion
         {.size = 64,
@@ -447,7 +449,7 @@ const LevelDesign kBeach{
                      {.emoji = "\U0001F353", .dx = 16, .dy = -12, .size = 20, .look = {}}}}},
         // octopus, in the rock pool
         {.size = 58,
-         .look = blended(16, hex(0x8B8A79), 0.2),
+         .look = blended(16, hex(0x8A7A80), 0.35, -0.05),
          .dx = 2,
          .covers = {{{.emoji = "\U0001FAB8", .dx = 14, .dy = 18, .size = 24, .look = {}},
                      {.emoji = "\U0001F9AA", .dx = -16, .dy = -14, .size = 20, .look = {}}}}},
