@@ -95,8 +95,7 @@ void paintRockPool(SceneContext& s) {
   ellipse(cr, 60, 330, 60, 34);
   fillVertical(cr, 296, 364, hex(0x4A9AB0), hex(0x2A6A80));
   // The octopus among pink coral, jellyfish and weed: no squid beside it.
-  heap(s, {0, 290, 170, 100}, {"\U0001FAB8", "\U0001F9AA", "\U0001FABC", "\U0001F33F", "\U0001FAB8"}, 22, 22, 44, 180,
-       0);
+  heap(s, {0, 290, 170, 100}, {"\U0001FAB8", "\U0001F9AA", "\U0001FABC", "\U0001F33F"}, 16, 22, 44, 180, 0);
   prop(s, "\U0001FABC", 20, 280, 34);
   // A boulder by the shore where someone left half a coconut, among pebbles, oysters and driftwood.
   cairo_move_to(cr, 188, 330);
@@ -449,7 +448,7 @@ const LevelDesign kBeach{
                      {.emoji = "\U0001F353", .dx = 16, .dy = -12, .size = 20, .look = {}}}}},
         // octopus, in the rock pool
         {.size = 58,
-         .look = blended(16, hex(0x8A7A80), 0.35, -0.05),
+         .look = blended(16, hex(0x8B8A79), 0.2),
          .dx = 2,
          .covers = {{{.emoji = "\U0001FAB8", .dx = 14, .dy = 18, .size = 24, .look = {}},
                      {.emoji = "\U0001F9AA", .dx = -16, .dy = -14, .size = 20, .look = {}}}}},
