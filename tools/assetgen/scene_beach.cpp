@@ -434,7 +434,7 @@ const LevelDesign kBeach{
          .covers = {{{.emoji = "\U0001F452", .dx = -18, .dy = 16, .size = 26, .look = turned(-10)},
                      {.emoji = "\U0001F6DF", .dx = 18, .dy = -14, .size = 20, .look = {}}}}},
         // fish, in the surf among coral and jellyfish
-        {.size = 58,
+        {.size = 54,
          .look = blended(-14, hex(0x4A90B0), 0.5, -0.05),
          .covers = {{{.emoji = "\U0001F30A", .dx = 16, .dy = 18, .size = 28, .look = {}}}}},
         // sandal, on the striped towel among swimsuits and lotion
@@ -454,7 +454,7 @@ const LevelDesign kBeach{
                      {.emoji = "\U0001F9AA", .dx = -16, .dy = -14, .size = 20, .look = {}}}}},
         // coconut, half of one left on a boulder among pebbles and driftwood
         {.size = 56,
-         .look = turned(30),
+         .look = blended(30, hex(0xB8A888), 0.3, -0.08),
          .covers = {{{.emoji = "\U0001F33F", .dx = 14, .dy = -16, .size = 24, .look = turned(120)}}}},
         // kite, hanging at the stall among rings, streamers and swimsuits
         {.size = 60,

@@ -128,6 +128,7 @@ void paintRoom(SceneContext& s) {
 }
 
 void paintLeftBookcase(SceneContext& s) {
+  s.random = Random(seedFromName("library: LeftBookcase"));
   const double tops[] = {138, 238, 335, 436, 540};
   shelvesCase(s.cr, {-6, 30, 290, 530}, kWood, tops, 5);
   for (double top : tops) bookRow(s, 8, 278, top, top == 138 ? 92 : 84);
@@ -152,6 +153,7 @@ void paintLeftBookcase(SceneContext& s) {
 }
 
 void paintCabinet(SceneContext& s) {
+  s.random = Random(seedFromName("library: Cabinet"));
   const double tops[] = {196, 345};
   shelvesCase(s.cr, {288, 40, 190, 330}, kWood, tops, 2);
   bookRow(s, 300, 470, 196, 120);
@@ -177,6 +179,7 @@ void paintCabinet(SceneContext& s) {
 }
 
 void paintDesk(SceneContext& s) {
+  s.random = Random(seedFromName("library: Desk"));
   cairo_t* cr = s.cr;
   // A writing desk with a hutch of pigeonholes, the globe on top.
   const double tops[] = {292};
@@ -215,14 +218,28 @@ void paintDesk(SceneContext& s) {
   cabinet(cr, {486, 470, 270, 100}, hex(0x9A7044), 3);
   roundedRect(cr, 476, 460, 290, 14, 3);
   fillVertical(cr, 460, 474, lighter(kWood, 0.3), darker(kWood, 0.1));
-  heap(s, {490, 318, 260, 60}, {"\U0001F5FA", "\U0001F4C3", "\U0001F4CC", "\U0001F4C4", "\U0001F5BC"}, 10, 28, 44, 20,
-       0);
-  heap(s, {470, 390, 310, 80}, kPapers, 26, 30, 52, 40, 0);
+  // A cork board on the desk's back, papers, charts and pictures pinned to it; more papers lie on the desk top.
+  roundedRect(cr, 490, 314, 262, 120, 3);
+  fillVertical(cr, 314, 434, hex(0xB89262), hex(0x9A7448), true);
+  setColor(cr, hex(0x4A2E16));
+  cairo_set_line_width(cr, 4);
+  cairo_stroke(cr);
+  setColor(cr, hex(0x6A4A28, 0.5));
+  Random grain = s.random;  // the cork's own grain, leaving the scene's sequence as it was
+  for (int i = 0; i < 160; ++i) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, grain.range(494, 748), grain.range(318, 430), grain.range(0.6, 1.4), 0, 2 * kPi);
+  }
+  cairo_fill(cr);
+  heap(s, {504, 334, 236, 70}, {"\U0001F5FA", "\U0001F4C3", "\U0001F4CC", "\U0001F4C4", "\U0001F5BC", "\U0001F4C4"}, 14,
+       28, 44, 20, 0);
+  heap(s, {476, 404, 300, 60}, kPapers, 26, 30, 50, 40, 0);
   lookAlike(s, "\U0001F50E", 560, 444, 34, {.degrees = 20, .tone = {.lightness = -0.2, .dye = hex(0xC08A3A, 0.9)}});
   standing(s, "\U0001F56F", 500, 460, 44);
 }
 
 void paintRightBookcase(SceneContext& s) {
+  s.random = Random(seedFromName("library: RightBookcase"));
   const double tops[] = {190, 300, 418, 520};
   shelvesCase(s.cr, {776, 30, 248, 546}, kWood, tops, 4);
   // The mantel clock among brass vases, scales, trophies and candles: no other clock on its shelf.
@@ -245,6 +262,7 @@ void paintRightBookcase(SceneContext& s) {
 // Papers, letters and maps left on shelves all over, so that the desk and the scroll's shelf are not the only
 // pale heaps among the dark books.
 void paintStrayPapers(SceneContext& s) {
+  s.random = Random(seedFromName("library: StrayPapers"));
   const std::vector<const char*> papers = {"\U0001F4C3", "\U0001F4C4", "\U0001F5DE",
                                            "\U0001F4D1", "\U0001F4F0", "\U0001F5FA"};
   heap(s, {20, 200, 110, 36}, papers, 6, 26, 40, 40);
@@ -256,6 +274,7 @@ void paintStrayPapers(SceneContext& s) {
 }
 
 void paintFloor(SceneContext& s) {
+  s.random = Random(seedFromName("library: Floor"));
   strew(s, {130, 596, 760, 70},
         {"\U0001F4D6", "\U0001F4C3", "\U0001F4D7", "\U0001F4C4", "\U0001F58C", "\U0001F4D3", "\U0001F5DE", "\u231B",
          "\U0001F9F6", "\U0001F4CE"},
@@ -269,6 +288,8 @@ void paintFloor(SceneContext& s) {
 }
 
 void paintLibrary(SceneContext& s) {
+  // Each part draws its random choices from its own sequence, so that changing one part leaves the others as they
+  // were.
   paintRoom(s);
   paintLeftBookcase(s);
   paintCabinet(s);

@@ -67,6 +67,7 @@ void toolRail(SceneContext& s, double x0, double x1, double y, const std::vector
 
 // The walls round the shelves hung with coils, ropes, saws and cloths, so that no stretch of boards is bare.
 void paintWallRails(SceneContext& s) {
+  s.random = Random(seedFromName("workshop: WallRails"));
   const std::vector<const char*> hung = {"\U0001FAA2", "\U0001F9E4", "\u26D3",     "\U0001FA9D", "\U0001F9F9",
                                          "\U0001F6E0", "\u26CF",     "\U0001F9F5", "\U0001FA96", "\U0001F97D"};
   toolRail(s, 690, 1020, 14, hung, 34, 60);
@@ -98,6 +99,7 @@ void hangOnPeg(SceneContext& s, const char* emoji, double x, double y, double si
 }
 
 void paintPegboard(SceneContext& s) {
+  s.random = Random(seedFromName("workshop: Pegboard"));
   cairo_t* cr = s.cr;
   roundedRect(cr, 6, 24, 384, 250, 6);
   fillVertical(cr, 24, 274, hex(0xD8B888), hex(0xC0A070), true);
@@ -132,6 +134,7 @@ void paintPegboard(SceneContext& s) {
 }
 
 void paintLeftShelf(SceneContext& s) {
+  s.random = Random(seedFromName("workshop: LeftShelf"));
   shelf(s.cr, 150, 330, 250, hex(0x6A4A2A));
   // Red tins and things round the magnet.
   shelfRow(s, 160, 396, 330, {"\U0001F9EF", "\U0001F96B", "\U0001F6E2", "\U0001F96B", "\U0001FAA3", "\U0001F3A8"}, 30,
@@ -143,6 +146,7 @@ void paintLeftShelf(SceneContext& s) {
 }
 
 void paintMiddleWall(SceneContext& s) {
+  s.random = Random(seedFromName("workshop: MiddleWall"));
   shelf(s.cr, 410, 230, 270, hex(0x6A4A2A));
   shelfRow(s, 414, 676, 230, {"\U0001F3A8", "\U0001FAD9", "\U0001F96B", "\U0001F9F4", "\U0001F6E2", "\U0001FAA3"}, 34,
            60, 0, 50);
@@ -156,6 +160,7 @@ void paintMiddleWall(SceneContext& s) {
 }
 
 void paintRightShelves(SceneContext& s) {
+  s.random = Random(seedFromName("workshop: RightShelves"));
   shelf(s.cr, 690, 160, 334, hex(0x6A4A2A));
   // Jars of screws and bits round the nut and bolt.
   shelfRow(s, 700, 880, 160, {"\U0001FAD9", "\u2699", "\U0001F5DC", "\U0001F96B", "\U0001F517"}, 30, 50, 0, 30);
@@ -173,6 +178,7 @@ void paintRightShelves(SceneContext& s) {
 }
 
 void paintBench(SceneContext& s) {
+  s.random = Random(seedFromName("workshop: Bench"));
   cairo_t* cr = s.cr;
   // Legs, the top seen from above the front, and a vice.
   for (double x : {190.0, 730.0}) {
@@ -206,6 +212,7 @@ void paintBench(SceneContext& s) {
 }
 
 void paintLadderCorner(SceneContext& s) {
+  s.random = Random(seedFromName("workshop: LadderCorner"));
   cairo_t* cr = s.cr;
   // Planks and brooms leaning on the wall round the ladder.
   for (int i = 0; i < 6; ++i) {
@@ -217,6 +224,7 @@ void paintLadderCorner(SceneContext& s) {
 }
 
 void paintToolChest(SceneContext& s) {
+  s.random = Random(seedFromName("workshop: ToolChest"));
   cairo_t* cr = s.cr;
   cabinet(cr, {870, 470, 150, 190}, hex(0xB03A2E), 1);
   // The open drawer, full of small tools round the screwdriver.
@@ -231,6 +239,7 @@ void paintToolChest(SceneContext& s) {
 }
 
 void paintWoodStack(SceneContext& s) {
+  s.random = Random(seedFromName("workshop: WoodStack"));
   cairo_t* cr = s.cr;
   strew(s, {160, 596, 850, 70},
         {"\U0001FAB5", "\U0001F4E6", "\u2699", "\U0001F4CE", "\U0001F9F7", "\U0001F517", "\U0001F9FB", "\U0001FAA3",
@@ -260,6 +269,8 @@ void paintLookAlikes(SceneContext& s) {
 }
 
 void paintWorkshop(SceneContext& s) {
+  // Each part draws its random choices from its own sequence, so that changing one part leaves the others as they
+  // were.
   paintRoom(s);
   paintWallRails(s);
   paintPegboard(s);
