@@ -150,13 +150,13 @@ void paintMiddleWall(SceneContext& s) {
   shelf(s.cr, 410, 230, 270, hex(0x6A4A2A));
   shelfRow(s, 414, 676, 230, {"\U0001F3A8", "\U0001FAD9", "\U0001F96B", "\U0001F9F4", "\U0001F6E2", "\U0001FAA3"}, 34,
            60, 0, 50);
-  heap(s, {420, 250, 260, 150}, {"\U0001FAA2", "\u26D3", "\U0001F9E4", "\U0001FA9D", "\U0001F9F7", "\U0001FA9D"}, 10,
-       36, 70, 30, 0);
-  prop(s, "\U0001F570", 600, 300, 44);
-  prop(s, "\U0001F4A1", 460, 190, 30);
+  standing(s, "\U0001F4A1", 460, 230, 30);
+  // Ropes, chains, gloves and hooks hang from a rail under the upper shelf; a clock stands on the lower one.
+  toolRail(s, 420, 670, 246, {"\U0001FAA2", "\u26D3", "\U0001F9E4", "\U0001FA9D", "\U0001F9F7", "\U0001FA9D"}, 34, 60);
   shelf(s.cr, 410, 380, 270, hex(0x6A4A2A));
   shelfRow(s, 414, 676, 380, {"\U0001F9EF", "\U0001FAD9", "\U0001F4E6", "\U0001F96B", "\U0001F9F4", "\U0001F5C3"}, 36,
            64, 0, 30);
+  standing(s, "\U0001F570", 600, 380, 40);
 }
 
 void paintRightShelves(SceneContext& s) {
