@@ -79,11 +79,11 @@ void paintShoreAndSand(SceneContext& s) {
     cairo_arc(cr, s.random.range(0, 1024), s.random.range(310, 768), s.random.range(0.8, 2.2), 0, 6.2832);
   }
   cairo_fill(cr);
-  strew(s, {10, 320, 1004, 340},
+  strew(s, {18, 320, 988, 340},
         {"\U0001F9AA", "\U0001FAB8", "\U0001FAA8", "\u2B50", "\U0001F33F", "\U0001F990", "\U0001F9C3", "\U0001F45F",
          "\U0001F366", "\U0001FAB6"},
         42, 16, 30, 180, 30);
-  heap(s, {10, 330, 1004, 330}, kPebbles, 30, 16, 30, 180, 0);
+  heap(s, {18, 330, 988, 330}, kPebbles, 30, 16, 30, 180, 0);
   // Two shells of another colour than the one to find, far from it.
   lookAlike(s, "\U0001F41A", 452, 380, 30, dyed(hex(0x8A5A32), 50, 0.85));
   lookAlike(s, "\U0001F41A", 700, 640, 28, dyed(hex(0x4A7AC8), -70, 0.85));
@@ -95,7 +95,7 @@ void paintRockPool(SceneContext& s) {
   ellipse(cr, 60, 330, 60, 34);
   fillVertical(cr, 296, 364, hex(0x4A9AB0), hex(0x2A6A80));
   // The octopus among pink coral, jellyfish and weed: no squid beside it.
-  heap(s, {0, 290, 170, 100}, {"\U0001FAB8", "\U0001F9AA", "\U0001FABC", "\U0001F33F"}, 16, 22, 44, 180, 0);
+  heap(s, {20, 290, 150, 100}, {"\U0001FAB8", "\U0001F9AA", "\U0001FABC", "\U0001F33F"}, 16, 22, 44, 180, 0);
   prop(s, "\U0001FABC", 20, 280, 34);
   // A boulder by the shore where someone left half a coconut, among pebbles, oysters and driftwood.
   cairo_move_to(cr, 188, 330);
@@ -374,7 +374,7 @@ void paintPicnic(SceneContext& s) {
 
 void paintShells(SceneContext& s) {
   // The shell, pale, among pale pebbles, oysters, feathers and weed.
-  heap(s, {10, 520, 270, 130}, {"\U0001F9AA", "\U0001FAB8", "\U0001FAA8", "\u2B50", "\U0001F33F", "\U0001FAB6"}, 28, 22,
+  heap(s, {24, 520, 256, 130}, {"\U0001F9AA", "\U0001FAB8", "\U0001FAA8", "\u2B50", "\U0001F33F", "\U0001FAB6"}, 28, 22,
        44, 180, 0);
   const Point shell = objectCentre(s.level, 1);
   nest(s, shell.x, shell.y, 28, 40, {"\U0001F9AA", "\U0001FAA8", "\U0001FAB6", "\U0001F9AA"}, 8, 24, 38, 180);
@@ -390,7 +390,7 @@ void paintMoreSand(SceneContext& s) {
   // A deckchair, buckets and spades by the palm.
   const Rgba chair[] = {hex(0x3A6AB0), hex(0xF0E8D8)};
   stripedCloth(cr, {30, 440, 110, 60}, -20, chair, 2, 14);
-  heap(s, {20, 420, 170, 90}, {"\U0001FAA3", "\U0001F9FA", "\U0001F3D6", "\U0001FAB8", "\U0001F45F"}, 8, 28, 46, 40, 0);
+  heap(s, {26, 420, 164, 90}, {"\U0001FAA3", "\U0001F9FA", "\U0001F3D6", "\U0001FAB8", "\U0001F45F"}, 8, 28, 46, 40, 0);
   heap(s, {640, 330, 90, 80}, {"\U0001F9F4", "\U0001F452", "\U0001FA73", "\U0001F4F1"}, 6, 26, 40, 40, 0);
   heap(s, {740, 470, 260, 80}, {"\U0001F9FA", "\U0001FAA8", "\U0001F9AA", "\U0001FAB8", "\U0001F990", "\U0001F6DF"}, 12,
        26, 44, 90, 0);
