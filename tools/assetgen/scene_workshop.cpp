@@ -127,8 +127,8 @@ void paintPegboard(SceneContext& s) {
     }
   }
   // The objects' own pegs, just above them.
-  peg(s.cr, hammer.x + 4, hammer.y - 30);
-  peg(s.cr, saw.x, saw.y - 26);
+  peg(s.cr, hammer.x + 4, hammer.y - kWorkshop.objects[0].size / 2 + 2);
+  peg(s.cr, saw.x, saw.y - kWorkshop.objects[4].size * emojiAspect("\U0001FA9A") / 2 + 2);
   lookAlike(s, "\U0001FA9B", 362, 214, 40, {.degrees = 10, .tone = {.lightness = -0.2, .dye = hex(0x3A6AC8, 0.95)}});
   lookAlike(s, "\U0001F4D0", 150, 236, 36, {.degrees = -8, .tone = {.lightness = -0.1, .dye = hex(0x3A6AC8, 0.95)}});
 }
@@ -291,38 +291,38 @@ const LevelDesign kWorkshop{
     .paint = paintWorkshop,
     .objects = {{
         // hammer, hung on the pegboard among picks, axes and clamps
-        {.size = 62,
+        {.size = 70,
          .look = turned(-14),
          .covers = {{{.emoji = "\U0001FA9D", .dx = 16, .dy = 16, .size = 26, .look = {}},
                      {.emoji = "\u26D3", .dx = -18, .dy = -16, .size = 18, .look = {}}}}},
         // wrench, on the bench among clamps and gears
-        {.size = 62,
+        {.size = 70,
          .look = blended(12, hex(0xA07848), 0.25),
          .covers = {{{.emoji = "\u2699", .dx = -16, .dy = 16, .size = 24, .look = {}}}}},
         // screwdriver, in the open drawer
-        {.size = 62,
+        {.size = 72,
          .look = blended(-12, hex(0xB03A2E), 0.4),
          .covers = {{{.emoji = "\u270F", .dx = 16, .dy = 14, .size = 30, .look = turned(60)}}}},
         // magnet, among the red tins on the shelf
-        {.size = 54,
+        {.size = 56,
          .look = blended(-16, hex(0xB04A3A), 0.3),
          .dy = 4,
          .covers = {{{.emoji = "\U0001F96B", .dx = 18, .dy = 14, .size = 26, .look = {}},
                      {.emoji = "\U0001F96B", .dx = -20, .dy = -14, .size = 18, .look = {}}}}},
         // saw, hung on the pegboard among axes and shears
-        {.size = 56,
+        {.size = 64,
          .look = turned(5),
          .covers = {{{.emoji = "\u26CF", .dx = 16, .dy = -16, .size = 28, .look = turned(10)}}}},
         // nut and bolt, among the screws and jars
-        {.size = 56,
+        {.size = 60,
          .look = blended(8, hex(0x8A8A84), 0.4),
          .covers = {{{.emoji = "\U0001F517", .dx = -16, .dy = 16, .size = 24, .look = {}}}}},
         // ruler, leaning on the stacked wood
-        {.size = 64,
+        {.size = 70,
          .look = blended(18, hex(0xC8A060), 0.5, -0.05),
          .covers = {{{.emoji = "\u270F", .dx = 14, .dy = 18, .size = 28, .look = turned(-20)}}}},
         // torch, among the lamps and batteries
-        {.size = 58,
+        {.size = 62,
          .look = blended(-10, hex(0xA1835B), 0.5),
          .dy = 4,
          .covers = {{{.emoji = "\U0001F50B", .dx = -16, .dy = 14, .size = 24, .look = {}},
