@@ -63,8 +63,10 @@ std::vector<Layer> layers() {
   table.push_back({"fuzz", {"engine", "engine/backend", "host/session", "tests/support"}});
   table.push_back({"bench", over({"tests/support"})});
   for (const char* tests : {"tests/app", "tests/engine", "tests/host", "tests/level", "tests/levelselect", "tests/menu",
-                            "tests/reliability", "tests/tools"})
+                            "tests/reliability"})
     table.push_back({tests, over({"tests/support"})});
+  // The art's tests tap the painted look-alikes in a level played as the level tests play one.
+  table.push_back({"tests/tools", over({"tests/support", "tests/level"})});
   table.push_back({"tests/bench", {"bench"}});
   return table;
 }

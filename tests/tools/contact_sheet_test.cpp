@@ -42,6 +42,7 @@ assetgen::ComposedLevel fixture() {
                                                         cairo_fill(cr);
                                                         cairo_pattern_destroy(shade);
                                                       }),
+                                {},
                                 {}};
   const struct {
     assetgen::PixelRect place;

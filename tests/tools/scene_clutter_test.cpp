@@ -79,7 +79,7 @@ TEST(SceneClutter, VariantsAreRecolouredEvenWhereTheHueHardlyShows) {
   Painting p;
   p.scene.level = 4;  // whose first object is the shell
   EXPECT_NO_THROW(variants(p.scene, {0, 0, 200, 200}, kShell, 12, 20, 40, 180));
-  EXPECT_EQ(p.scene.propCount, 12);
+  EXPECT_EQ(static_cast<int>(p.scene.placed.size()), 12);
 }
 
 // Standing things rest on the line: nothing opaque below it (the edge may reach a pixel or two), ink just above.
@@ -90,7 +90,7 @@ TEST(SceneClutter, ShelfAndHangingRowsKeepToTheirLines) {
     Painting p;
     p.scene.level = 0;
     shelfRow(p.scene, 10, 190, kLine, {kCarrot, kCandle, kShell, kSnail}, 30, 60);
-    ASSERT_GT(p.scene.propCount, 2);
+    ASSERT_GT(static_cast<int>(p.scene.placed.size()), 2);
     EXPECT_EQ(p.ink(0, kLine + 3, 200, 200), 0) << "ink below the shelf";
     EXPECT_GT(p.ink(0, kLine - 4, 200, kLine - 3), 20);
   }
@@ -98,7 +98,7 @@ TEST(SceneClutter, ShelfAndHangingRowsKeepToTheirLines) {
     Painting p;
     p.scene.level = 0;
     hangingRow(p.scene, 10, 190, kLine, {kCarrot, kCandle, kShell, kSnail}, 30, 60);
-    ASSERT_GT(p.scene.propCount, 2);
+    ASSERT_GT(static_cast<int>(p.scene.placed.size()), 2);
     EXPECT_EQ(p.ink(0, 0, 200, kLine - 2), 0) << "ink above the rail";
     EXPECT_GT(p.ink(0, kLine + 3, 200, kLine + 4), 20);
   }
@@ -110,7 +110,7 @@ TEST(SceneClutter, StrewnThingsCoverTheAreaAndANestRingsItsPoint) {
   Painting strewn;
   strewn.scene.level = 0;
   strew(strewn.scene, {0, 0, 200, 200}, {kCarrot, kShell, kSnail}, 50, 30, 36, 30);
-  EXPECT_EQ(strewn.scene.propCount, 16);
+  EXPECT_EQ(static_cast<int>(strewn.scene.placed.size()), 16);
   for (int y = 0; y < 200; y += 50)
     for (int x = 0; x < 200; x += 50)
       EXPECT_GT(strewn.ink(x, y, x + 50, y + 50), 0) << "the cell at " << x << ", " << y << " is bare";
@@ -118,7 +118,7 @@ TEST(SceneClutter, StrewnThingsCoverTheAreaAndANestRingsItsPoint) {
   Painting nested;
   nested.scene.level = 0;
   nest(nested.scene, 100, 100, 60, 70, {kCarrot, kShell, kSnail}, 10, 20, 24, 30);
-  EXPECT_EQ(nested.scene.propCount, 10);
+  EXPECT_EQ(static_cast<int>(nested.scene.placed.size()), 10);
   EXPECT_EQ(nested.ink(75, 75, 125, 125), 0) << "the nest's middle is covered";
   for (const auto& [x, y] : {std::pair{0, 70}, {140, 70}, {70, 0}, {70, 140}})
     EXPECT_GT(nested.ink(x, y, x + 60, y + 60), 0) << "no side of the ring at " << x << ", " << y;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "tools/assetgen/paint.h"
+#include "tools/assetgen/scene_clutter.h"
 
 namespace assetgen {
 namespace {
@@ -71,9 +72,30 @@ struct LevelFields {
   const LabImage& scene;
   const LabSums& sums;
   const PixelMask& edges;
+  const std::vector<ComposedDecoy>& decoys;
 };
 
-ObjectFindability measureObject(const LevelFields& level, int levelNumber, const ComposedObject& object) {
+// The nearest of the decoys of `object` that `counts` accepts, in mean colour.
+template <typename Counts>
+ClosestDecoy closestOf(const std::vector<ComposedDecoy>& decoys, const std::vector<MeanColours>& colours, int object,
+                       const MeanColours& own, Counts counts) {
+  ClosestDecoy closest;
+  for (size_t i = 0; i < decoys.size(); ++i) {
+    if (decoys[i].object != object || !counts(decoys[i]) || colours[i].pixels == 0) continue;
+    const ColourDifference d = meanColourDifference(own, colours[i]);
+    const double nearest = std::min(d.normal, d.deuteranope);
+    if (closest.count == 0 || nearest < std::min(closest.difference.normal, closest.difference.deuteranope))
+      closest.x = decoys[i].cx, closest.y = decoys[i].cy;
+    if (closest.count == 0 || d.normal < closest.difference.normal) closest.difference.normal = d.normal;
+    if (closest.count == 0 || d.deuteranope < closest.difference.deuteranope)
+      closest.difference.deuteranope = d.deuteranope;
+    ++closest.count;
+  }
+  return closest;
+}
+
+ObjectFindability measureObject(const LevelFields& level, const std::vector<MeanColours>& decoyColours, int levelNumber,
+                                const ComposedObject& object) {
   ObjectFindability f;
   f.level = levelNumber, f.number = object.number, f.place = object.place;
   const PixelRect& box = object.place;
@@ -81,6 +103,12 @@ ObjectFindability measureObject(const LevelFields& level, int levelNumber, const
   const long own = pixels.own.count();
   f.visibleShare = own ? static_cast<double>(pixels.visible.count()) / static_cast<double>(own) : 0;
   f.visibleExtent = extentOf(pixels.visible);
+  f.fillShare = fillShareOf(pixels, static_cast<long>(box.width) * box.height);
+  const MeanColours ownColours = meanColoursOf(object.alone.surface());
+  f.closestDecoy =
+      closestOf(level.decoys, decoyColours, object.number, ownColours, [](const ComposedDecoy&) { return true; });
+  f.closestCopy = closestOf(level.decoys, decoyColours, object.number, ownColours,
+                            [](const ComposedDecoy& d) { return d.ownGlyph; });
 
   const int ring = std::max(3, static_cast<int>(std::lround(kSurroundRing * box.width)));
   // The colour figures look no further than the ring: they are taken on that corner of the scene.
@@ -92,6 +120,7 @@ ObjectFindability measureObject(const LevelFields& level, int levelNumber, const
   f.surroundDeltaE = surroundDeltaE(nearScene, visible, ring);
   f.saliency = saliencyOf(level.sums, box);
   f.clutter = clutterAround(level.scene, level.edges, box);
+  f.conspicuity = conspicuityOf(f.surroundDeltaE, f.saliency.rank, f.clutter);
   f.outline = outlineContrast(nearScene, visible, kOutlineDeltaE);
   if (f.visibleExtent.width == 0) return f;
 
@@ -151,6 +180,18 @@ ObjectPixels objectPixels(const Canvas& picture, const Canvas& alone) {
   return pixels;
 }
 
+double conspicuityOf(double surroundDeltaE, double saliencyRank, const Clutter& clutter) {
+  const double contrast = std::min(1.0, surroundDeltaE / kConspicuousDeltaE);
+  const double prominence = 1 - std::min(1.0, saliencyRank / kOrdinaryRank);
+  const double busy =
+      (std::min(1.0, clutter.edgeDensity / kBusyEdges) + std::min(1.0, clutter.colours / kBusyColours)) / 2;
+  return (contrast + prominence + (1 - busy)) / 3;
+}
+
+double fillShareOf(const ObjectPixels& pixels, long boxArea) {
+  return boxArea > 0 ? static_cast<double>(pixels.visible.count()) / static_cast<double>(boxArea) : 0;
+}
+
 std::vector<std::string> fairnessFailures(const ObjectFindability& o) {
   std::vector<std::string> failures;
   const int shorter = std::min(o.visibleExtent.width, o.visibleExtent.height);
@@ -172,6 +213,14 @@ std::vector<std::string> fairnessFailures(const ObjectFindability& o) {
                o.thumbnail, o.lookAlike.score) +
         figure(" (at %.0f, %.0f)", o.lookAlike.x, o.lookAlike.y));
   }
+  const ClosestDecoy& copy = o.closestCopy;
+  if (copy.count > 0 && std::min(copy.difference.normal, copy.difference.deuteranope) < kTellableDifference) {
+    failures.push_back(figure("decoy: a copy of its own glyph differs by %.1f dE in mean colour, %.1f dE as a "
+                              "deuteranope sees it",
+                              copy.difference.normal, copy.difference.deuteranope) +
+                       figure(", under %.0f", kTellableDifference) +
+                       figure(" (the nearest at %.0f, %.0f)", copy.x, copy.y));
+  }
   return failures;
 }
 
@@ -179,9 +228,11 @@ std::vector<ObjectFindability> measureLevel(const ComposedLevel& level) {
   const LabImage scene = labImageOf(level.scene.surface());
   const LabSums sums(scene);
   const PixelMask edges = edgePixels(scene);
+  std::vector<MeanColours> decoyColours;
+  for (const ComposedDecoy& decoy : level.decoys) decoyColours.push_back(meanColoursOf(decoy.picture.surface()));
   std::vector<ObjectFindability> figures;
   for (const ComposedObject& object : level.objects)
-    figures.push_back(measureObject({scene, sums, edges}, level.level, object));
+    figures.push_back(measureObject({scene, sums, edges, level.decoys}, decoyColours, level.level, object));
   return figures;
 }
 

@@ -8,17 +8,26 @@
 //                 conspicuous: 0.05 means it is among the 5% most salient places)
 //   look-alike    the best likeness to it anywhere outside its own box (0 to 1: higher hides it better)
 //   clutter       edge density and colour count of the ring out to twice its box (higher hides it better)
+//   conspicuity   the three above in one figure, 0 to 1 (see conspicuityOf): how much it stands out
+//   fill          the share of its box its visible pixels fill (the box is its tap area: the closer to what the
+//                 player sees, the better)
+//   closest decoy the least difference of mean colour between it and any thing of the scene that could be taken
+//                 for it (its own glyph recoloured, or a kin), as most players see and as a deuteranope sees
 // Fairness (each must hold for every object):
 //   size          the shorter side of its visible part's extent, at least kLeastSide design points
 //   visible       at least kLeastVisibleShare of its own opaque pixels not covered
 //   outline       at least kOutlineDeltaE across at least kOutlineShare of its outline's length
 //   thumbnail     the object's likeness on its thumbnail card beats its likeness to its best look-alike by at
 //                 least kThumbnailMargin: the card shows it more plainly than anything in the scene resembles it
+//   decoy         every recoloured copy of its own glyph differs from it by at least kTellableDifference in mean
+//                 colour, both as most players and as a deuteranope sees it (kin of another shape are told apart
+//                 by their shape)
 
 #include <string>
 #include <vector>
 
 #include "tools/assetgen/clutter.h"
+#include "tools/assetgen/colour_vision.h"
 #include "tools/assetgen/level_composite.h"
 #include "tools/assetgen/pixel_mask.h"
 #include "tools/assetgen/saliency.h"
@@ -48,6 +57,13 @@ struct ObjectPixels {
 };
 ObjectPixels objectPixels(const Canvas& picture, const Canvas& alone);
 
+// The nearest of an object's decoys in mean colour, each way of seeing on its own (they may be two decoys).
+struct ClosestDecoy {
+  int count = 0;  // decoys compared; the figures below mean nothing when 0
+  ColourDifference difference;
+  double x = 0, y = 0;  // the centre of the one nearest in either way of seeing
+};
+
 struct ObjectFindability {
   int level = 0, number = 0;
   PixelRect place;
@@ -56,6 +72,10 @@ struct ObjectFindability {
   Saliency saliency;
   Match lookAlike;  // score 0 when nothing shows a pattern like it
   Clutter clutter;
+  double conspicuity = 0;
+  double fillShare = 0;       // visible pixels over the box's area
+  ClosestDecoy closestDecoy;  // of all its decoys
+  ClosestDecoy closestCopy;   // of the copies of its own glyph, which only colour tells apart
   // Fairness.
   MaskExtent visibleExtent;  // in the object's picture
   double visibleShare = 0;
@@ -63,8 +83,24 @@ struct ObjectFindability {
   double thumbnail = 0;  // the object's best likeness on its thumbnail card
 };
 
+// How much an object stands out, 0 (lost in its surround) to 1 (found at once): the mean of three parts, each
+// 0 to 1 —
+//   contrast     its surround ΔE over kConspicuousDeltaE (at most 1): colour that sets it apart
+//   prominence   1 less its saliency rank over kOrdinaryRank (at least 0): a place among the most eye-catching
+//                scores near 1, an ordinary place or a quieter one 0
+//   plainness    1 less the clutter round it: the mean of its edge density over kBusyEdges and its colour count
+//                over kBusyColours (each at most 1)
+inline constexpr double kConspicuousDeltaE = 40;
+inline constexpr double kOrdinaryRank = 0.5;
+inline constexpr double kBusyEdges = 0.25;
+inline constexpr double kBusyColours = 25;
+double conspicuityOf(double surroundDeltaE, double saliencyRank, const Clutter& clutter);
+
 // The checks the object fails, each as the check's name and the figures that fail it; empty when it is fair.
 std::vector<std::string> fairnessFailures(const ObjectFindability& object);
+
+// The share of a box of `boxArea` pixels that an object's visible pixels fill.
+double fillShareOf(const ObjectPixels& pixels, long boxArea);
 
 // The figures of every object of a composed level, in object order.
 std::vector<ObjectFindability> measureLevel(const ComposedLevel& level);

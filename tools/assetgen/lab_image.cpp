@@ -38,6 +38,10 @@ Lab labFromLinear(double r, double g, double b) {
 
 Lab labFromSrgb(double r, double g, double b) { return labFromLinear(linear(r), linear(g), linear(b)); }
 
+double linearFromSrgb(double c) { return linear(c); }
+
+Lab labFromLinearRgb(double r, double g, double b) { return labFromLinear(r, g, b); }
+
 double deltaE76(Lab x, Lab y) {
   const double dL = x.L - y.L, da = x.a - y.a, db = x.b - y.b;
   return std::sqrt(dL * dL + da * da + db * db);

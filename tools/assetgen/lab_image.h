@@ -15,6 +15,9 @@ struct Lab {
 
 // An sRGB colour (each channel 0 to 1) in L*a*b*.
 Lab labFromSrgb(double r, double g, double b);
+// An sRGB channel's linear light (0 to 1), and a colour of linear light in L*a*b*.
+double linearFromSrgb(double c);
+Lab labFromLinearRgb(double r, double g, double b);
 
 // CIE76 colour difference: the straight distance between two L*a*b* colours.
 double deltaE76(Lab x, Lab y);

@@ -1,10 +1,13 @@
 #include "tools/assetgen/level_composite.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "content/level_content.h"
 #include "tools/assetgen/level_art.h"
+#include "tools/assetgen/level_objects.h"
 #include "tools/assetgen/object_layout.h"
+#include "tools/assetgen/scene_painting.h"
 #include "tools/assetgen/ui_layout.h"
 
 namespace assetgen {
@@ -18,7 +21,7 @@ PixelRect objectPlace(int level, int object) {
 }
 
 ComposedLevel composeLevel(int level) {
-  ComposedLevel composed{level, paintLevelBackground(level), {}};
+  ComposedLevel composed{level, paintLevelBackground(level), {}, {}};
   cairo_t* cr = composed.scene.cr();
   for (int k = 1; k <= kObjectsPerLevel; ++k) {
     PaintedObject painted = paintLevelObject(level, k);
@@ -29,6 +32,17 @@ ComposedLevel composeLevel(int level) {
         {k, place, std::move(painted.picture), std::move(painted.alone), paintLevelThumbnail(level, k)});
   }
   cairo_surface_flush(composed.scene.surface());
+  for (const Decoy& decoy : levelDecoys(level)) {
+    const PlacedThing& t = decoy.thing;
+    const Area extent = extentOf(t);
+    // The style's edge lies outside the ink's extent: a few pixels of room round it.
+    Canvas picture(static_cast<int>(std::ceil(extent.w)) + 8, static_cast<int>(std::ceil(extent.h)) + 8);
+    drawEmoji(picture.cr(), t.emoji, picture.width() / 2.0, picture.height() / 2.0, t.size, t.look,
+              levelDesign(level).style);
+    cairo_surface_flush(picture.surface());
+    composed.decoys.push_back({decoy.object, std::strcmp(t.emoji, levelObject(level, decoy.object).emoji) == 0, t.cx,
+                               t.cy, std::move(picture)});
+  }
   return composed;
 }
 

@@ -24,10 +24,20 @@ struct ComposedObject {
   Canvas thumbnail;  // the panel's card
 };
 
+// A thing of the scene a player could take for an object (its own glyph recoloured, or one of its kin), drawn
+// alone as the scene draws it, for comparing its colours with the object's.
+struct ComposedDecoy {
+  int object = 0;         // the object (1 to 10) it could be taken for
+  bool ownGlyph = false;  // a copy of the object's own glyph, not a kin of another shape
+  double cx = 0, cy = 0;  // its centre in the scene, pixels
+  Canvas picture;         // the thing alone, whole, on a transparent ground
+};
+
 struct ComposedLevel {
   int level = 0;
   Canvas scene;  // the background with every object drawn over it
   std::vector<ComposedObject> objects;
+  std::vector<ComposedDecoy> decoys;  // in the painter's order
 };
 
 // The box of object `object` of level `level`: centred on the object's design point (the y axis turned down),

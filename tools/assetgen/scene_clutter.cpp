@@ -58,7 +58,7 @@ void prop(SceneContext& s, const char* emoji, double cx, double cy, double size,
     }
   }
   drawEmoji(s.cr, emoji, cx, cy, size, look, s.style);
-  ++s.propCount;
+  s.placed.push_back({emoji, cx, cy, size, look});
 }
 
 void standing(SceneContext& s, const char* emoji, double cx, double baseY, double size, const EmojiLook& look) {

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "tools/assetgen/scene_broadleaf_trees.h"
 #include "tools/assetgen/scene_painting.h"
 
 namespace assetgen {
@@ -18,8 +19,14 @@ void paintBack(SceneContext& s) {
   sky(cr, 240, hex(0x86C4EA), hex(0xD8EEF8));
   cloud(cr, 420, 40, 110, hex(0xFFFFFF, 0.9));
   cloud(cr, 700, 24, 80, hex(0xFFFFFF, 0.85));
-  foliage(cr, {-40, 20, 1100, 110}, hex(0x6E9A5A), s.random, 70);
-  foliage(cr, {-40, 90, 1100, 150}, hex(0x3E7434), s.random, 90);
+  // A row of trees beyond the garden, their trunks on the ground behind the hedge, and the hedge in front.
+  const Rgba leaves[] = {hex(0x6E9A5A), hex(0x4E8440), hex(0x5E8E4A)};
+  for (int i = 0; i < 8; ++i) {
+    const double x = -20 + i * 150 + s.random.range(-20, 20);
+    broadleafTree(cr, x, 236, s.random.range(200, 236), s.random.range(150, 190), leaves[i % 3], hex(0x6A4A30),
+                  s.random);
+  }
+  hedge(cr, -30, 1060, 176, 242, hex(0x3E7434), s.random);
   // The lawn, from the hedge to the front, with a stone path.
   cairo_rectangle(cr, 0, 236, 1024, 532);
   fillVertical(cr, 236, 768, hex(0x7EB04E), hex(0x4E8A34));
@@ -35,27 +42,40 @@ void paintBack(SceneContext& s) {
 void paintTallFlowers(SceneContext& s) {
   cairo_t* cr = s.cr;
   // Stalks, then heads of sunflowers of other colours, daisies and rosettes.
+  std::vector<Point> tops;
   for (int i = 0; i < 12; ++i) {
-    const double x = 780 + i * 22 + s.random.range(-8, 8), top = s.random.range(110, 230);
+    const double x = 780 + i * 22 + s.random.range(-8, 8), top = s.random.range(130, 230);
     cairo_move_to(cr, x, 300);
-    cairo_curve_to(cr, x - 6, 260, x + 6, top + 40, x + s.random.range(-10, 10), top);
+    const double headX = x + s.random.range(-10, 10);
+    cairo_curve_to(cr, x - 6, 260, x + 6, top + 40, headX, top);
+    tops.push_back({headX, top});
     setColor(cr, hex(0x3E6A2A));
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
   }
   heap(s, {790, 190, 230, 100}, kLeaves, 16, 24, 44, 180, 0);
-  const char* heads[] = {"\U0001F33B", "\U0001F33C", "\U0001F3F5", "\U0001F33B", "\U0001F33C"};
-  const double hueTurns[] = {-70, 0, 0, 160, 0};
-  for (int i = 0; i < 16; ++i) {
+  // Yellow and orange heads of other flowers round the sunflower: blossoms, rosettes, marigold-like hibiscus.
+  const char* heads[] = {"\U0001F33C", "\U0001F33C", "\U0001F3F5", "\U0001F33A", "\U0001F33C"};
+  const double hueTurns[] = {0, -20, 0, 40, 10};
+  // Each head at the top of its stalk.
+  for (const Point& top : tops) {
     const int k = s.random.below(5);
-    prop(s, heads[k], s.random.range(770, 1020), s.random.range(110, 240), s.random.range(34, 66),
-         hued(hueTurns[k], s.random.range(-30, 30)));
+    prop(s, heads[k], top.x, top.y, s.random.range(34, 60), hued(hueTurns[k], s.random.range(-30, 30)));
   }
 }
 
 void paintStrawberryTower(SceneContext& s) {
   cairo_t* cr = s.cr;
   const Rgba wood = hex(0x8A6038);
+  // Two posts carry the three shelves down to the ground behind the fence.
+  for (double x : {178.0, 330.0}) {
+    cairo_rectangle(cr, x, 140, 10, 180);
+    fillVertical(cr, 140, 320, lighter(wood, 0.1), darker(wood, 0.3));
+    cairo_rectangle(cr, x, 140, 10, 180);
+    setColor(cr, darker(wood, 0.5));
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+  }
   for (double y : {160.0, 210.0, 262.0}) {
     const double w = 150 + (y - 160) * 0.4;
     roundedRect(cr, 257 - w / 2, y, w, 22, 4);
@@ -70,15 +90,10 @@ void paintStrawberryTower(SceneContext& s) {
   // Red fruit and flowers: cherries, other strawberries dyed pale, roses.
   heap(s, {196, 112, 130, 50}, {"\U0001F352", "\U0001F339", "\U0001F345"}, 7, 22, 34, 40, 0);
   heap(s, {186, 184, 150, 30}, {"\U0001F352", "\U0001F339", "\U0001F345", "\U0001F33A"}, 8, 22, 36, 40, 0);
-  prop(s, "\U0001F353", 220, 190, 30, hued(70, 20));
-  prop(s, "\U0001F353", 300, 244, 30, hued(80, -20));
   const Point berry = objectCentre(s.level, 8);
-  prop(s, "\U0001F353", berry.x - 44, berry.y + 6, 44, hued(60, -30));
-  prop(s, "\U0001F353", berry.x + 10, berry.y + 46, 38, hued(-30, 20));
-  heap(s, {0, 130, 150, 100}, {"\U0001F339", "\U0001F345", "\U0001F352", "\U0001F33F", "\U0001F33A"}, 16, 24, 40, 60);
-  heap(s, {150, 60, 240, 200}, {"\U0001F339", "\U0001F352", "\U0001F33A", "\U0001F339"}, 20, 22, 36, 60);
-  prop(s, "\U0001F353", berry.x + 40, berry.y - 20, 40,
-       {.degrees = 40, .tone = {.saturation = 0.35, .lightness = 0.4}});
+  // A tomato plant against the hedge at the left, and red fruit and roses on the tower's shelves.
+  heap(s, {0, 176, 150, 60}, {"\U0001F339", "\U0001F345", "\U0001F352", "\U0001F33F", "\U0001F33A"}, 14, 24, 40, 60);
+  heap(s, {186, 120, 150, 130}, {"\U0001F339", "\U0001F352", "\U0001F33A", "\U0001F339"}, 16, 22, 36, 60);
   nest(s, berry.x, berry.y, 28, 42, {"\U0001F345", "\U0001F352", "\U0001F339", "\U0001F33F", "\U0001F345"}, 8, 26, 40,
        60);
   heap(s, {176, 236, 170, 30}, {"\U0001F352", "\U0001F33A", "\U0001F337"}, 8, 22, 34, 40, 0);
@@ -102,16 +117,11 @@ void paintVegetablePatch(SceneContext& s) {
        {"\U0001F96C", "\U0001F966", "\U0001F9C5", "\U0001F954", "\U0001F360", "\U0001F336", "\U0001F33D", "\U0001F383",
         "\U0001F96C"},
        26, 24, 46, 50, 0);
-  prop(s, "\U0001F955", 610, 206, 40, hued(-90, 30));
-  prop(s, "\U0001F955", 782, 230, 38, hued(70, -40));
   prop(s, "\U0001F383", 740, 190, 40);
   prop(s, "\U0001F336", 660, 222, 34, turned(-20));
   const Point carrot = objectCentre(s.level, 10);
   nest(s, carrot.x, carrot.y, 24, 40, {"\U0001F383", "\U0001F360", "\U0001F336", "\U0001F96C", "\U0001F9C5"}, 8, 28, 42,
        70);
-  prop(s, "\U0001F955", carrot.x + 44, carrot.y + 8, 46,
-       {.degrees = -40, .tone = {.saturation = 0.4, .lightness = 0.45}});
-  prop(s, "\U0001F955", carrot.x - 40, carrot.y - 14, 42, hued(-50, 60));
 }
 
 void paintFence(SceneContext& s) {
@@ -138,10 +148,7 @@ void paintFence(SceneContext& s) {
   heap(s, {420, 290, 260, 70}, {"\U0001F339", "\U0001F33A", "\U0001F337", "\U0001F339"}, 22, 26, 44, 40, 0);
   heap(s, {0, 262, 400, 60}, {"\U0001F339", "\U0001F338", "\U0001F33A"}, 14, 24, 38, 40, 0);
   heap(s, {500, 316, 90, 50}, {"\U0001F339", "\U0001F33A", "\U0001F339", "\U0001F352"}, 10, 24, 38, 50, 0);
-  prop(s, "\U0001F41E", 652, 318, 26, hued(180, 20));
-  const Point ladybird = objectCentre(s.level, 9);
-  prop(s, "\U0001F41E", ladybird.x - 40, ladybird.y + 24, 34, hued(70, -60));
-  prop(s, "\U0001FAB2", ladybird.x + 36, ladybird.y - 28, 30, turned(40));
+  prop(s, "\U0001F339", 652, 318, 30, turned(20));
   prop(s, "\U0001F345", 470, 340, 30, turned(-20));
   prop(s, "\U0001F352", 590, 362, 30);
 }
@@ -180,11 +187,9 @@ void paintPond(SceneContext& s) {
        0);
   prop(s, "\U0001F422", 300, 440, 36, turned(10, true));
   prop(s, "\U0001F98E", 120, 380, 34, turned(-30));
-  prop(s, "\U0001F438", 330, 396, 30, hued(-70));
   heap(s, {170, 376, 100, 50}, {"\U0001F340", "\u2618", "\U0001F33F"}, 10, 20, 34, 180, 0);
   prop(s, "\U0001FAB7", 180, 432, 34);
   const Point frog = objectCentre(s.level, 7);
-  prop(s, "\U0001F438", frog.x - 46, frog.y + 20, 40, dyed(hex(0xA08A40), 20, 0.9));
   prop(s, "\U0001F422", frog.x + 40, frog.y + 24, 40, turned(-20));
   nest(s, frog.x, frog.y, 26, 40, {"\U0001F340", "\u2618", "\U0001FAB7", "\U0001F33F", "\U0001F98E"}, 8, 24, 38, 180);
 }
@@ -195,13 +200,12 @@ void paintShedCorner(SceneContext& s) {
   stones(cr, {10, 480, 160, 40}, hex(0xA89070), s.random, 6, 30, 50);
   standing(s, "\U0001FAB4", 30, 520, 56);
   standing(s, "\U0001F9FA", 138, 520, 50);
-  standing(s, "\U0001FAA3", 30, 470, 34, hued(150));
+  standing(s, "\U0001FAB4", 24, 470, 34);
   prop(s, "\U0001F9E4", 118, 458, 30, turned(40));
   prop(s, "\U0001FAB4", 60, 560, 40, turned(6, true));
   prop(s, "\U0001F331", 110, 540, 34);
   prop(s, "\U0001F9F9", 12, 420, 70, turned(-20));
   const Point bucket = objectCentre(s.level, 6);
-  standing(s, "\U0001FAA3", bucket.x + 40, bucket.y + 30, 40, dyed(hex(0x8AC05A), 10));
   nest(s, bucket.x, bucket.y, 28, 40, {"\U0001FAB4", "\U0001F9E4", "\U0001F33F", "\U0001F9FA", "\U0001FAA8"}, 7, 26, 40,
        40);
 }
@@ -220,39 +224,32 @@ void paintFlowerBeds(SceneContext& s) {
   prop(s, "\U0001FAB0", 440, 410, 22);
   const Point bee = objectCentre(s.level, 5);
   nest(s, bee.x, bee.y, 26, 40, {"\U0001F33C", "\U0001F33C", "\U0001F337"}, 9, 28, 44, 60);
-  prop(s, "\U0001F41D", bee.x + 42, bee.y - 26, 34, hued(200, -40));
   prop(s, "\U0001FAB0", bee.x - 40, bee.y - 20, 28, turned(30));
   // Orange round the butterfly.
   heap(s, {800, 340, 224, 94}, {"\U0001F3F5", "\U0001F33A", "\U0001F342", "\U0001F33C", "\U0001F3F5"}, 26, 26, 50, 40,
        0);
-  prop(s, "\U0001F98B", 980, 356, 30, hued(190, 20));
   const Point butterfly = objectCentre(s.level, 3);
-  prop(s, "\U0001F98B", butterfly.x - 48, butterfly.y + 26, 38, hued(-80, -30));
   nest(s, butterfly.x, butterfly.y, 26, 40, {"\U0001F342", "\U0001F3F5", "\U0001F341", "\U0001F33A"}, 8, 26, 40, 90);
   prop(s, "\U0001F41B", 840, 420, 28, turned(-10));
   // A log with fungi and fallen leaves round the mushroom.
   prop(s, "\U0001FAB5", 708, 482, 70, turned(80));
   heap(s, {660, 430, 160, 80}, {"\U0001F342", "\U0001F341", "\U0001F33A", "\U0001F330"}, 14, 22, 40, 180, 0);
-  // A ring of toadstools of other colours.
-  const double ringHues[] = {70, -100, 160, -70, 110, 200};
+  // Red leaves, roses and nuts round the red-capped mushroom.
   for (int i = 0; i < 6; ++i) {
     const double a = i * 1.05 + 0.3;
-    prop(s, "\U0001F344", 736 + 58 * std::cos(a), 470 + 30 * std::sin(a), s.random.range(26, 38),
-         hued(ringHues[i], s.random.range(-20, 20)));
+    prop(s, i % 2 ? "\U0001F341" : "\U0001F330", 736 + 58 * std::cos(a), 470 + 30 * std::sin(a), s.random.range(24, 34),
+         turned(s.random.range(-60, 60)));
   }
   heap(s, {700, 440, 90, 60}, {"\U0001F339", "\U0001F33A", "\U0001F342"}, 8, 20, 32, 180, 0);
   const Point mushroom = objectCentre(s.level, 4);
-  prop(s, "\U0001F344", mushroom.x + 40, mushroom.y - 18, 42, hued(60, 14));
-  prop(s, "\U0001F344", mushroom.x - 42, mushroom.y + 12, 40, greyed(-16));
   nest(s, mushroom.x, mushroom.y, 28, 40, {"\U0001F341", "\U0001F342", "\U0001F339", "\U0001F330"}, 7, 24, 36, 180);
   // Stones and leaves by the path round the snail.
   stones(cr, {850, 470, 150, 80}, hex(0xA08A6A), s.random, 16, 22, 44);
   heap(s, {850, 470, 150, 80}, {"\U0001F342", "\U0001FAA8", "\U0001F33F", "\U0001F41A"}, 10, 22, 40, 180, 0);
-  prop(s, "\U0001F40C", 980, 520, 28, hued(160, 0, true));
   const Point snail = objectCentre(s.level, 2);
   nest(s, snail.x, snail.y, 26, 40, {"\U0001F342", "\U0001F41A", "\U0001F330", "\U0001FAA8", "\U0001F342"}, 9, 24, 38,
        180);
-  prop(s, "\U0001F40C", snail.x - 44, snail.y - 18, 38, hued(150, 10));
+
   // The front beds, red and orange.
   heap(s, {20, 560, 260, 90}, {"\U0001F337", "\U0001F339", "\U0001F33C", "\U0001F3F5"}, 22, 28, 52, 40, 0);
   heap(s, {740, 560, 280, 100}, {"\U0001F337", "\U0001F3F5", "\U0001F33A", "\U0001F33C"}, 22, 28, 52, 40, 0);
@@ -272,6 +269,32 @@ void paintFlowerBeds(SceneContext& s) {
   }
 }
 
+// One look-alike of each object, away from every box and recoloured by lightness or a blue/yellow turn, so that
+// a player, whatever their colour vision, tells it from the thumbnail at a glance.
+void paintLookAlikes(SceneContext& s) {
+  const EmojiLook blue{.degrees = 0, .mirrored = false, .tone = {.hueTurn = 180, .saturation = 1.4}};
+  const EmojiLook white{.degrees = 0, .mirrored = false, .tone = {.saturation = 0.2, .lightness = 0.55}};
+  const EmojiLook deepBlue{.degrees = 0, .mirrored = false, .tone = {.lightness = -0.2, .dye = hex(0x2A3A8A, 0.95)}};
+  auto turnedBy = [](EmojiLook look, double degrees, bool mirrored = false) {
+    look.degrees = degrees, look.mirrored = mirrored;
+    return look;
+  };
+  // A blue sunflower in the front bed, a blue snail on the stepping stones.
+  prop(s, "\U0001F33B", 150, 598, 44, turnedBy(blue, -20));
+  prop(s, "\U0001F40C", 560, 520, 36, turnedBy(blue, 8, true));
+  // A deep blue butterfly on the lawn, a cyan toadstool below the yellow bed, a deep blue bee in front.
+  prop(s, "\U0001F98B", 616, 444, 36, turnedBy(deepBlue, 30));
+  prop(s, "\U0001F344", 332, 512, 36, hued(180, -12));
+  prop(s, "\U0001F41D", 470, 604, 34, turnedBy(deepBlue, 40));
+  // A blue bucket on the lawn, a purple frog in the front right bed.
+  standing(s, "\U0001FAA3", 600, 640, 38, turnedBy(blue, 6));
+  prop(s, "\U0001F438", 984, 604, 38, hued(180, -10));
+  // An unripe white strawberry on the tomato plant, a violet ladybird on the fence roses, a purple carrot.
+  prop(s, "\U0001F353", 70, 204, 34, turnedBy(white, 30));
+  prop(s, "\U0001F41E", 420, 300, 28, {.degrees = 40, .tone = {.hueTurn = -90, .saturation = 1.3}});
+  prop(s, "\U0001F955", 592, 214, 38, hued(-90, 40));
+}
+
 void paintGarden(SceneContext& s) {
   paintBack(s);
   paintTallFlowers(s);
@@ -281,6 +304,7 @@ void paintGarden(SceneContext& s) {
   paintPond(s);
   paintShedCorner(s);
   paintFlowerBeds(s);
+  paintLookAlikes(s);
 }
 
 }  // namespace
@@ -288,57 +312,55 @@ void paintGarden(SceneContext& s) {
 const LevelDesign kGarden{
     .style = {.tone = {.saturation = 0.84, .contrast = 0.86, .cast = hex(0x9AB860, 0.14)}, .edge = hex(0x1E3214, 0.6)},
     .paint = paintGarden,
+    // A little harder than the living room: each object among things of its colours, a leaf or flower over a
+    // corner, some of them turned from the card's pose.
     .objects = {{
-        // sunflower, among the tall flowers along the hedge
-        {.size = 58,
+        // sunflower, among the yellow and orange heads of the tall flowers along the hedge
+        {.size = 64,
          .look = turned(-12),
-         .covers = {{{.emoji = "\U0001F33F", .dx = -20, .dy = 22, .size = 26, .look = turned(40)}}}},
+         .covers = {{{.emoji = "\U0001F33F", .dx = -22, .dy = 24, .size = 26, .look = turned(40)}}}},
         // snail, on the stones by the path
-        {.size = 46,
-         .look = blended(-6, hex(0x9A8A70), 0.2, 0, true),
-         .dy = 6,
-         .covers = {{{.emoji = "\U0001F342", .dx = 18, .dy = 14, .size = 24, .look = turned(20)},
-                     {.emoji = "\U0001F33F", .dx = -16, .dy = -12, .size = 22, .look = turned(-30)}}}},
+        {.size = 58,
+         .look = blended(-6, hex(0x9A8A70), 0.15, 0, true),
+         .dy = 4,
+         .covers = {{{.emoji = "\U0001F342", .dx = 22, .dy = 18, .size = 24, .look = turned(20)}}}},
         // butterfly, over the orange bed
-        {.size = 48,
-         .look = turned(37),
-         .covers = {{{.emoji = "\U0001F3F5", .dx = -16, .dy = 18, .size = 26, .look = {}},
-                     {.emoji = "\U0001F33A", .dx = 18, .dy = -14, .size = 22, .look = {}}}}},
-        // mushroom, in the ring of toadstools by the log
-        {.size = 46,
-         .look = {.degrees = -10, .mirrored = false, .tone = {.lightness = -0.08}},
-         .dy = 4,
-         .covers = {{{.emoji = "\U0001F342", .dx = 18, .dy = 18, .size = 24, .look = turned(-40)}}}},
+        {.size = 60,
+         .look = blended(30, hex(0xC06030), 0.35),
+         .covers = {{{.emoji = "\U0001F3F5", .dx = -20, .dy = 22, .size = 24, .look = {}},
+                     {.emoji = "\U0001F342", .dx = 22, .dy = -20, .size = 22, .look = turned(60)}}}},
+        // mushroom, among red leaves and nuts by the log
+        {.size = 58,
+         .look = blended(-10, hex(0x7A4A2A), 0.35, -0.08),
+         .dy = 2,
+         .covers = {{{.emoji = "\U0001F342", .dx = 22, .dy = 22, .size = 24, .look = turned(-40)}}}},
         // bee, among the yellow flowers
-        {.size = 48,
+        {.size = 60,
          .look = turned(30),
-         .covers = {{{.emoji = "\U0001F33C", .dx = 18, .dy = 18, .size = 26, .look = {}}}}},
+         .covers = {{{.emoji = "\U0001F33C", .dx = 22, .dy = 22, .size = 24, .look = {}}}}},
         // bucket, by the pots and basket at the pond's end
-        {.size = 46,
-         .look = blended(-14, hex(0x6A7A6A), 0.45, -0.12),
-         .dy = 6,
-         .covers = {{{.emoji = "\U0001F33F", .dx = 18, .dy = 16, .size = 28, .look = turned(-20)},
-                     {.emoji = "\U0001FAB4", .dx = -20, .dy = 18, .size = 24, .look = {}}}}},
+        {.size = 58,
+         .look = blended(-14, hex(0x6A7A6A), 0.5, -0.12),
+         .dy = 4,
+         .covers = {{{.emoji = "\U0001F33F", .dx = 22, .dy = 20, .size = 26, .look = turned(-20)}}}},
         // frog, on the lily pads among clover and ferns
-        {.size = 44,
-         .look = blended(27, hex(0x5A9A3A), 0.35, -0.05, true),
-         .dy = 4,
-         .covers = {{{.emoji = "\U0001F33F", .dx = -16, .dy = 16, .size = 26, .look = turned(30)},
-                     {.emoji = "\U0001F340", .dx = 16, .dy = -14, .size = 20, .look = {}}}}},
+        {.size = 58,
+         .look = blended(27, hex(0x5A9A3A), 0.25, 0, true),
+         .dy = 2,
+         .covers = {{{.emoji = "\U0001F33F", .dx = -20, .dy = 20, .size = 26, .look = turned(30)}}}},
         // strawberry, in the strawberry tower among cherries and roses
-        {.size = 51,
-         .look = blended(18, hex(0x7A5A45), 0.15),
-         .dy = 4,
-         .covers = {{{.emoji = "\U0001F33F", .dx = 16, .dy = -16, .size = 24, .look = turned(-20)},
-                     {.emoji = "\U0001F345", .dx = -18, .dy = 20, .size = 22, .look = turned(10)}}}},
+        {.size = 60,
+         .look = blended(18, hex(0x7A2A2A), 0.35, -0.1),
+         .dy = 2,
+         .covers = {{{.emoji = "\U0001F33F", .dx = 20, .dy = -20, .size = 24, .look = turned(-20)}}}},
         // ladybird, on the roses at the fence
-        {.size = 42,
-         .look = blended(-34, hex(0x7E5A45), 0.15),
-         .covers = {{{.emoji = "\U0001F339", .dx = 18, .dy = 18, .size = 26, .look = turned(-10)}}}},
-        // carrot, in the vegetable patch
         {.size = 56,
+         .look = blended(-34, hex(0x7A2A2A), 0.35, -0.05),
+         .covers = {{{.emoji = "\U0001F339", .dx = 22, .dy = 22, .size = 24, .look = turned(-10)}}}},
+        // carrot, in the vegetable patch
+        {.size = 66,
          .look = turned(10),
-         .covers = {{{.emoji = "\U0001F96C", .dx = 22, .dy = -20, .size = 24, .look = {}}}}},
+         .covers = {{{.emoji = "\U0001F96C", .dx = 24, .dy = -22, .size = 24, .look = {}}}}},
     }},
 };
 

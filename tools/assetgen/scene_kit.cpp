@@ -5,6 +5,16 @@
 #include <numbers>
 
 namespace assetgen {
+
+Area extentOf(const PlacedThing& thing) {
+  // The glyph is drawn centred, its longer side `size`; turned, its rectangle's corners sweep a larger upright box.
+  const double aspect = emojiAspect(thing.emoji);  // height over width
+  const double w = thing.size / std::max(1.0, aspect), h = thing.size * std::min(1.0, aspect);
+  const double turn = thing.look.degrees * std::numbers::pi / 180;
+  const double c = std::abs(std::cos(turn)), sn = std::abs(std::sin(turn));
+  const double boxW = w * c + h * sn, boxH = w * sn + h * c;
+  return {thing.cx - boxW / 2, thing.cy - boxH / 2, boxW, boxH};
+}
 namespace {
 
 constexpr double kPi = std::numbers::pi;

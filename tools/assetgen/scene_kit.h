@@ -19,12 +19,24 @@ struct Area {
 
 // What a scene painter draws with: the context, its own random numbers, the style every thing of the scene is
 // drawn in, and the level (its objects may appear as clutter only as variants a player can tell apart).
+// One thing of clutter as the painter put it: which glyph, where (its centre, in scene pixels, y down), how large
+// (its longer side) and in which look. The record says where every thing of a scene lies, so that tests can tap
+// each look-alike and check it is a miss.
+struct PlacedThing {
+  const char* emoji;
+  double cx, cy, size;
+  EmojiLook look;
+};
+
+// The rectangle (scene pixels) that a placed thing's glyph covers, turn included.
+Area extentOf(const PlacedThing& thing);
+
 struct SceneContext {
   cairo_t* cr;
   Random random;
   EmojiStyle style;
   int level = 0;
-  int propCount = 0;  // how many things of clutter have been drawn
+  std::vector<PlacedThing> placed;  // every thing of clutter drawn, in the order drawn
 };
 
 // Walls and floors.

@@ -34,6 +34,8 @@ void paintWalls(SceneContext& s) {
   shelfRow(s, 404, 566, 292, {"\U0001F4D8", "\U0001F3FA", "\U0001FAB4", "\U0001F570", "\U0001F4FB", "\U0001F43B"}, 24,
            38, 10, 150);
   heap(s, {400, 222, 170, 40}, {"\U0001F5BC", "\U0001F4C5", "\U0001F4DC", "\U0001F4EE", "\U0001F3F7"}, 6, 24, 34, 20);
+  // A cream camera with a flash, far from the old dark camera on the cabinet.
+  standing(s, "\U0001F4F8", 548, 292, 36, {.degrees = 6, .tone = {.lightness = 0.35, .dye = hex(0xE8C060, 0.7)}});
   // Bunting across the top of the wall.
   const Rgba flags[] = {hex(0xC0483A), hex(0xE0B050), hex(0x3E6AA0), hex(0x5A8A4A), hex(0xE8DCC0)};
   bunting(cr, -10, 350, 2, 26, flags, 5, 22);
@@ -54,7 +56,9 @@ void paintWallPlates(SceneContext& s) {
   shelf(s.cr, 744, 392, 74, kWood);
   shelfRow(s, 748, 814, 392, {"\U0001F3FA", "\U0001F4D7", "\U0001FAB4", "\U0001F5BC"}, 24, 36, 8);
   prop(s, "\U0001F5BC", 780, 340, 40, turned(4));
-  prop(s, "\U0001FA94", 772, 450, 34, turned(-8));
+  standing(s, "\u23F0", 792, 392, 32, dyed(hex(0x3E6AA0), -6, 0.85));
+  // A child's blue guitar leaning by the sofa's end, across the room from the guitar on the wall rug.
+  prop(s, "\U0001F3B8", 760, 462, 52, dyed(hex(0x34508A), -18, 0.9));
 }
 
 void paintFloor(SceneContext& s) {
@@ -67,20 +71,13 @@ void paintFloor(SceneContext& s) {
 void paintFireplace(SceneContext& s) {
   fireplace(s.cr, {-4, 292, 124, 200}, 292, hex(0xA0583A), kWood, s.random);
   pictureFrame(s.cr, {4, 112, 104, 136}, hex(0xB8862E), hex(0x8FB6D0), hex(0x6A8A4A));
-  // Candles of other colours, a clock and lamps beside the candle to find.
-  standing(s, "\U0001F56F", 14, 292, 58, dyed(hex(0xE04A3A), 4));
-  standing(s, "\U0001F56F", 72, 292, 46, dyed(hex(0xE8D050), -6));
-  standing(s, "\U0001F570", 98, 292, 44);
-  standing(s, "\U0001F56F", 122, 292, 64, dyed(hex(0x2E9E3E), -3));
-  standing(s, "\U0001FA94", 30, 292, 36, turned(0, true));
-  standing(s, "\U0001F3FA", 62, 292, 30);
-  standing(s, "\U0001FA94", 84, 292, 26);
-  standing(s, "\U0001F56F", 46, 292, 44, dyed(hex(0x7A5AA0), 8));
-  standing(s, "\U0001F56F", 100, 292, 38, dyed(hex(0xE08A3A), -12, 0.8));
-  standing(s, "\U0001F3EE", 4, 292, 30, turned(-6));
+  // Cream and brass things on the mantel by the candle: a vase, oil lamps, a jug of milk, a shell, a lantern.
+  standing(s, "\U0001F570", 112, 292, 44);
+  standing(s, "\U0001FA94", 84, 292, 30, turned(0, true));
+  standing(s, "\U0001F3FA", 10, 292, 34);
+  standing(s, "\U0001F95B", 74, 292, 28);
   prop(s, "\U0001F4DC", 70, 244, 34, turned(-50));
-  standing(s, "\U0001F41A", 24, 292, 30, turned(10));
-  standing(s, "\U0001F95B", 118, 292, 30);
+  standing(s, "\U0001F41A", 28, 292, 26, turned(10));
   prop(s, "\U0001F33F", 108, 216, 40, turned(80));
   prop(s, "\U0001FAB5", 44, 462, 46, turned(8));
   prop(s, "\U0001FAB5", 70, 470, 40, turned(-14, true));
@@ -100,7 +97,6 @@ void paintCoatRail(SceneContext& s) {
   pegRail(s.cr, 146, 356, 82, kWood, 6);
   prop(s, "\U0001F9E5", 184, 140, 86, turned(4));
   prop(s, "\U0001F9E3", 226, 124, 70, hued(70, 6));
-  prop(s, "\u2602", 198, 134, 62, turned(-16));
   prop(s, "\U0001F9E5", 286, 150, 74, hued(140, -4));
   prop(s, "\U0001F45C", 316, 124, 50, turned(-6));
   prop(s, "\U0001F3A9", 336, 98, 42, turned(8));
@@ -108,8 +104,8 @@ void paintCoatRail(SceneContext& s) {
   prop(s, "\U0001F452", 158, 98, 46, turned(-10));
   prop(s, "\U0001F9E2", 262, 98, 36, turned(-20));
   prop(s, "\U0001F9AF", 226, 172, 60, turned(-30));
-  prop(s, "\U0001F302", 296, 164, 56, dyed(hex(0xC0483A), -18, 0.8));
-  prop(s, "\U0001F302", 216, 120, 50, hued(120, 24));
+  prop(s, "\U0001F9E3", 290, 160, 52, turned(-10));
+  prop(s, "\u2602", 346, 150, 46, dyed(hex(0xE8D050), 20, 0.85));
 }
 
 void paintInstruments(SceneContext& s) {
@@ -123,18 +119,19 @@ void paintInstruments(SceneContext& s) {
   prop(s, "\U0001F3BC", 760, 292, 34, turned(-14));
   prop(s, "\U0001F941", 610, 306, 34, turned(6));
   const Point guitar = objectCentre(s.level, 6);
-  prop(s, "\U0001F3B8", guitar.x - 58, guitar.y + 8, 58, dyed(hex(0x4A7AC0), 24));
-  prop(s, "\U0001F3B8", guitar.x + 20, guitar.y - 40, 46, hued(110, -60));
   nest(s, guitar.x, guitar.y, 26, 40, {"\U0001FA98", "\U0001F3B6", "\U0001F3BB", "\U0001FA95", "\U0001F3B7"}, 6, 26, 40,
        60);
 }
 
 void paintToyShelf(SceneContext& s) {
+  // A blue blanket hangs from the top shelf down the back of the toy shelf, behind the teddy.
+  const Rgba blanket[] = {hex(0x3E5A8A), hex(0x6A86B0), hex(0x3E5A8A), hex(0xE8DCC0)};
+  stripedCloth(s.cr, {634, 58, 96, 82}, 0, blanket, 4, 12);
   shelf(s.cr, 594, 140, 226, kWood);
   standing(s, "\U0001F43B", 630, 140, 44);
   standing(s, "\U0001FA86", 656, 140, 40);
   standing(s, "\U0001F42A", 706, 128, 36);
-  standing(s, "\U0001F9F8", 718, 140, 40, hued(200));
+  standing(s, "\U0001F9F1", 718, 140, 30, turned(8));
   standing(s, "\U0001F682", 762, 140, 46, turned(0, true));
   standing(s, "\U0001F9FA", 802, 140, 40);
   standing(s, "\U0001FA80", 744, 140, 24);
@@ -146,10 +143,7 @@ void paintToyShelf(SceneContext& s) {
            {"\U0001FA86", "\U0001F682", "\U0001F3A0", "\U0001F6F6", "\U0001F3B2", "\U0001F43B", "\U0001FA81"}, 26, 40,
            10, 120);
   const Point teddy = objectCentre(s.level, 4);
-  standing(s, "\U0001F43B", teddy.x - 36, 140, 42, turned(-8));
-  standing(s, "\U0001F9F8", teddy.x + 34, 140, 50, hued(150, 6));
-  standing(s, "\U0001F9F8", teddy.x - 60, 140, 40, hued(-110, -4));
-  standing(s, "\U0001F412", teddy.x + 6, 132, 40, turned(0, true));
+  standing(s, "\U0001F412", teddy.x - 40, 140, 36, turned(0, true));
 }
 
 void paintBookcase(SceneContext& s) {
@@ -164,7 +158,7 @@ void paintBookcase(SceneContext& s) {
   prop(s, "\U0001F9E4", 958, 142, 40, turned(-20));
   prop(s, "\U0001F9E3", 940, 118, 52, turned(70));
   prop(s, "\U0001F9F6", 996, 146, 36, hued(200));
-  prop(s, "\U0001F9E6", 988, 100, 34, hued(150, 30));
+  prop(s, "\U0001F9E4", 990, 100, 30, hued(150, 30));
   prop(s, "\U0001F9E4", 1006, 70, 30, hued(90, 40));
   prop(s, "\U0001FAA1", 896, 72, 30, turned(20));
   bookRow(s, 836, 1020, 300, 100);
@@ -176,15 +170,11 @@ void paintBookcase(SceneContext& s) {
   standing(s, "\U0001F4DA", 1006, 405, 40);
   // Crockery round the cup of tea: plates stood up at the back, cups hanging from hooks, cups and bowls in front.
   plateRow(s.cr, 836, 1020, 508, 46, hex(0xE8E0D0), hex(0x3A5A9A));
-  for (double x = 846; x < 1020; x += 30)
-    prop(s, x < 900 ? "\u2615" : "\U0001F375", x, 432, 26, x < 900 ? dyed(hex(0x4A7AC0), 90 - x / 10) : turned(-8));
-  shelfRow(s, 834, 1020, 512, {"\U0001F375", "\U0001F95B", "\U0001F376", "\U0001F963", "\U0001F36F", "\U0001FAD6"}, 36,
+  // Spoons and ladles hang from the shelf; jugs, bowls, honey and a teapot stand round the cup.
+  for (double x = 846; x < 1020; x += 28) prop(s, "\U0001F944", x, 434, 26, turned(90 + (x - 846) / 6));
+  shelfRow(s, 834, 1020, 512, {"\U0001F95B", "\U0001F376", "\U0001F963", "\U0001F36F", "\U0001FAD6", "\U0001F95B"}, 36,
            50, 6);
-  standing(s, "\u2615", 810, 512, 44, dyed(hex(0x8AB0E0), -6, 0.9));
-  standing(s, "\U0001F375", 884, 512, 42, turned(6, true));
-  standing(s, "\u2615", 886, 512, 38, dyed(hex(0xC0483A), -8));
-  standing(s, "\u2615", 818, 512, 34, dyed(hex(0x5AA05A), 6, 0.85));
-  standing(s, "\U0001FAD6", 910, 512, 44);
+  standing(s, "\U0001FAD6", 914, 512, 44);
   cabinet(s.cr, {830, 528, 198, 120}, hex(0x7A4A28), 2);
 }
 
@@ -203,7 +193,7 @@ void paintSofa(SceneContext& s) {
   prop(s, "\U0001F97D", 656, 452, 40, turned(24));
   prop(s, "\U0001F4D6", 706, 446, 40, turned(10));
   prop(s, "\U0001F9F6", 540, 452, 28, hued(-40));
-  prop(s, "\U0001F453", 420, 458, 40, hued(180, 20));
+  prop(s, "\U0001F4D6", 420, 458, 36, turned(20));
   prop(s, "\U0001F4FA", 600, 460, 30, turned(-8));
   prop(s, "\U0001F36A", 512, 470, 24);
   prop(s, "\U0001F3AE", 540, 404, 34, turned(-30));
@@ -217,8 +207,6 @@ void paintSofa(SceneContext& s) {
   const Point glasses = objectCentre(s.level, 5);
   nest(s, glasses.x, glasses.y, 30, 46,
        {"\U0001F4F0", "\U0001F4D6", "\U0001F9F6", "\U0001F4F1", "\U0001F3AE", "\U0001F9E4"}, 9, 26, 40, 60, 120);
-  prop(s, "\U0001F9E6", glasses.x - 10, glasses.y + 40, 32, hued(150, 60));
-  prop(s, "\U0001F576", glasses.x + 46, glasses.y + 26, 40, turned(20));
   prop(s, "\U0001F97D", glasses.x - 44, glasses.y + 20, 38, turned(-30));
 }
 
@@ -238,8 +226,6 @@ void paintLeftCabinet(SceneContext& s) {
   prop(s, "\U0001F4BF", 118, 470, 26);
   prop(s, "\U0001F4FA", 260, 446, 34, turned(8));
   const Point camera = objectCentre(s.level, 8);
-  prop(s, "\U0001F4F8", camera.x + 50, camera.y - 4, 42, dyed(hex(0x8AB0D0), 12));
-  prop(s, "\U0001F4F9", camera.x - 34, camera.y + 14, 40, turned(-14, true));
   nest(s, camera.x, camera.y + 6, 30, 42,
        {"\U0001F4FC", "\U0001F4BF", "\U0001F4FB", "\u260E", "\U0001F50C", "\U0001F3A5"}, 7, 26, 36, 40);
   // A tall plant on the floor between the cabinet and the sofa.
@@ -255,17 +241,15 @@ void paintCoffeeTable(SceneContext& s) {
   standing(s, "\U0001F34E", 350, 578, 30);
   standing(s, "\U0001F352", 372, 578, 24);
   standing(s, "\U0001F9F6", 332, 578, 26, hued(-10));
-  standing(s, "\U0001F4D5", 460, 578, 30, hued(0, 10));
-  standing(s, "\U0001F56F", 394, 578, 30, dyed(hex(0xE8D050)));
+  standing(s, "\U0001F4D5", 470, 578, 26, hued(0, 10));
+  standing(s, "\U0001F56F", 394, 578, 34, dyed(hex(0x3E6AA0), 0, 0.85));
+  standing(s, "\u2615", 462, 562, 30, dyed(hex(0x4A7AC0), 8, 0.9));
   standing(s, "\U0001F3EE", 318, 566, 26, turned(10));
   // Other clocks and red things crowding the alarm clock.
   const Point clock = objectCentre(s.level, 3);
-  standing(s, "\U0001F570", clock.x - 44, 578, 50);
-  standing(s, "\u23F0", clock.x + 40, 578, 44, hued(170, 10));
-  standing(s, "\u23F1", clock.x + 14, 560, 32, turned(-10));
-  prop(s, "\u23F0", clock.x - 30, clock.y - 26, 34, hued(60, -24));
-  nest(s, clock.x, clock.y + 4, 28, 40, {"\U0001F34E", "\U0001F4D5", "\U0001F381", "\U0001F352", "\U0001F96B"}, 7, 24,
-       36, 30);
+  // A gift and an apple beside the alarm clock on the gentlest level, not a crowd of red things.
+  standing(s, "\U0001F381", clock.x - 40, 578, 32, turned(-6));
+  standing(s, "\U0001F352", clock.x + 42, 578, 24);
   standing(s, "\U0001F570", 380, 578, 30);
 }
 
@@ -281,10 +265,6 @@ void paintRug(SceneContext& s) {
   heap(s, {key.x - 80, key.y - 40, 160, 80},
        {"\U0001FA99", "\U0001F514", "\U0001F3C5", "\U0001F4EF", "\U0001F9C0", "\U0001FA99", "\U0001F947"}, 18, 22, 42,
        60, 0);
-  prop(s, "\U0001F5DD", key.x - 46, key.y + 18, 46, turned(-30));
-  prop(s, "\U0001F511", key.x + 52, key.y - 20, 42, greyed(-60));
-  prop(s, "\U0001F5DD", key.x + 38, key.y + 30, 40, turned(70));
-  prop(s, "\U0001F511", key.x - 20, key.y - 38, 36, dyed(hex(0xC87850), 120, 0.8));
   nest(s, key.x, key.y, 28, 44, {"\U0001FA99", "\U0001F3C5", "\U0001F9E9", "\U0001F514"}, 8, 22, 34, 80);
   prop(s, "\U0001F5DD", 300, 644, 44, turned(-30));
   heap(s, {680, 590, 150, 60}, {"\U0001F9F1", "\U0001F3B2", "\U0001F9E9", "\U0001F9F6", "\U0001F4D6", "\U0001F682"}, 12,
@@ -292,6 +272,9 @@ void paintRug(SceneContext& s) {
   prop(s, "\U0001F408", 780, 566, 56, turned(0, true));
   heap(s, {820, 600, 180, 50}, {"\U0001F4DA", "\U0001F4D6", "\U0001F4D2", "\U0001F4D5", "\U0001F4F0"}, 8, 30, 50, 30,
        0);
+  // A blue teddy and a pair of blue socks left on the rug, well away from their namesakes.
+  prop(s, "\U0001F9F8", 744, 628, 42, {.degrees = -12, .tone = {.hueTurn = 180, .saturation = 1.4}});
+  prop(s, "\U0001F9E6", 440, 636, 38, dyed(hex(0x3E6AA0), 30, 0.85));
 }
 
 void paintLivingRoom(SceneContext& s) {
@@ -314,58 +297,54 @@ void paintLivingRoom(SceneContext& s) {
 const LevelDesign kLivingRoom{
     .style = {.tone = {.saturation = 0.82, .contrast = 0.86, .cast = hex(0xD8A868, 0.16)}, .edge = hex(0x3A2414, 0.6)},
     .paint = paintLivingRoom,
+    // The gentlest level: every object drawn nearly to its box, in its own colours, a small thing over one corner.
     .objects = {{
         // key, in the heap of brass and gold on the rug, a puzzle piece over its tip
-        {.size = 51,
+        {.size = 64,
          .look = turned(77),
-         .covers = {{{.emoji = "\U0001F9E9", .dx = 18, .dy = 18, .size = 26, .look = hued(-150, 30)}}}},
-        // cup of tea, among the crockery, a small cup in front
-        {.size = 46,
-         .look = blended(-6, hex(0x836042), 0.25, -0.1, true),
-         .dy = 4,
-         .covers = {{{.emoji = "\U0001F375", .dx = -20, .dy = 16, .size = 26, .look = {}},
-                     {.emoji = "\U0001F963", .dx = 20, .dy = 18, .size = 24, .look = turned(8)}}}},
-        // alarm clock, on the coffee table among red things, an apple in front
-        {.size = 48,
-         .look = {.degrees = 10, .mirrored = false, .tone = {.lightness = -0.12}},
-         .dx = 4,
-         .dy = 6,
-         .covers = {{{.emoji = "\U0001F34E", .dx = 18, .dy = 20, .size = 26, .look = {}}}}},
-        // teddy bear, among the toys
-        {.size = 56,
-         .look = turned(-4),
-         .dy = 6,
-         .covers = {{{.emoji = "\U0001FA86", .dx = -22, .dy = 18, .size = 28, .look = turned(-6)}}}},
-        // glasses, on the cushions, the newspaper's corner over one end
-        {.size = 55,
-         .look = blended(-39, hex(0x5A6178), 0.25),
-         .dy = -2,
-         .covers = {{{.emoji = "\U0001F4F0", .dx = 30, .dy = -12, .size = 28, .look = turned(30)}}}},
-        // guitar, on the wall rug among other instruments
-        {.size = 70,
-         .look = turned(-14),
-         .covers = {{{.emoji = "\U0001FA98", .dx = 22, .dy = 24, .size = 30, .look = turned(-10)}}}},
-        // candle, among candles
+         .covers = {{{.emoji = "\U0001F9E9", .dx = 22, .dy = 22, .size = 24, .look = hued(-150, 30)}}}},
+        // cup of tea, among the jugs and bowls, a small teacup in front
         {.size = 60,
-         .look = {.degrees = 38, .mirrored = false, .tone = {.lightness = -0.08, .dye = hex(0xE0A868, 0.4)}},
-         .dx = 4,
-         .dy = -2,
-         .covers = {{{.emoji = "\U0001F33F", .dx = 14, .dy = 24, .size = 28, .look = turned(-30)},
-                     {.emoji = "\U0001F56F", .dx = -22, .dy = 18, .size = 26, .look = dyed(hex(0xC0483A), -6)}}}},
-        // camera, among radios and tapes, headphones over a corner
-        {.size = 50,
-         .look = {.degrees = -8, .mirrored = false, .tone = {.lightness = -0.1}},
-         .dy = 8,
-         .covers = {{{.emoji = "\U0001F3A7", .dx = 18, .dy = -12, .size = 28, .look = turned(20)}}}},
-        // socks, with the knitting, a ball of wool in front
-        {.size = 52,
-         .look = blended(12, hex(0x8A6040), 0.25, -0.12),
-         .dy = 2,
-         .covers = {{{.emoji = "\U0001F9F6", .dx = -18, .dy = 18, .size = 26, .look = hued(40)}}}},
-        // umbrella, on the coat rail among coats and scarves
+         .look = blended(-6, hex(0x836042), 0.15, 0, true),
+         .dy = 4,
+         .covers = {{{.emoji = "\U0001F375", .dx = -24, .dy = 22, .size = 24, .look = {}}}}},
+        // alarm clock, on the coffee table among red things, an apple in front
+        {.size = 62,
+         .look = turned(10),
+         .dx = 2,
+         .dy = 4,
+         .covers = {{{.emoji = "\U0001F34E", .dx = 22, .dy = 24, .size = 24, .look = {}}}}},
+        // teddy bear, among the toys
         {.size = 66,
-         .look = blended(8, hex(0x836751), 0.2),
-         .covers = {{{.emoji = "\U0001F9E3", .dx = 12, .dy = 10, .size = 26, .look = hued(70, -20)}}}},
+         .look = turned(-4),
+         .dy = 4,
+         .covers = {{{.emoji = "\U0001FA86", .dx = -26, .dy = 24, .size = 26, .look = turned(-6)}}}},
+        // glasses, on the cushions, the newspaper's corner over one end
+        {.size = 68,
+         .look = blended(-30, hex(0x5A6178), 0.15),
+         .covers = {{{.emoji = "\U0001F4F0", .dx = 34, .dy = -14, .size = 24, .look = turned(30)}}}},
+        // guitar, on the wall rug among other instruments
+        {.size = 76,
+         .look = turned(-14),
+         .covers = {{{.emoji = "\U0001FA98", .dx = 24, .dy = 26, .size = 26, .look = turned(-10)}}}},
+        // candle, among the cream and brass things on the mantel
+        {.size = 66,
+         .look = turned(30),
+         .dx = 4,
+         .covers = {{{.emoji = "\U0001F33F", .dx = 16, .dy = 26, .size = 26, .look = turned(-30)}}}},
+        // camera, among radios and tapes, headphones over a corner
+        {.size = 62,
+         .look = turned(-8),
+         .dy = 6,
+         .covers = {{{.emoji = "\U0001F3A7", .dx = 22, .dy = -16, .size = 26, .look = turned(20)}}}},
+        // socks, with the knitting, a ball of wool in front
+        {.size = 64,
+         .look = blended(12, hex(0x8A6040), 0.15),
+         .covers = {{{.emoji = "\U0001F9F6", .dx = -24, .dy = 22, .size = 24, .look = hued(40)}}}},
+        // umbrella, on the coat rail among coats and scarves
+        {.size = 72,
+         .look = turned(8),
+         .covers = {{{.emoji = "\U0001F9E3", .dx = 14, .dy = 14, .size = 24, .look = hued(70, -20)}}}},
     }},
 };
 

@@ -12,6 +12,7 @@
 
 #include "content/level_content.h"
 #include "tools/assetgen/canvas.h"
+#include "tools/assetgen/level_objects.h"
 #include "tools/assetgen/object_layout.h"
 #include "tools/assetgen/ui_layout.h"
 
@@ -36,6 +37,12 @@ const LevelDesign& levelDesign(int level) {
   return *kDesigns[level - 1];
 }
 
+Area objectBox(int level, int object) {
+  const auto [x, y] = drawnCentre(level, object);
+  const double side = objectPictureSide(level, object);
+  return {x - side / 2, y - side / 2, side, side};
+}
+
 Point objectCentre(int level, int object) {
   const auto [x, y] = drawnCentre(level, object);
   const ObjectStaging& staging = levelDesign(level).objects[static_cast<size_t>(object - 1)];
@@ -44,8 +51,8 @@ Point objectCentre(int level, int object) {
 
 namespace {
 
-// The scene painted at full size, with the pieces that cover its objects.
-Canvas paintScene(int level) {
+// The scene painted at full size, with the pieces that cover its objects; `placed` gets the painter's record.
+Canvas paintScene(int level, std::vector<PlacedThing>& placed) {
   Canvas canvas(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
   const LevelDesign& design = levelDesign(level);
   SceneContext scene{canvas.cr(), Random(seedFromName("scene " + std::to_string(level))), design.style, level};
@@ -59,6 +66,7 @@ Canvas paintScene(int level) {
     }
   }
   cairo_surface_flush(canvas.surface());
+  placed = std::move(scene.placed);
   return canvas;
 }
 
@@ -69,13 +77,14 @@ Canvas paintScene(int level) {
 struct ScenePixels {
   std::once_flag painted;
   std::vector<std::uint32_t> argb;  // premultiplied, rows of kDesignWidth
+  std::vector<PlacedThing> placed;  // the painter's record
 };
 
-const std::vector<std::uint32_t>& scenePixels(int level) {
+const ScenePixels& paintedScene(int level) {
   static std::array<ScenePixels, kLevelCount> scenes;
   ScenePixels& scene = scenes[static_cast<size_t>(level - 1)];
   std::call_once(scene.painted, [&] {
-    const Canvas canvas = paintScene(level);
+    const Canvas canvas = paintScene(level, scene.placed);
     const int width = canvas.width(), height = canvas.height();
     const int stride = cairo_image_surface_get_stride(canvas.surface());
     const unsigned char* data = cairo_image_surface_get_data(canvas.surface());
@@ -83,13 +92,25 @@ const std::vector<std::uint32_t>& scenePixels(int level) {
     for (int y = 0; y < height; ++y)
       std::memcpy(&scene.argb[static_cast<size_t>(y) * width], data + y * stride, sizeof(std::uint32_t) * width);
   });
-  return scene.argb;
+  return scene;
 }
 
 }  // namespace
 
+const std::vector<PlacedThing>& levelThings(int level) { return paintedScene(level).placed; }
+
+std::vector<Decoy> levelDecoys(int level) {
+  std::vector<Decoy> decoys;
+  for (const PlacedThing& thing : levelThings(level)) {
+    for (int k = 1; k <= kObjectsPerLevel; ++k) {
+      if (isOfKind(levelObject(level, k), thing.emoji)) decoys.push_back({k, thing});
+    }
+  }
+  return decoys;
+}
+
 void paintLevelScene(cairo_t* cr, int level) {
-  const std::vector<std::uint32_t>& argb = scenePixels(level);
+  const std::vector<std::uint32_t>& argb = paintedScene(level).argb;
   const int width = static_cast<int>(kDesignWidth), height = static_cast<int>(kDesignHeight);
   Canvas canvas(width, height);
   const int stride = cairo_image_surface_get_stride(canvas.surface());

@@ -5,6 +5,7 @@
 #include <cairo.h>
 
 #include <array>
+#include <vector>
 
 #include "tools/assetgen/emoji.h"
 #include "tools/assetgen/scene_clutter.h"
@@ -50,6 +51,26 @@ struct Point {
   double x, y;
 };
 Point objectCentre(int level, int object);
+
+// Object `object`'s box in the scene's pixels: its whole picture where the game draws it, which is also its
+// touch box.
+Area objectBox(int level, int object);
+
+// A thing of a level's scene that a player could take for one of its objects: a recoloured glyph of the object's
+// own kind, or one of its kin (see Thing::kin).
+struct Decoy {
+  int object;  // the object (1 to 10) it could be taken for
+  PlacedThing thing;
+};
+
+// How far (design points) a decoy keeps from every object's box: a finger tells a tap on it from a tap on the
+// object, and it can never be counted as any object's find.
+inline constexpr double kDecoyMargin = 8;
+
+// Every thing the painter put into level `level`'s scene, covers included, in the order drawn.
+const std::vector<PlacedThing>& levelThings(int level);
+// The level's decoys, from that record.
+std::vector<Decoy> levelDecoys(int level);
 
 // Paints level `level`'s whole 1024 x 768 scene onto cr (which may be scaled, for the level cards), without the
 // objects themselves (they are separate pictures the game draws on top) but with the pieces that cover them. The

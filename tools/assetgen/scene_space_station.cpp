@@ -9,10 +9,25 @@
 namespace assetgen {
 namespace {
 
-const std::vector<const char*> kSpace = {"\u2B50",     "\u2728",     "\U0001F4AB", "\U0001F31F",
-                                         "\U0001F311", "\U0001F315", "\U0001F30F", "\U0001F320"};
+// What space holds out of the viewport (no shooting stars or trailing stars: they are the comet's look-alikes).
+const std::vector<const char*> kSpace = {"\u2B50", "\u2728", "\U0001F31F", "\U0001F311", "\U0001F315", "\U0001F30F"};
 const std::vector<const char*> kGadgets = {"\U0001F50C", "\U0001F4A1", "\U0001F9F2", "\U0001F579", "\U0001F4BE",
                                            "\U0001F4BF", "\U0001F4DF", "\U0001F9EA", "\U0001F9EC", "\U0001F4F1"};
+
+// A look-alike's look: dyed in a colour and made darker (or lighter), so that it differs from its object in
+// lightness as well as hue, which a player with red-green colour blindness also sees.
+EmojiLook dyedDarker(Rgba colour, double degrees, double lightness) {
+  EmojiLook look = dyed(colour, degrees, 0.95);
+  look.tone.lightness = lightness;
+  return look;
+}
+// Nearly colourless, made lighter (a silver, white or ghostly copy) or darker (an iron one).
+EmojiLook paled(double degrees, double lightness, bool mirrored = false) {
+  EmojiLook look = turned(degrees, mirrored);
+  look.tone.saturation = 0.1;
+  look.tone.lightness = lightness;
+  return look;
+}
 
 void pipe(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgba colour) {
   cairo_move_to(cr, x0, y0);
@@ -129,20 +144,30 @@ void paintWindows(SceneContext& s) {
   heap(s, {320, 40, 350, 200}, kSpace, 26, 14, 40, 180, 0);
   prop(s, "\U0001F30D", 620, 200, 60);
   prop(s, "\U0001F311", 380, 80, 40);
-  variants(s, {340, 60, 300, 160}, "\U0001F6F8", 3, 36, 48, 30);
-  variants(s, {440, 120, 110, 70}, "\U0001F6F8", 2, 30, 40, 30);
-  heap(s, {330, 50, 330, 180}, {"\U0001FAA8", "\U0001F311", "\U0001F4AB", "\U0001F4E1", "\U0001F320", "\U0001FAA8"}, 16,
-       18, 44, 180, 0);
-  prop(s, "\U0001F680", 600, 80, 36, hued(150, 45));
-  strew(s, {316, 36, 356, 208}, {"\U0001FAA8", "\U0001F311", "\U0001F4AB", "\U0001FAA8", "\u2B50", "\U0001F315"}, 48,
-        16, 34, 180, 0);
+  heap(s, {330, 50, 330, 180}, {"\U0001FAA8", "\U0001F311", "\U0001FAA8", "\U0001F311", "\U0001FAA8"}, 16, 18, 44, 180,
+       0);
+  prop(s, "\U0001F680", 600, 80, 36, dyedDarker(hex(0x3A4A8A), 45, -0.25));
+  strew(s, {316, 36, 356, 208}, {"\U0001FAA8", "\U0001F311", "\U0001FAA8", "\u2B50", "\U0001F315"}, 48, 16, 34, 180, 0);
+  // Far out, away from the saucer: a silver moon with a face and a dark gold shooting star.
+  prop(s, "\U0001F31B", 372, 206, 30, paled(-10, 0.45));
+  prop(s, "\U0001F320", 652, 140, 30, dyedDarker(hex(0xE0A030), 10, -0.25));
   frame(s.cr, 494, 140, 186, 110, false);
   // The porthole at the right: satellites, antennas and debris round the satellite.
   space(s, 972, 344, 64, 64, true);
-  heap(s, {910, 282, 124, 124}, kSpace, 12, 12, 30, 180, 0);
-  heap(s, {915, 290, 115, 110}, {"\U0001FAA8", "\U0001F4E1", "\U0001F311", "\U0001FAA8"}, 6, 16, 30, 180, 0);
-  prop(s, "\U0001F4E1", 950, 300, 34, turned(-20));
-  prop(s, "\U0001F6F0", 1000, 390, 30, hued(120, 40));
+  // A blue planet's limb fills the porthole's lower half, behind the satellite.
+  cairo_save(s.cr);
+  ellipse(s.cr, 972, 344, 64, 64);
+  cairo_clip(s.cr);
+  ellipse(s.cr, 1010, 450, 110, 100);
+  fillVertical(s.cr, 350, 450, hex(0x5A8AC8), hex(0x2A4A88));
+  setColor(s.cr, hex(0xE8F0FF, 0.5));
+  for (int i = 0; i < 6; ++i) {
+    ellipse(s.cr, s.random.range(920, 1030), s.random.range(360, 410), s.random.range(8, 18), s.random.range(2, 4));
+    cairo_fill(s.cr);
+  }
+  cairo_restore(s.cr);
+  heap(s, {910, 282, 124, 124}, kSpace, 10, 12, 26, 180, 0);
+  heap(s, {915, 290, 115, 110}, {"\U0001FAA8", "\U0001F311", "\U0001FAA8"}, 5, 16, 28, 180, 0);
   frame(s.cr, 972, 344, 64, 64, true);
 }
 
@@ -150,14 +175,11 @@ void paintInstrumentShelf(SceneContext& s) {
   shelf(s.cr, 10, 165, 276, hex(0x5A6478));
   shelfRow(s, 16, 284, 165, {"\U0001F52C", "\U0001F4E1", "\U0001F9EA", "\U0001F526", "\U0001F9ED", "\u2697"}, 34, 60, 0,
            0);
-  standing(s, "\U0001F52D", 250, 165, 40, dyed(hex(0xE0A030)));
-  const Point telescope = objectCentre(s.level, 6);
-  standing(s, "\U0001F52D", telescope.x - 50, 165, 44, dyed(hex(0x4A8AD8), 0, 0.9));
-  standing(s, "\U0001F52D", telescope.x + 30, 150, 34,
-           {.degrees = -20, .mirrored = true, .tone = {.dye = hex(0xE05A4A, 0.9)}});
+  // Round the telescope, instruments of its greys and brass: a compass, a torch, a microscope.
+  standing(s, "\U0001F9ED", 120, 165, 30);
+  standing(s, "\U0001F526", 184, 165, 34, turned(-30));
   shelf(s.cr, 10, 262, 276, hex(0x5A6478));
-  shelfRow(s, 16, 284, 262, {"\U0001F4E6", "\U0001F9F0", "\U0001F9EA", "\U0001FAAB", "\U0001F9EB", "\U0001F4BE"}, 30,
-           56, 0, 0);
+  shelfRow(s, 16, 284, 262, {"\U0001F4E6", "\U0001F9F0", "\U0001F9EA", "\U0001F9EB", "\U0001F4BE"}, 30, 56, 0, 0);
 }
 
 void paintScreens(SceneContext& s) {
@@ -178,7 +200,8 @@ void paintScreens(SceneContext& s) {
   shelf(s.cr, 700, 250, 196, hex(0x5A6478));
   shelfRow(s, 704, 896, 250, {"\U0001F5A5", "\U0001F4BB", "\U0001F4DF", "\U0001F39B", "\U0001F4FA", "\U0001F4E0"}, 40,
            64, 0, 0);
-  standing(s, "\U0001F916", 860, 250, 36, dyed(hex(0xE07A30)));
+  // A game on the last screen.
+  prop(s, "\U0001F47E", 862, 62, 28);
   prop(s, "\U0001F579", 720, 236, 30);
   prop(s, "\U0001F39A", 840, 200, 30);
 }
@@ -194,24 +217,53 @@ void paintStarChart(SceneContext& s) {
     cairo_stroke(cr);
   }
   // The sun at the chart's middle, its rays crossing the orbits.
-  ellipse(cr, 466, 392, 56, 46);
-  fillVertical(cr, 346, 438, hex(0xC8A860), hex(0x9A7440));
+  cairo_save(cr);
+  roundedRect(cr, 300, 290, 320, 164, 18);
+  cairo_clip(cr);
+  ellipse(cr, 476, 404, 76, 64);
+  fillVertical(cr, 330, 470, hex(0xC8A860), hex(0x9A7440));
   for (int i = 0; i < 16; ++i) {
     const double a = i * 3.14159 / 8;
-    cairo_move_to(cr, 466 + 58 * std::cos(a), 392 + 48 * std::sin(a));
-    cairo_line_to(cr, 466 + 76 * std::cos(a), 392 + 62 * std::sin(a));
+    cairo_move_to(cr, 476 + 78 * std::cos(a), 404 + 66 * std::sin(a));
+    cairo_line_to(cr, 476 + 92 * std::cos(a), 404 + 78 * std::sin(a));
   }
+  cairo_restore(cr);
   setColor(cr, hex(0xE8B850, 0.8));
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
-  heap(s, {310, 300, 300, 150}, kSpace, 22, 16, 40, 180, 0);
-  heap(s, {310, 300, 300, 150}, {"\U0001F31B", "\U0001F31C", "\U0001F317", "\U0001F313", "\U0001F320", "\U0001F4AB"},
-       10, 26, 44, 40, 0);
-  variants(s, {320, 310, 280, 130}, "\U0001F319", 2, 30, 40, 40);
-  const Point comet = objectCentre(s.level, 9);
-  prop(s, "\U0001F320", comet.x + 44, comet.y + 26, 40, turned(-20));
-  prop(s, "\U0001F320", comet.x - 40, comet.y - 30, 34, turned(40));
-  prop(s, "\U0001F4AB", comet.x + 30, comet.y - 36, 30);
+  // The pale band of the galaxy across the chart's left, where the comet's tail lies.
+  cairo_save(cr);
+  roundedRect(cr, 300, 290, 320, 164, 18);
+  cairo_clip(cr);
+  for (int i = 0; i < 5; ++i) {
+    cairo_move_to(cr, 300, 262 + i * 9);
+    cairo_curve_to(cr, 340, 300 + i * 9, 380, 330 + i * 8, 430, 454 + i * 6);
+    setColor(cr, hex(0xC8D4F0, 0.16));
+    cairo_set_line_width(cr, 22 - i * 3);
+    cairo_stroke(cr);
+  }
+  cairo_restore(cr);
+  // Constellations drawn on the chart: stars joined by fine lines, crossing the comet and the moon.
+  const double figures[][5][2] = {{{318, 300}, {344, 318}, {372, 306}, {392, 338}, {366, 360}},
+                                  {{316, 396}, {338, 372}, {362, 404}, {388, 388}, {404, 430}},
+                                  {{540, 310}, {566, 332}, {600, 318}, {604, 352}, {580, 372}},
+                                  {{520, 400}, {548, 420}, {578, 404}, {600, 432}, {566, 444}}};
+  for (const auto& figure : figures) {
+    cairo_move_to(cr, figure[0][0], figure[0][1]);
+    for (int i = 1; i < 5; ++i) cairo_line_to(cr, figure[i][0], figure[i][1]);
+    setColor(cr, hex(0xC8D8F0, 0.6));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+    for (const auto& point : figure) drawTwinkle(cr, point[0], point[1], s.random.range(8, 14), hex(0xF0E8C0));
+  }
+  // Planets and moons marked on their orbits, stars in between.
+  prop(s, "\U0001F30D", 420, 330, 34);
+  prop(s, "\U0001F31F", 330, 352, 26, turned(20));
+  prop(s, "\U0001F30F", 384, 290, 24);
+  prop(s, "\U0001F315", 536, 440, 28);
+  prop(s, "\U0001F311", 612, 392, 26);
+  prop(s, "\U0001FA90", 584, 312, 34, dyedDarker(hex(0xC08020), 10, -0.2));
+  strew(s, {308, 296, 304, 150}, {"\u2B50", "\u2728", "\U0001F31F"}, 56, 12, 24, 180, 0);
   frame(cr, 460, 372, 160, 82, false);
 }
 
@@ -222,22 +274,26 @@ void paintBench(SceneContext& s) {
   setColor(cr, hex(0x4A5468));
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
+  // Tools hung from a rail over the bench, gadgets standing on it: phones, plugs, bulbs and tubes round the battery.
+  pegRail(cr, 172, 300, 508, hex(0x5A6478), 5);
+  hangingRow(s, 178, 296, 512, {"\U0001F527", "\U0001FA9B", "\U0001F6E0", "\U0001FA9D", "\U0001F50C"}, 26, 40, 20, 0);
   shelfRow(s, 176, 466, 600, kGadgets, 28, 52, 10, 0);
-  prop(s, "\U0001FAAB", 216, 580, 34, turned(-20));
-  prop(s, "\U0001F50B", 320, 576, 30, dyed(hex(0x3A6AD0), 30));
-  const Point battery = objectCentre(s.level, 10);
-  prop(s, "\U0001FAAB", battery.x - 44, battery.y + 4, 40, turned(-30));
-  prop(s, "\U0001F50B", battery.x + 42, battery.y - 20, 38, dyed(hex(0xE05A4A), 60, 0.9));
-  heap(s, {180, 520, 280, 60}, {"\U0001F527", "\U0001F529", "\u2699", "\U0001F6E0", "\U0001F50C"}, 8, 24, 40, 180, 0);
+  standing(s, "\U0001F4F1", 226, 600, 40, turned(-12));
+  standing(s, "\U0001F4A1", 296, 600, 34, turned(10));
+  standing(s, "\U0001F9EA", 236, 600, 38, turned(20));
 }
 
 void paintModels(SceneContext& s) {
   shelf(s.cr, 0, 640, 200, hex(0x5A6478));
   shelfRow(s, 4, 196, 640, {"\u2708", "\U0001F6E9", "\U0001F681", "\U0001F3C6", "\U0001F6EB", "\U0001F3CE"}, 30, 54, 20,
            0);
-  variants(s, {10, 560, 180, 40}, "\U0001F680", 2, 36, 46, 40);
+  // More white and red craft round the rocket.
+  standing(s, "\U0001F6E9", 30, 640, 44, turned(-10));
+  standing(s, "\U0001F681", 112, 640, 40, turned(0, true));
+  standing(s, "\U0001F916", 178, 640, 34, dyedDarker(hex(0xC05A20), 0, -0.2));
   shelf(s.cr, 0, 500, 200, hex(0x5A6478));
   shelfRow(s, 4, 196, 500, {"\U0001F4E6", "\U0001F9EF", "\U0001F9F4", "\U0001F5C3", "\U0001F4BC"}, 34, 60, 0, 0);
+  standing(s, "\U0001F6F8", 172, 500, 34, dyedDarker(hex(0xE07A30), 0, -0.3));
 }
 
 void paintConsole(SceneContext& s) {
@@ -264,18 +320,19 @@ void paintConsole(SceneContext& s) {
   }
   gauges(cr, 730, 650, 9, 12, s.random);
   // Planet models on the console round the ringed planet.
-  shelfRow(s, 706, 820, 520, {"\U0001F315", "\U0001F30E", "\U0001F311", "\U0001F318", "\U0001F52E"}, 30, 50, 0, 0);
-  variants(s, {760, 470, 140, 40}, "\U0001FA90", 2, 32, 44, 30);
-  shelfRow(s, 870, 1020, 520, {"\U0001F315", "\U0001F30D", "\u2600", "\U0001F311"}, 30, 48, 0, 0);
+  // On the console round the ringed planet: discs, dishes, a crystal ball and knobs, its lilacs, greys and rings.
+  const std::vector<const char*> desk = {"\U0001F4BF", "\U0001F4C0", "\U0001F9EB",
+                                         "\U0001F52E", "\U0001F39B", "\U0001FA80"};
+  shelfRow(s, 706, 1020, 520, desk, 30, 50, 0, 0);
+  standing(s, "\U0001F52E", 800, 520, 40);
+  standing(s, "\U0001F4BF", 868, 520, 38, turned(-20));
   // A tray of plants with green space toys round the alien.
   roundedRect(cr, 812, 626, 212, 18, 4);
   setColor(cr, hex(0x4A5468));
   cairo_fill(cr);
-  heap(s, {820, 560, 200, 70}, {"\U0001F331", "\U0001FAB4", "\U0001F33F", "\U0001F96C", "\U0001F335", "\U0001F47E"}, 18,
-       26, 50, 30, 0);
-  prop(s, "\U0001F47D", 990, 586, 30, dyed(hex(0x4AB04A)));
-  prop(s, "\U0001F47D", 830, 570, 28, dyed(hex(0xB05AC0), -20));
-  prop(s, "\U0001F47E", 850, 590, 36);
+  shelfRow(s, 816, 1020, 626, {"\U0001F331", "\U0001FAB4", "\U0001F33F", "\U0001F96C", "\U0001F335", "\U0001FAB4"}, 34,
+           56, 10, 0);
+  heap(s, {820, 570, 200, 50}, {"\U0001F331", "\U0001F33F", "\U0001F96C", "\U0001F966"}, 10, 24, 40, 30, 0);
 }
 
 void paintRacks(SceneContext& s) {
@@ -284,6 +341,7 @@ void paintRacks(SceneContext& s) {
   shelf(cr, 10, 400, 276, hex(0x5A6478));
   shelfRow(s, 16, 284, 400, {"\U0001F6E2", "\U0001F4E6", "\U0001F9EF", "\U0001F39B", "\U0001F4DF", "\U0001F5C4"}, 36,
            70, 0, 0);
+  standing(s, "\U0001F52D", 244, 400, 40, dyedDarker(hex(0xB07020), 0, -0.4));
   gauges(cr, 30, 440, 6, 16, s.random);
   // Gauges and switches under the star chart.
   gauges(cr, 320, 490, 8, 18, s.random);
@@ -292,13 +350,15 @@ void paintRacks(SceneContext& s) {
     setColor(cr, i % 3 ? hex(0x3A4456) : hex(0xC83A2A));
     cairo_fill(cr);
   }
-  heap(s, {300, 540, 380, 50}, {"\U0001F39A", "\U0001F39B", "\U0001F50C", "\U0001F4A1", "\U0001F9F2", "\U0001F4BD"}, 10,
-       24, 40, 20, 0);
+  shelf(cr, 476, 596, 150, hex(0x5A6478));
+  shelfRow(s, 480, 622, 596, {"\U0001F39A", "\U0001F39B", "\U0001F50C", "\U0001F4A1", "\U0001F9F2", "\U0001F4BD"}, 24,
+           40, 10, 0);
   // Crates, bottles and spare parts along the floor between the bench and the console, and panels of lights.
   shelf(cr, 470, 640, 236, hex(0x5A6478));
   shelfRow(s, 474, 702, 640,
            {"\U0001F4E6", "\U0001F6E2", "\U0001F9EF", "\U0001F5C4", "\U0001F9F0", "\U0001F9EA", "\U0001F4E1"}, 30, 52,
            0, 0);
+  standing(s, "\U0001FAAB", 640, 640, 32, dyedDarker(hex(0xC04A3A), 8, -0.25));
   shelf(cr, 200, 652, 270, hex(0x5A6478));
   shelfRow(s, 204, 466, 652, {"\U0001F4E6", "\U0001F9EA", "\U0001F4BE", "\U0001F9F2", "\U0001F5C3"}, 22, 34, 0, 0);
   for (int i = 0; i < 6; ++i) {
@@ -311,10 +371,27 @@ void paintRacks(SceneContext& s) {
       cairo_fill(cr);
     }
   }
-  // A locker of suits and helmets at the right.
-  heap(s, {704, 300, 186, 150},
-       {"\U0001FA96", "\U0001F97D", "\U0001F9E4", "\U0001F9BA", "\U0001F392", "\U0001F97E", "\U0001F9EF", "\U0001F4E1"},
-       14, 36, 66, 20, 0);
+  // An open locker of suits and helmets at the right: suits hung from its rail, helmets and boots on its shelf.
+  roundedRect(cr, 704, 292, 190, 160, 6);
+  fillVertical(cr, 292, 452, hex(0x4A5468), hex(0x3A4456), true);
+  setColor(cr, hex(0x2A3040));
+  cairo_set_line_width(cr, 3);
+  cairo_stroke(cr);
+  pegRail(cr, 710, 888, 304, hex(0x8A94A8), 6);
+  hangingRow(s, 712, 886, 308, {"\U0001F9BA", "\U0001F97C", "\U0001F9E5", "\U0001F9BA"}, 44, 66, 6, 0);
+  shelf(cr, 704, 450, 190, hex(0x5A6478));
+  shelfRow(s, 710, 888, 450, {"\U0001FA96", "\U0001F97D", "\U0001F9E4", "\U0001F97E", "\U0001F9EF", "\u26D1"}, 30, 44,
+           0, 0);
+}
+
+// More rocks and stars crowding the saucer's part of the view, and green on the console over the alien (painted last,
+// so that what the rest of the station draws at random stays where it was).
+void paintViewportCrowd(SceneContext& s) {
+  strew(s, {396, 66, 184, 176}, {"\U0001FAA8", "\u2B50", "\U0001F311", "\u2728", "\U0001FAA8"}, 30, 14, 28, 180, 0);
+  // Potted plants on the console's top, above the tray round the alien.
+  standing(s, "\U0001FAB4", 928, 520, 40);
+  standing(s, "\U0001F335", 968, 520, 34, turned(6));
+  standing(s, "\U0001FAB4", 1004, 520, 36, turned(0, true));
 }
 
 void paintSpaceStation(SceneContext& s) {
@@ -327,6 +404,7 @@ void paintSpaceStation(SceneContext& s) {
   paintBench(s);
   paintModels(s);
   paintConsole(s);
+  paintViewportCrowd(s);
 }
 
 }  // namespace
@@ -335,57 +413,57 @@ const LevelDesign kSpaceStation{
     .style = {.tone = {.saturation = 0.84, .contrast = 0.86, .cast = hex(0xA8B8D0, 0.14)}, .edge = hex(0x101828, 0.6)},
     .paint = paintSpaceStation,
     .objects = {{
-        // rocket, on the shelf of models
-        {.size = 52,
+        // rocket, on the shelf of models among planes and a helicopter
+        {.size = 62,
          .look = turned(-12),
          .dy = 2,
-         .covers = {{{.emoji = "\u2708", .dx = 18, .dy = 16, .size = 28, .look = turned(20)}}}},
-        // flying saucer, in the viewport among saucers and planets
-        {.size = 52,
-         .look = blended(-14, hex(0x3A3A6A), 0.25, -0.1),
-         .covers = {{{.emoji = "\u2728", .dx = -18, .dy = 14, .size = 22, .look = {}},
-                     {.emoji = "\U0001FAA8", .dx = 18, .dy = -12, .size = 20, .look = {}}}}},
-        // ringed planet, among the planet models
-        {.size = 57,
+         .covers = {{{.emoji = "\u2708", .dx = 22, .dy = 20, .size = 32, .look = turned(20)}}}},
+        // flying saucer, in the viewport among rocks and grey moons
+        {.size = 62,
+         .look = blended(-14, hex(0x5A5A70), 0.35, -0.1),
+         .covers = {{{.emoji = "\u2728", .dx = -22, .dy = 18, .size = 26, .look = {}},
+                     {.emoji = "\U0001FAA8", .dx = 22, .dy = -14, .size = 24, .look = {}}}}},
+        // ringed planet, on the console among discs, dishes and a crystal ball
+        {.size = 64,
          .look = turned(-20),
          .dy = 4,
-         .covers = {{{.emoji = "\U0001F311", .dx = 22, .dy = 10, .size = 24, .look = {}}}}},
-        // alien, among the plants
-        {.size = 46,
-         .look = turned(10),
+         .covers = {{{.emoji = "\U0001F4BF", .dx = 26, .dy = 12, .size = 28, .look = turned(30)}}}},
+        // alien, among the plants on their tray
+        {.size = 58,
+         .look = blended(10, hex(0x6A9A5A), 0.3, -0.05),
          .dy = 4,
-         .covers = {{{.emoji = "\U0001F331", .dx = -14, .dy = 16, .size = 26, .look = {}},
-                     {.emoji = "\U0001F33F", .dx = 16, .dy = -14, .size = 22, .look = {}}}}},
-        // satellite, in the porthole among antennas and debris
-        {.size = 50,
-         .look = blended(20, hex(0x3D4058), 0.2, -0.08),
+         .covers = {{{.emoji = "\U0001F331", .dx = -18, .dy = 20, .size = 30, .look = {}},
+                     {.emoji = "\U0001F33F", .dx = 20, .dy = -18, .size = 26, .look = {}}}}},
+        // satellite, in the porthole over a blue planet among stars and rocks
+        {.size = 60,
+         .look = blended(20, hex(0x3A5A98), 0.25, -0.08),
          .dx = 2,
-         .covers = {{{.emoji = "\u2B50", .dx = -16, .dy = 16, .size = 18, .look = {}},
-                     {.emoji = "\U0001FAA8", .dx = 16, .dy = -14, .size = 18, .look = {}}}}},
+         .covers = {{{.emoji = "\u2B50", .dx = -20, .dy = 20, .size = 22, .look = {}},
+                     {.emoji = "\U0001FAA8", .dx = 20, .dy = -18, .size = 22, .look = {}}}}},
         // telescope, among the instruments
-        {.size = 52,
+        {.size = 62,
          .look = turned(-6),
          .dy = 4,
-         .covers = {{{.emoji = "\U0001F9EA", .dx = 18, .dy = 16, .size = 26, .look = {}}}}},
+         .covers = {{{.emoji = "\U0001F9EA", .dx = 22, .dy = 20, .size = 30, .look = {}}}}},
         // robot, among the computers
-        {.size = 48,
+        {.size = 60,
          .look = {.degrees = 15, .tone = {.lightness = -0.08}},
          .dy = 4,
-         .covers = {{{.emoji = "\U0001F579", .dx = 18, .dy = 16, .size = 24, .look = {}},
-                     {.emoji = "\U0001F4DF", .dx = -18, .dy = -10, .size = 20, .look = {}}}}},
-        // crescent moon, on the star chart among moons
-        {.size = 48,
-         .look = blended(15, hex(0x8090C0), 0.2, -0.1),
-         .covers = {{{.emoji = "\u2728", .dx = 14, .dy = 14, .size = 20, .look = {}}}}},
-        // comet, on the star chart among shooting stars
-        {.size = 55,
-         .look = blended(-5, hex(0x5A6A9A), 0.2, -0.1),
-         .covers = {{{.emoji = "\U0001F4AB", .dx = 16, .dy = -14, .size = 22, .look = {}}}}},
-        // battery, among the gadgets on the bench
-        {.size = 49,
-         .look = blended(40, hex(0x82919B), 0.25),
-         .covers = {{{.emoji = "\U0001F50C", .dx = 16, .dy = 14, .size = 26, .look = turned(-30)},
-                     {.emoji = "\U0001F4A1", .dx = -14, .dy = -16, .size = 20, .look = {}}}}},
+         .covers = {{{.emoji = "\U0001F579", .dx = 22, .dy = 20, .size = 28, .look = {}},
+                     {.emoji = "\U0001F4DF", .dx = -22, .dy = -12, .size = 24, .look = {}}}}},
+        // crescent moon, over the sun on the star chart
+        {.size = 58,
+         .look = blended(15, hex(0xB08A50), 0.35, -0.1),
+         .covers = {{{.emoji = "\u2728", .dx = 18, .dy = 18, .size = 24, .look = {}}}}},
+        // comet, on the star chart among the constellations
+        {.size = 60,
+         .look = blended(-5, hex(0x5A6A9A), 0.4, -0.16),
+         .covers = {{{.emoji = "\u2B50", .dx = 20, .dy = -18, .size = 22, .look = {}}}}},
+        // battery, among the gadgets on the bench under the hung tools
+        {.size = 60,
+         .look = blended(40, hex(0x82919B), 0.55, -0.06),
+         .covers = {{{.emoji = "\U0001F50C", .dx = 20, .dy = 18, .size = 30, .look = turned(-30)},
+                     {.emoji = "\U0001F4A1", .dx = -18, .dy = -20, .size = 24, .look = {}}}}},
     }},
 };
 
