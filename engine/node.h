@@ -26,6 +26,7 @@ namespace engine {
 class Action;
 class Engine;
 class RenderQueue;
+class SceneView;
 struct Texture;
 
 class Node {
@@ -82,7 +83,13 @@ class Node {
   bool isVisible() const { return visible_; }
   void setVisible(bool v) { visible_ = v; }
 
-  // Transform from this node's space to its parent's, and to the window.
+  // Draws the node and its subtree through a screen's view of its scene (SceneView): they zoom and move with
+  // it. The view belongs to a layer the node is in, which outlives it; null (the default) draws it as placed.
+  void setDrawnThrough(const SceneView* view) { view_ = view; }
+  const SceneView* drawnThrough() const { return view_; }
+
+  // Transform from this node's space to its parent's, and to the window (through the view of the node's scene
+  // it or an ancestor is drawn through).
   Affine nodeToParentTransform() const;
   Affine nodeToWorldTransform() const;
   // The axis-aligned box of the node's content in its parent's space (position, size, scale, rotation).
@@ -165,6 +172,7 @@ class Node {
   int zOrder_ = 0;
   std::string name_;
   int tag_ = -1;
+  const SceneView* view_ = nullptr;
   Vec2 position_;
   float scaleX_ = 1;
   float scaleY_ = 1;
