@@ -31,7 +31,8 @@ enum class TouchSource : std::uint8_t { Pointer, TouchScreen };
 struct ViewRequest {
   enum class Kind : std::uint8_t { ZoomAt, PanBy, Show };
   Kind kind = Kind::Show;
-  // ZoomAt: the factor by which the zoom is multiplied; Show: the zoom to show.
+  // ZoomAt: notches of the mouse wheel, up (positive) zooming in (SceneView::kWheelNotch a notch); Show: the
+  // zoom to show.
   float zoom = 1;
   // ZoomAt: the view point kept under the pointer. PanBy: how far the picture moves, in view points (y down).
   // Show: the scene point (window points at 1x, origin bottom-left) to put at the window's centre.

@@ -18,6 +18,8 @@ class SceneView {
  public:
   static constexpr float kLeastZoom = 1;
   static constexpr float kMostZoom = 3;
+  // What a notch of the mouse wheel multiplies the zoom by.
+  static constexpr float kWheelNotch = 1.25f;
 
   // `sceneSize` in window points: the layer's size, which is the window's.
   SceneView(Engine& engine, Size sceneSize);

@@ -1,6 +1,7 @@
 #include "engine/touch_dispatcher.h"
 
 #include <cassert>
+#include <cmath>
 
 #include "engine/engine.h"
 #include "engine/layer.h"
@@ -50,7 +51,7 @@ void TouchDispatcher::dispatch(Node& scene, const InputEvent& event) {
       Director& director = scene.engine().director();
       switch (r.kind) {
         case ViewRequest::Kind::ZoomAt:
-          view->zoomAt(r.zoom, director.convertToGL(r.point));
+          view->zoomAt(std::pow(SceneView::kWheelNotch, r.zoom), director.convertToGL(r.point));
           break;
         case ViewRequest::Kind::PanBy:
           view->panBy({r.point.x, -r.point.y});
