@@ -57,10 +57,9 @@ void WindowEvents::wheel(float notches) {
 void WindowEvents::rightDrag(int dx, int dy) {
   const float perCoordinate = backend_.pixelsPerCoordinate();
   const engine::Vec2 from = backend_.letterbox().toView({0, 0});
-  const engine::Vec2 to = backend_.letterbox().toView(
-      {static_cast<float>(dx) * perCoordinate, static_cast<float>(dy) * perCoordinate});
-  session_.requestView(
-      {engine::ViewRequest::Kind::PanBy, 1, quantiseViewPoint({to.x - from.x, to.y - from.y})});
+  const engine::Vec2 to =
+      backend_.letterbox().toView({static_cast<float>(dx) * perCoordinate, static_cast<float>(dy) * perCoordinate});
+  session_.requestView({engine::ViewRequest::Kind::PanBy, 1, quantiseViewPoint({to.x - from.x, to.y - from.y})});
 }
 
 bool WindowEvents::handle(const SDL_Event& e) {

@@ -31,16 +31,25 @@ struct Form {
 
 const std::unordered_map<std::string, Form>& forms() {
   static const std::unordered_map<std::string, Form> table{
-      {"wait", {Kind::Wait, Arguments::Seconds}},          {"tap", {Kind::Tap, Arguments::Point}},
-      {"down", {Kind::Down, Arguments::TouchPoint}},       {"move", {Kind::Move, Arguments::TouchPoint}},
-      {"up", {Kind::Up, Arguments::TouchPoint}},           {"back", {Kind::Back, Arguments::None}},
-      {"background", {Kind::Background, Arguments::None}}, {"foreground", {Kind::Foreground, Arguments::None}},
-      {"fdown", {Kind::FingerDown, Arguments::TouchPoint}}, {"fmove", {Kind::FingerMove, Arguments::TouchPoint}},
-      {"fup", {Kind::FingerUp, Arguments::TouchPoint}},     {"pinch", {Kind::Pinch, Arguments::Pinch}},
-      {"view", {Kind::View, Arguments::View}},              {"wheel", {Kind::Wheel, Arguments::Wheel}},
+      {"wait", {Kind::Wait, Arguments::Seconds}},
+      {"tap", {Kind::Tap, Arguments::Point}},
+      {"down", {Kind::Down, Arguments::TouchPoint}},
+      {"move", {Kind::Move, Arguments::TouchPoint}},
+      {"up", {Kind::Up, Arguments::TouchPoint}},
+      {"back", {Kind::Back, Arguments::None}},
+      {"background", {Kind::Background, Arguments::None}},
+      {"foreground", {Kind::Foreground, Arguments::None}},
+      {"fdown", {Kind::FingerDown, Arguments::TouchPoint}},
+      {"fmove", {Kind::FingerMove, Arguments::TouchPoint}},
+      {"fup", {Kind::FingerUp, Arguments::TouchPoint}},
+      {"pinch", {Kind::Pinch, Arguments::Pinch}},
+      {"view", {Kind::View, Arguments::View}},
+      {"wheel", {Kind::Wheel, Arguments::Wheel}},
       {"pan", {Kind::Pan, Arguments::Point}},
-      {"surface", {Kind::Surface, Arguments::None}},       {"dump", {Kind::Dump, Arguments::None}},
-      {"screenshot", {Kind::Screenshot, Arguments::File}}, {"quit", {Kind::Quit, Arguments::None}},
+      {"surface", {Kind::Surface, Arguments::None}},
+      {"dump", {Kind::Dump, Arguments::None}},
+      {"screenshot", {Kind::Screenshot, Arguments::File}},
+      {"quit", {Kind::Quit, Arguments::None}},
   };
   return table;
 }
@@ -83,7 +92,7 @@ std::optional<ScriptCommand> parseLine(const std::string& text, int line, std::s
   command.line = line;
   const Arguments arguments = form->second.arguments;
   const std::size_t wanted = arguments == Arguments::Point || arguments == Arguments::TouchPoint ? 2
-                             : arguments == Arguments::View || arguments == Arguments::Wheel      ? 3
+                             : arguments == Arguments::View || arguments == Arguments::Wheel     ? 3
                              : arguments == Arguments::Pinch                                     ? 4
                              : arguments == Arguments::None                                      ? 0
                                                                                                  : 1;

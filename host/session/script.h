@@ -57,7 +57,7 @@ struct ScriptCommand {
   float x = 0, y = 0;
   float a = 0, b = 0;  // View: the zoom; Wheel: the notches; Pinch: the spreads from and to
   int finger = 0;      // Down, Move, Up and their touch-screen forms
-  std::string file;  // Screenshot
+  std::string file;    // Screenshot
 };
 
 struct ParsedScript {

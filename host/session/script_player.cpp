@@ -30,8 +30,7 @@ bool ScriptPlayer::beforeStep() {
     continuePinch();
     inputQueued_ = true;
   }
-  while (!quit_ && next_ < commands_.size() && waiting_ == 0 && !tapEnding_ && pinchStep_ == 0)
-    run(commands_[next_++]);
+  while (!quit_ && next_ < commands_.size() && waiting_ == 0 && !tapEnding_ && pinchStep_ == 0) run(commands_[next_++]);
   if (quit_) return false;
   if (waiting_ > 0) {
     --waiting_;
