@@ -56,6 +56,8 @@ class Layer : public Node {
   // The view, or null when the layer has none.
   SceneView* sceneView() const { return sceneView_.get(); }
   ViewGestures* viewGestures() const { return viewGestures_.get(); }
+  // While zoomed the nodes drawn through the view are drawn first, beneath the layer's other nodes.
+  const SceneView* viewDrawnFirst() const override { return sceneView_.get(); }
   // Back to 1x, and the fingers of any gesture or wait forgotten (a popup opens, the screen is left).
   void resetSceneView();
   // Window points where the layer answers a landing finger at once, without waiting to see whether a second

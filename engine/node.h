@@ -117,6 +117,10 @@ class Node {
   void unscheduleAll() { calls_.cancelAll(); }
   std::size_t numberOfScheduledCalls() const { return calls_.size(); }
 
+  // The view whose nodes among this node's children are drawn before all its other children, while it is not at
+  // rest (a zoomed scene lies beneath the screen's panel and buttons, which stay put); none by default.
+  virtual const SceneView* viewDrawnFirst() const { return nullptr; }
+
   // Per-frame work of a node type (particles); called while the director runs, after the actions.
   virtual void update(float dt) { (void)dt; }
 
@@ -160,6 +164,9 @@ class Node {
 
  private:
   void adopt(std::unique_ptr<Node> child, int zOrder);
+  // The children's visits in drawing order, this node's own draw among them; `first`, when given, the view whose
+  // nodes go before all the rest.
+  void visitChildren(RenderQueue& queue, const Affine& toWorld, const SceneView* first) const;
   // The node's class is known only when it runs (a screen schedules through a Node pointer, its own this).
   template <class T>
   void requireMethodOfThisNode() const {

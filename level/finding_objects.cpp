@@ -39,6 +39,9 @@ void HiddenObjectLevel::touchesBegan(const engine::TouchSet& touches) {
     hintTap();
     return;
   }
+  // Zoomed in, the scene runs on under the panel, where the player cannot see it: the panel answers first.
+  // (At 1x no object lies under the panel, and the chain is as it always was.)
+  if (!sceneView()->isAtRest() && hits(panel, windowPoint)) return;
   for (int k = 1; k <= 5; ++k) {
     if (isTestable(k) && hits(objects[static_cast<std::size_t>(k - 1)], touchPoint)) {
       find(k);

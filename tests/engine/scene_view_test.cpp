@@ -6,13 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
 #include "engine/layer.h"
+#include "engine/render_queue.h"
 #include "engine/scene.h"
+#include "engine/sprite.h"
 #include "engine/view_gestures.h"
 #include "support/headless_game.h"
+#include "support/test_pictures.h"
 
 namespace {
 
@@ -249,6 +254,49 @@ TEST(ViewGestures, ForgottenFingersAreSwallowedToTheirLifting) {
   s.finger(TouchPhase::Ended, {500, 400});
   s.game->step();
   EXPECT_EQ(s.screen->began.size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// The widths of the frame's quads, in drawing order.
+std::vector<float> quadWidths(const engine::RenderQueue& queue) {
+  std::vector<float> widths;
+  const auto v = queue.vertices();
+  for (std::size_t i = 0; i + 3 < v.size(); i += 4) {
+    float low = v[i].x, high = v[i].x;
+    for (std::size_t k = 1; k < 4; ++k) {
+      low = std::min(low, v[i + k].x);
+      high = std::max(high, v[i + k].x);
+    }
+    widths.push_back(high - low);
+  }
+  return widths;
+}
+
+// Zoomed, the scene's nodes lie beneath the layer's others whatever their z-orders (a zoomed object must not cover
+// the panel); at rest the tree's order is the drawing order, as it always was.
+TEST(SceneView, ZoomedTheSceneIsDrawnBeneathTheRestOfTheLayer) {
+  testing_support::TestPictures pictures;
+  pictures.write("a.png", 100, 100);
+  pictures.write("b.png", 50, 50, 0xff0000ffu);
+  HeadlessGame game(testing_support::GameDefinition{.assets = pictures.folder()});
+  auto scene = engine::Scene::create(game.engine);
+  Screen* screen = scene->addChild(std::make_unique<Screen>(game.engine));
+  auto a = engine::Sprite::create(game.engine, "a.png");
+  a->setPosition(300, 300);
+  a->setDrawnThrough(screen->sceneView());
+  auto b = engine::Sprite::create(game.engine, "b.png");
+  b->setPosition(100, 100);
+  screen->addChild(std::move(b), 0);
+  screen->addChild(std::move(a), 2);
+  game.director().runWithScene(std::move(scene));
+  game.step();
+  EXPECT_EQ(quadWidths(game.director().lastFrame()), (std::vector<float>{50, 100}));
+  screen->sceneView()->show(2, {512, 384});
+  game.step();
+  EXPECT_EQ(quadWidths(game.director().lastFrame()), (std::vector<float>{200, 50}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "content/level_content.h"
 #include "engine/scene_view.h"
 #include "engine/view_gestures.h"
 #include "level/level_fixture.h"
@@ -266,6 +267,31 @@ TEST_F(ZoomedLevel, TheWheelZoomsAtThePointerAndTheViewNeverShowsPastTheScene) {
   EXPECT_NEAR(shown.maxX, 1024, 0.01);
   EXPECT_NEAR(shown.maxY, 768, 0.01);
   EXPECT_NEAR(shown.width(), 1024 / view().zoom(), 0.01);
+}
+
+}  // namespace
+
+namespace {
+
+// The panel answers first only while zoomed; that keeps play at 1x as it was only because no object of any level
+// lies under the panel.
+TEST_F(ZoomedLevel, NoObjectLiesUnderThePanelAndZoomedThePanelCoversTheScene) {
+  for (int n = 1; n <= kLevelCount; ++n) {
+    SCOPED_TRACE(n);
+    start(n);
+    const engine::Rect panel = level().panel->boundingBox();
+    for (const engine::Sprite* object : level().objects) EXPECT_GT(object->boundingBox().minY, panel.maxY);
+  }
+  start(1);
+  // Object 1 zoomed three times, its lower part slid under the panel: a tap there, on the panel, is nothing.
+  const engine::Rect box = objectBox(1);
+  // The window's bottom edge shows the scene 10 points below the object (the view's half height at 3x is 128).
+  showAt(3, {(box.minX + box.maxX) / 2, box.minY - 10 + 128});
+  const engine::Vec2 underPanel = view().toWindow({(box.minX + box.maxX) / 2, box.minY + 2});
+  ASSERT_LT(underPanel.y, level().panel->boundingBox().maxY);
+  tap(underPanel);
+  EXPECT_EQ(level().objectState[0], HiddenObjectLevel::kHidden);
+  EXPECT_EQ(level().levelScore, 0);
 }
 
 }  // namespace
