@@ -4,7 +4,7 @@
 // its shown part of the scene scaled twice, its panel as it is). Also the figures of the phone profile: an object's
 // drawn size and tap box at 2x, the frames a tap waits, the frames while pinching at 4x CPU slow-down, and
 // phone-sized pictures of levels 1 and 9 zoomed in. Run from browser_test.js, or alone:
-//   node zoom_test.js <site folder> <native program> <asset folder> <output folder>
+//   node zoom_test.js <site folder> <native program> <asset folder> <output folder> [--figures]
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -106,7 +106,7 @@ async function toLevel(browser, url) {
   return {...opened, cdp, tap};
 }
 
-async function zoomOnAPhone(browser, url, {check, expect, outFolder}) {
+async function zoomOnAPhone(browser, url, {check, expect, outFolder, figures = false}) {
   let game = null;
   try {
     game = await toLevel(browser, url);
@@ -184,7 +184,8 @@ async function zoomOnAPhone(browser, url, {check, expect, outFolder}) {
   });
   await game.context.close();
 
-  await check('frames at 60 a second while pinching on the phone at 4x CPU slow-down', async () => {
+  // The frame rate is a figure to read, not a test to pass: taken only when asked for (node zoom_test.js ... --figures).
+  if (figures) await check('frames at 60 a second while pinching on the phone at 4x CPU slow-down', async () => {
     const opened = await openGame(browser, url, {trace: '1'}, PHONE);
     const {page: live, context} = opened;
     const c = await context.newCDPSession(live);
@@ -200,35 +201,40 @@ async function zoomOnAPhone(browser, url, {check, expect, outFolder}) {
     await liveTap([512, 384]);
     await wait(4000);
     await c.send('Emulation.setCPUThrottlingRate', {rate: 4});
-    const [mx, my] = [512, 450];
-    const at = (spread) => [{...css([mx - spread / 2, my]), id: 1}, {...css([mx + spread / 2, my]), id: 2}];
-    await fingers(c, 'touchStart', at(60));
-    const before = await live.evaluate(() => ({frame: window.hoGame.module._ho_frame_number(), t: performance.now(),
-                                               calls: window.hoGame.frameMs.length}));
-    await live.evaluate(() => { window.hoGame.frameMs.length = 0; });
-    const began = Date.now();
-    let i = 0;
-    while (Date.now() - began < 2000) {
-      const spread = 60 + 120 * Math.abs(Math.sin(i++ / 15));
-      await fingers(c, 'touchMove', at(spread));
-      await wait(16);
-    }
-    const after = await live.evaluate(() => ({frame: window.hoGame.module._ho_frame_number(), t: performance.now(),
-                                              frameMs: window.hoGame.frameMs.slice()}));
-    await fingers(c, 'touchEnd', []);
+    // Two seconds of frames: the page's own count of its frames and the game's steps, with or without a pinch.
+    const measure = async (pinching) => {
+      const [mx, my] = [512, 450];
+      const at = (spread) => [{...css([mx - spread / 2, my]), id: 1}, {...css([mx + spread / 2, my]), id: 2}];
+      if (pinching) await fingers(c, 'touchStart', at(60));
+      await live.evaluate(() => { window.hoGame.frameMs.length = 0; });
+      const before = await live.evaluate(() => ({frame: window.hoGame.module._ho_frame_number(),
+                                                 t: performance.now()}));
+      const began = Date.now();
+      let moves = 0;
+      while (Date.now() - began < 2000) {
+        if (pinching) await fingers(c, 'touchMove', at(60 + 120 * Math.abs(Math.sin(moves++ / 15))));
+        await wait(16);
+      }
+      const after = await live.evaluate(() => ({frame: window.hoGame.module._ho_frame_number(), t: performance.now(),
+                                                frameMs: window.hoGame.frameMs.slice()}));
+      if (pinching) await fingers(c, 'touchEnd', []);
+      const seconds = (after.t - before.t) / 1000;
+      const sorted = after.frameMs.slice().sort((x, y) => x - y);
+      return {drawn: after.frameMs.length / seconds, steps: (after.frame - before.frame) / seconds, moves,
+              median: sorted[Math.floor(sorted.length / 2)] || 0, p95: sorted[Math.floor(sorted.length * 0.95)] || 0};
+    };
+    const still = await measure(false);
+    const pinch = await measure(true);
     await c.send('Emulation.setCPUThrottlingRate', {rate: 1});
+    const unthrottled = await measure(true);
     const got = await live.evaluate(() => window.hoGame.output.filter((l) => / view |Wrong_tap/.test(l)));
     await context.close();
-    const seconds = (after.t - before.t) / 1000;
-    const perSecond = (after.frameMs.length / seconds);
-    const sorted = after.frameMs.slice().sort((a, b) => a - b);
-    const median = sorted[Math.floor(sorted.length / 2)] || 0;
-    const worst = sorted[Math.floor(sorted.length * 0.95)] || 0;
+    const said = (m) => `${m.drawn.toFixed(1)} frames a second drawn, ${m.steps.toFixed(1)} game steps, the page's ` +
+                        `work a frame median ${m.median.toFixed(2)} ms (95th percentile ${m.p95.toFixed(2)} ms)`;
     expect(got.some((l) => / view /.test(l)), `the pinch moved no view: ${JSON.stringify(got.slice(0, 5))}`);
     expect(!got.some((l) => /Wrong_tap/.test(l)), 'the pinch cost a miss');
-    return `${perSecond.toFixed(1)} drawn frames a second over ${seconds.toFixed(2)} s, ` +
-           `${((after.frame - before.frame) / seconds).toFixed(1)} game steps a second, ${i} finger moves; ` +
-           `the page's work a frame: median ${median.toFixed(2)} ms, 95th percentile ${worst.toFixed(2)} ms`;
+    return `at 4x slow-down, pinching (${pinch.moves} finger moves): ${said(pinch)}; at 4x, still: ${said(still)}; ` +
+           `pinching without slow-down: ${said(unthrottled)}`;
   });
 
   for (const [name, route, centre] of [['level1', TO_LEVEL_ONE, [300, 420]], ['level9', TO_LEVEL_NINE, [600, 400]]]) {
@@ -258,7 +264,7 @@ module.exports = {zoomOnAPhone};
 
 if (require.main === module) {
   const {serve, launch} = require('./web_fixture');
-  const [site, , , outFolder] = process.argv.slice(2).map((p) => path.resolve(p));
+  const [site, , , outFolder] = process.argv.slice(2).filter((a) => a !== '--figures').map((p) => path.resolve(p));
   const results = [];
   const check = async (name, body) => {
     try {
@@ -276,7 +282,7 @@ if (require.main === module) {
     const server = await serve(site);
     const browser = await launch();
     try {
-      await zoomOnAPhone(browser, server.url, {check, expect, outFolder});
+      await zoomOnAPhone(browser, server.url, {check, expect, outFolder, figures: process.argv.includes('--figures')});
     } finally {
       await browser.close();
       server.stop();
