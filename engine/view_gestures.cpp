@@ -97,6 +97,10 @@ void ViewGestures::take(TouchPhase phase, const TouchSet& touches, TouchSource s
       // A finger landing again lifted unseen (while the screen's touches were off): it starts afresh.
       if (finger) std::erase_if(fingers_, [&](const Finger& f) { return f.id == touch.id; });
       const bool gesture = isGestureUnderWay();
+      if (fingers_.size() >= kMostFingers) {
+        passed.push_back(touch);
+        continue;
+      }
       if (source == TouchSource::Pointer || (!gesture && screen.takesTouchAtOnce(at))) {
         fingers_.push_back({touch.id, State::Screen, touch, at, at, 0});
         passed.push_back(touch);

@@ -28,6 +28,9 @@ class ViewGestures {
   static constexpr double kTapWait = 0.075;
   // How far (window points) a held finger may wander and still be a tap.
   static constexpr float kSlop = 12;
+  // Fingers followed at once; more (a hostile page's thousands of pointers) go to the screen untracked, so an
+  // event costs the same however many are down.
+  static constexpr std::size_t kMostFingers = 10;
 
   // What the screen gets now: touches of one phase, in the order they are to be delivered.
   struct Delivery {

@@ -238,6 +238,18 @@ TEST(ViewGestures, AMovingFingerDragsTheViewOnlyWhileZoomed) {
   EXPECT_NEAR(s.view().centre().x, 512 - 20, 0.01);
 }
 
+// Beyond the fingers a hand has, a landing finger is the layer's at once and followed no further.
+TEST(ViewGestures, FingersBeyondTenGoToTheLayerUntracked) {
+  Stage s;
+  for (int id = 0; id < 12; ++id) s.finger(TouchPhase::Began, {500.0f + 10.0f * static_cast<float>(id), 400}, id);
+  s.game->step();
+  EXPECT_EQ(s.screen->began.size(), 2u);
+  EXPECT_TRUE(s.screen->viewGestures()->isGestureUnderWay());
+  s.finger(TouchPhase::Ended, {610, 400}, 11);
+  s.game->step();
+  EXPECT_EQ(s.screen->ended, 1);
+}
+
 TEST(ViewGestures, ForgottenFingersAreSwallowedToTheirLifting) {
   Stage s;
   s.finger(TouchPhase::Began, {500, 400});
