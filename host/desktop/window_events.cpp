@@ -53,13 +53,12 @@ void WindowEvents::wheel(float notches) {
                         viewPoint(static_cast<float>(x) * perCoordinate, static_cast<float>(y) * perCoordinate)});
 }
 
-// The window's pixels to the frame's points: the letterbox's scale, measured between two points.
+// The window's pixels to the frame's points by the letterbox's scale (a drag may leave the frame: no clamping).
 void WindowEvents::rightDrag(int dx, int dy) {
-  const float perCoordinate = backend_.pixelsPerCoordinate();
-  const engine::Vec2 from = backend_.letterbox().toView({0, 0});
-  const engine::Vec2 to =
-      backend_.letterbox().toView({static_cast<float>(dx) * perCoordinate, static_cast<float>(dy) * perCoordinate});
-  session_.requestView({engine::ViewRequest::Kind::PanBy, 1, quantiseViewPoint({to.x - from.x, to.y - from.y})});
+  const float perPoint = backend_.letterbox().scale / backend_.pixelsPerCoordinate();
+  if (perPoint <= 0) return;
+  session_.requestView({engine::ViewRequest::Kind::PanBy, 1,
+                        quantiseViewPoint({static_cast<float>(dx) / perPoint, static_cast<float>(dy) / perPoint})});
 }
 
 bool WindowEvents::handle(const SDL_Event& e) {

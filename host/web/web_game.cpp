@@ -188,9 +188,9 @@ void WebGame::wheel(float pixelX, float pixelY, float notches) {
 }
 
 void WebGame::pan(float pixelDX, float pixelDY) {
-  const engine::Letterbox box = letterbox();
-  const engine::Vec2 from = box.toView({0, 0}), to = box.toView({pixelDX, pixelDY});
-  session_.requestView({engine::ViewRequest::Kind::PanBy, 1, {to.x - from.x, to.y - from.y}});
+  // By the letterbox's scale: a drag may leave the frame, where its points would be clamped.
+  const float scale = letterbox().scale;
+  if (scale > 0) session_.requestView({engine::ViewRequest::Kind::PanBy, 1, {pixelDX / scale, pixelDY / scale}});
 }
 
 void WebGame::touch(engine::TouchPhase phase, int id, float pixelX, float pixelY, engine::TouchSource source) {
