@@ -51,12 +51,12 @@ void SceneView::show(float zoom, Vec2 sceneCentre) {
   place(zoom, sceneCentre, {size_.width * 0.5f, size_.height * 0.5f});
 }
 
-void SceneView::bringIntoView(Rect sceneBox) {
-  const Rect shown = shownPart();
-  if (sceneBox.minX >= shown.minX && sceneBox.maxX <= shown.maxX && sceneBox.minY >= shown.minY &&
-      sceneBox.maxY <= shown.maxY)
-    return;
-  show(zoom_, {(sceneBox.minX + sceneBox.maxX) * 0.5f, (sceneBox.minY + sceneBox.maxY) * 0.5f});
+void SceneView::bringIntoView(Rect sceneBox, float coveredBelow) {
+  const Vec2 low = toScene({0, coveredBelow});
+  const Vec2 high = toScene({size_.width, size_.height});
+  if (sceneBox.minX >= low.x && sceneBox.maxX <= high.x && sceneBox.minY >= low.y && sceneBox.maxY <= high.y) return;
+  place(zoom_, {(sceneBox.minX + sceneBox.maxX) * 0.5f, (sceneBox.minY + sceneBox.maxY) * 0.5f},
+        {size_.width * 0.5f, (size_.height + coveredBelow) * 0.5f});
 }
 
 void SceneView::traceChange() {

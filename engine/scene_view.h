@@ -46,8 +46,9 @@ class SceneView {
   void show(float zoom, Vec2 sceneCentre);
   // Back to 1x, the whole scene shown.
   void reset() { show(1, {size_.width * 0.5f, size_.height * 0.5f}); }
-  // Moves the view (keeping its zoom) so that the scene box is shown whole, centred on it where it was not.
-  void bringIntoView(Rect sceneBox);
+  // Moves the view (keeping its zoom) so that the scene box is shown whole, centred on it where it was not. The
+  // window's lowest `coveredBelow` points are hidden by what the screen draws over its scene (a panel).
+  void bringIntoView(Rect sceneBox, float coveredBelow = 0);
 
   // Writes the "view" trace line when the view has changed since the last one.
   void traceChange();

@@ -51,7 +51,7 @@ void HiddenObjectLevel::ShowHints() {
     sparkles->setPosition(objects[i]->position());
     zoomsWithScene(*addChild(std::move(sparkles), level_layout::kObjectZ));
     // Zoomed in elsewhere, the player would not see the mark: the view moves to it.
-    sceneView()->bringIntoView(objects[i]->boundingBox());
+    sceneView()->bringIntoView(objects[i]->boundingBox(), panel->boundingBox().maxY);
     return;
   }
 }

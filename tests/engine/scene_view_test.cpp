@@ -130,6 +130,11 @@ TEST(SceneView, BringingABoxIntoViewMovesOnlyWhenItIsNotShownWhole) {
   EXPECT_FLOAT_EQ(s.view().zoom(), 3);
   EXPECT_NEAR(s.view().centre().x, 830, 0.01);
   EXPECT_NEAR(s.view().centre().y, 530, 0.01);
+  // Shown, but under a panel 150 points high: the box goes to the middle of what the panel leaves.
+  s.view().show(3, {512, 400});
+  ASSERT_LT(s.view().toWindow({510, 310}).y, 150);
+  s.view().bringIntoView({500, 290, 520, 310}, 150);
+  EXPECT_NEAR(s.view().toWindow({510, 300}).y, (768 + 150) / 2.0f, 0.01);
 }
 
 TEST(SceneView, TheTraceNamesTheViewOncePerFrameItMoved) {
