@@ -49,7 +49,7 @@ const ParticleDescription* Engine::particleDescription(const std::string& fileNa
   } else {
     error = "not an asset name";
   }
-  if (!description) log_.print("cannot load particle effect \"%s\": %s", fileName.c_str(), error.c_str());
+  if (!description) log_.problem("cannot load particle effect \"%s\": %s", fileName.c_str(), error.c_str());
   auto& stored = particleDescriptions_[fileName] = std::move(description);
   return stored ? &*stored : nullptr;
 }

@@ -16,7 +16,7 @@ void SoundEngine::playBackgroundMusic(const std::string& fileName, bool loop) {
   engine_.trace().event("music play \"%s\" %s", fileName.c_str(), loop ? "loop" : "once");
   const std::string path = pathOf(engine_, fileName);
   if (path.empty()) {
-    engine_.log().print("cannot play music '%s': not an asset name", fileName.c_str());
+    engine_.log().problem("cannot play music '%s': not an asset name", fileName.c_str());
     return;
   }
   engine_.backend().sound.playMusic(path, loop);
@@ -41,7 +41,7 @@ void SoundEngine::playEffect(const std::string& fileName) {
   engine_.trace().event("effect \"%s\"", fileName.c_str());
   const std::string path = pathOf(engine_, fileName);
   if (path.empty()) {
-    engine_.log().print("cannot play effect '%s': not an asset name", fileName.c_str());
+    engine_.log().problem("cannot play effect '%s': not an asset name", fileName.c_str());
     return;
   }
   engine_.backend().sound.playEffect(path);

@@ -200,7 +200,7 @@ TextureHandle TextureCache::load(const std::string& fileName) {
     picture.state = State::Failed;
     picture.place.reset();
     picture.pixels.reset();
-    engine_.log().print("cannot load picture \"%s\": %s", fileName.c_str(), error.c_str());
+    engine_.log().problem("cannot load picture \"%s\": %s", fileName.c_str(), error.c_str());
     return nullptr;
   }
   return picture.texture;
@@ -329,7 +329,7 @@ void TextureCache::finishUpload(Picture& picture) {
     error = "there is not enough memory for it";
   }
   if (!texture.id) {
-    engine_.log().print("cannot load picture \"%s\": %s", texture.source.c_str(), error.c_str());
+    engine_.log().problem("cannot load picture \"%s\": %s", texture.source.c_str(), error.c_str());
     picture.pixels.reset();  // it draws nothing, and holds no pixels
   }
   picture.state = texture.id ? State::Uploaded : State::Failed;
@@ -387,7 +387,7 @@ void TextureCache::reloadAllTextures() {
     } catch (const std::bad_alloc&) {
       error = "there is not enough memory for it";
     }
-    if (!fresh) engine_.log().print("cannot reload picture \"%s\": %s", picture.name.c_str(), error.c_str());
+    if (!fresh) engine_.log().problem("cannot reload picture \"%s\": %s", picture.name.c_str(), error.c_str());
     if (picture.texture->id) backend.drawing.destroyTexture(picture.texture->id);
     picture.texture->id = fresh;
   }

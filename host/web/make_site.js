@@ -16,8 +16,11 @@ const zlib = require('zlib');
 // Lossy at 85 keeps the scenes' fine clutter (the objects must stay as findable as in the PNGs) at about a fifth of
 // the PNGs' bytes; the alpha channel stays lossless so that outlines do not fray.
 const WEBP_OPTIONS = ['-q', '85', '-m', '4', '-alpha_q', '100', '-metadata', 'none', '-quiet'];
-// The effects are short and mono: 48 kbit/s Opus is transparent for them.
+// The effects are short and mono: 48 kbit/s Opus is transparent for them. opusenc numbers each stream with a
+// random serial unless given one: the serial comes from the source's hash, so that the same sources give the same
+// site, byte for byte (and a returning player's worker keeps what it has).
 const OPUS_OPTIONS = ['--quiet', '--bitrate', '48'];
+const opusSerial = (bytes) => String(parseInt(hashOf(bytes).slice(0, 8), 16) & 0x7fffffff);
 const COMPRESSED = /\.(html|js|css|json|webmanifest|wasm|ttf|plist|txt|svg)$/;
 
 function options() {
@@ -71,9 +74,32 @@ function pngSize(bytes) {
   return {width: bytes.readUInt32BE(16), height: bytes.readUInt32BE(20)};
 }
 
-// Converts through a cache keyed by the source's hash, so that a rebuild converts only what changed.
-async function converted(cache, sourceBytes, ending, convert) {
-  const cached = path.join(cache, hashOf(sourceBytes) + ending);
+// 20 ms of silence as Ogg Opus, made as the effects are: the page decodes it to learn whether this browser's Web
+// Audio decodes Opus at all (some say they play it and do not decode it).
+async function opusProbe(cache) {
+  const samples = 960, wav = Buffer.alloc(44 + samples * 2);
+  wav.write('RIFF', 0, 'latin1');
+  wav.writeUInt32LE(36 + samples * 2, 4);
+  wav.write('WAVEfmt ', 8, 'latin1');
+  wav.writeUInt32LE(16, 16);
+  wav.writeUInt16LE(1, 20);       // PCM
+  wav.writeUInt16LE(1, 22);       // mono
+  wav.writeUInt32LE(48000, 24);
+  wav.writeUInt32LE(96000, 28);   // bytes a second
+  wav.writeUInt16LE(2, 32);
+  wav.writeUInt16LE(16, 34);
+  wav.write('data', 36, 'latin1');
+  wav.writeUInt32LE(samples * 2, 40);
+  const source = path.join(cache, 'opus-probe.wav');
+  fs.writeFileSync(source, wav);
+  const options = [...OPUS_OPTIONS, '--serial', opusSerial(wav)];
+  return converted(cache, wav, '.opus', options, (to) => run('opusenc', [...options, source, to]));
+}
+
+// Converts through a cache keyed by the source's hash and the tool's options, so that a rebuild converts only what
+// changed.
+async function converted(cache, sourceBytes, ending, options, convert) {
+  const cached = path.join(cache, hashOf(Buffer.concat([sourceBytes, Buffer.from(JSON.stringify(options))])) + ending);
   if (!fs.existsSync(cached)) {
     const partial = cached + '.part';
     await convert(partial);
@@ -105,10 +131,12 @@ async function main() {
     let served = bytes, ending = null;
     if (/\.png$/i.test(name)) {
       Object.assign(entry, pngSize(bytes));
-      served = await converted(o.cache, bytes, '.webp', (to) => run('cwebp', [...WEBP_OPTIONS, source, '-o', to]));
+      served = await converted(o.cache, bytes, '.webp', WEBP_OPTIONS,
+                               (to) => run('cwebp', [...WEBP_OPTIONS, source, '-o', to]));
       ending = '.webp';
     } else if (/\.wav$/i.test(name)) {
-      served = await converted(o.cache, bytes, '.opus', (to) => run('opusenc', [...OPUS_OPTIONS, source, to]));
+      const options = [...OPUS_OPTIONS, '--serial', opusSerial(bytes)];
+      served = await converted(o.cache, bytes, '.opus', options, (to) => run('opusenc', [...options, source, to]));
       ending = '.opus';
       // Browsers without Ogg Opus in Web Audio (Safari before 17) take the original.
       entry.fallback = {url: write('assets/' + hashedName(name, bytes), bytes), bytes: bytes.length};
@@ -135,6 +163,7 @@ async function main() {
 
   const list = {
     label: o.label,
+    opusProbe: (await opusProbe(o.cache)).toString('base64'),
     wasm, font: {url: font, bytes: fs.statSync(path.join(o.out, font)).size, name: path.basename(o.font)},
     tiers: [...new Set(tiers.map((t) => t.tier))],
     assets,

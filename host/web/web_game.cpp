@@ -96,7 +96,8 @@ WebGame::WebGame(const WebGameOptions& options, std::vector<ScriptCommand> scrip
                      return false;
                    }}),
       scripted_(!options.script.empty()) {
-  engine_->log().setSink(toStandardError);
+  engine_->log().setSink([](const std::string& line) { hoLogLine(line.c_str()); });
+  engine_->log().setProblemSink(toStandardError);
   if (options.trace) printTrace(*engine_, output_);
   if (options.inputs) {
     inputLines_ = std::make_unique<InputLines>();
@@ -105,8 +106,8 @@ WebGame::WebGame(const WebGameOptions& options, std::vector<ScriptCommand> scrip
   // Checked at start, as the desktop checks its option: the browser would throw on some addresses (a port past
   // 65535, an unclosed "[") where the tab is opened.
   if (!options.moreUrl.empty() && !engine::isWebUrl(options.moreUrl))
-    engine_->log().line("more=\"" + options.moreUrl +
-                        "\" is not an http or https address of plain characters: the menu's link opens nothing");
+    engine_->log().problemLine("more=\"" + options.moreUrl +
+                               "\" is not an http or https address of plain characters: the menu's link opens nothing");
   if (web_) {
     if (engine::isWebUrl(options.moreUrl)) web_->platform.setUrl("more", options.moreUrl);
     if (!options.pagePictures.empty()) {

@@ -6,4 +6,8 @@ mergeInto(LibraryManager.library, {
   hoWantPicture: function (path) {
     if (Module['hoWantPicture']) Module['hoWantPicture'](UTF8ToString(path));
   },
+  hoLogLine: function (line) {
+    if (Module['hoLogLine']) Module['hoLogLine'](UTF8ToString(line));
+    else err(UTF8ToString(line));
+  },
 });

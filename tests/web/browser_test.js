@@ -1,10 +1,12 @@
 // The browser build in headless Chromium, served by nginx: the same scripts as the native headless tests give the
 // same trace, also over a slow line with the assets in tiers; the canvas shows what the desktop window shows at the
 // same moments; two fingers, the bars, the back key and gesture, the page going to the background, a phone held
-// upright and a lost WebGL context reach the game as they should; a level zooms on a phone (zoom_test.js); every kind of damaged or undelivered asset gives
-// one message naming the file while the game plays on, and a missing script or asset list stops the page with one
-// message; the page is installable, plays level 1 offline after one visit, and moves to a new version.
-//   node browser_test.js <site folder> <native program> <asset folder> <output folder>
+// upright and a lost WebGL context reach the game as they should; a level zooms on a phone (zoom_test.js); every
+// kind of damaged or undelivered asset gives one message naming the file while the game plays on, and a missing
+// script or asset list stops the page with one message; the page is installable, plays level 1 offline after one
+// visit, and moves to a new version.
+//   node browser_test.js <site folder> <native program> <asset folder> <output folder> <site conversion cache>
+//                        <make_site.js's inputs: --assets DIR ... --icons DIR>
 'use strict';
 const {spawnSync} = require('child_process');
 const fs = require('fs');
@@ -14,9 +16,15 @@ const {chromium} = require('playwright-core');
 const {serve, launch, launchProfile, openGame, stepThrough, loseContext, restoreContext, stepAndShow, waitFinished,
        waitInPage} = require('./web_fixture');
 const {hostilePage} = require('./hostile_page_test');
+const {hostileSite} = require('./hostile_site_test');
 const {zoomOnAPhone} = require('./zoom_test');
 
-const [site, program, assets, outFolder] = process.argv.slice(2).map((p) => path.resolve(p));
+const [site, program, assets, outFolder, siteCache] = process.argv.slice(2, 7).map((p) => path.resolve(p));
+// How the site was made (make_site.js's inputs), to make a new version of it.
+const makeSite = {script: path.resolve(__dirname, '../../host/web/make_site.js'), inputs: process.argv.slice(7),
+                  cache: siteCache, assets};
+// HO_WEB_ONLY=<regular expression>: only the checks whose names match (to run a few by hand).
+const only = process.env.HO_WEB_ONLY ? new RegExp(process.env.HO_WEB_ONLY) : null;
 const source = path.resolve(__dirname, '../..');
 const TRACE_SCRIPTS = [path.join(source, 'tests/host/golden/level_one.script'),
                        path.join(source, 'tests/reliability/sessions/three_rounds.script')];
@@ -31,6 +39,7 @@ const TOLERANCE = {meanDifference: 3.5, differingShare: 0.03};
 
 const results = [];
 async function check(name, body) {
+  if (only && !only.test(name)) return;
   try {
     const detail = await body();
     results.push({name, ok: true, detail});
@@ -178,6 +187,7 @@ async function main() {
     await damagedAssets(browser, server.url);
     await links(browser, server.url);
     await hostilePage(browser, server.url, {check, expect, program, assets});
+    await hostileSite(browser, server.url, {check, expect, site, makeSite});
     await check('without WebGL the page says so instead of starting', async () => {
       const bare = await chromium.launch({executablePath: process.env.HO_CHROMIUM || '/usr/bin/chromium',
                                           args: ['--no-sandbox', '--disable-webgl', '--disable-3d-apis']});

@@ -36,7 +36,9 @@ function answers(port) {
 
 // Serves `folder` with nginx on a free port of 127.0.0.1, in the foreground as this user, with its own prefix (its
 // configuration, logs and temporary files) in a fresh folder; resolves to {url, stop, folder}. Stopped by its pid.
-async function serve(folder) {
+// `slow` ({pattern, rate}): the files whose path matches the regular expression are sent at that rate (nginx's
+// limit_rate, "20k" for 20 KB a second), steadily.
+async function serve(folder, slow = null) {
   const prefix = fs.mkdtempSync(path.join(os.tmpdir(), 'ho-nginx-'));
   const port = await freePort();
   const temp = ['client_body', 'proxy', 'fastcgi', 'uwsgi', 'scgi']
@@ -54,8 +56,10 @@ http {
   access_log ${path.join(prefix, 'access.log')};
   ${temp}
   sendfile on;
+  map $uri $ho_rate { default 0; ${slow ? `"~${slow.pattern}" ${slow.rate};` : ''} }
   server {
     listen 127.0.0.1:${port};
+    limit_rate $ho_rate;
     root ${path.resolve(folder)};
     include ${SITE_CONF};
   }
@@ -186,5 +190,5 @@ async function waitInPage(page, predicate, arg, timeout = 60000) {
   }
 }
 
-module.exports = {serve, launch, launchProfile, within, openPage, openGame, stepThrough, loseContext, restoreContext,
+module.exports = {serve, freePort, launch, launchProfile, within, openPage, openGame, stepThrough, loseContext, restoreContext,
                   stepAndShow, waitFinished, waitInPage};

@@ -1,7 +1,8 @@
 // The web backend's sound: music (one piece at a time, looping or not, paused and resumed where it was) and
 // effects (any number at once) through Web Audio. Every sound file is decoded once, ahead if the page asks
 // (preload), and kept; a file that will not decode is said once, when first played, and stays silent. Browsers
-// that start audio only after a gesture get unlock() on the first tap or key.
+// that start audio only after a gesture get unlock() on every tap or key; a context the system took away after
+// that (a phone call, another app's sound: 'interrupted', or 'suspended' again) is resumed as soon as it says so.
 'use strict';
 
 class HoWebAudio {
@@ -13,13 +14,23 @@ class HoWebAudio {
     this.arrival = arrival;
     const Context = window.AudioContext || window.webkitAudioContext;
     this.context = Context ? new Context() : null;
+    this.unlocked = false;  // a gesture has asked for sound
+    if (this.context && this.context.addEventListener)
+      this.context.addEventListener('statechange', () => { if (this.unlocked) this.unlock(); });
     this.sounds = new Map();  // path -> {buffer, promise, failed}
     this.music = null;        // {path, loop, source, startedAt, offset, paused}
     this.effects = new Set();
   }
 
+  // Any state but running and closed (which is for good) is one sound can come back from.
   unlock() {
-    if (this.context && this.context.state === 'suspended') this.context.resume();
+    const context = this.context;
+    if (!context) return;
+    this.unlocked = true;
+    if (context.state !== 'running' && context.state !== 'closed') {
+      const resumed = context.resume();
+      if (resumed && resumed.catch) resumed.catch(() => {});  // refused until the interruption ends
+    }
   }
 
   // The sound of a file, decoding or decoded. A file that cannot be read or decoded is said once, when the game

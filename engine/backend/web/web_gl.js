@@ -1,9 +1,9 @@
 // The web backend's drawing: textures from straight RGBA, and a frame's runs of quads drawn into the canvas's
 // letterbox with normal or additive blending, as the desktop's SDL renderer blends them. The C++ side (web_draw)
 // keeps the frame; this draws it. Where the canvas is not 4:3 (a phone, a tall window) the bars beside the frame show
-// the same frame scaled to cover the canvas and darkened, so that they carry on the scene's colours rather than
-// cut it off with black. After a lost context restore() makes the program and buffers again; the game
-// then re-creates every texture.
+// the same frame scaled to cover the canvas, blurred and darkened, so that they carry on the scene's colours rather
+// than cut it off with black, and nothing in them reads as part of the scene (a tap there finds nothing). After a
+// lost context restore() makes the program and buffers again; the game then re-creates every texture.
 'use strict';
 
 class HoWebGl {
@@ -67,6 +67,45 @@ class HoWebGl {
     gl.bufferData(gl.ELEMENT_ARRAY_BUFFER, indices, gl.STATIC_DRAW);
     // Quads without a picture are plain colour: one white texel.
     this.white = this.makeTexture(1, 1, new Uint8Array([255, 255, 255, 255]));
+    this.quadBuffer = gl.createBuffer();
+    this.blurSteps = null;  // made when bars are first drawn
+  }
+
+  // The bars' blur: the frame drawn small, then smaller, each step averaging the one before (linear filtering);
+  // the smallest, stretched over the canvas, is the blurred scene. Two framebuffers with their textures.
+  blurTargets() {
+    if (this.blurSteps) return this.blurSteps;
+    const gl = this.gl;
+    this.blurSteps = [[128, 96], [32, 24]].map(([width, height]) => {
+      const texture = this.makeTexture(width, height, null);
+      const framebuffer = gl.createFramebuffer();
+      gl.bindFramebuffer(gl.FRAMEBUFFER, framebuffer);
+      gl.framebufferTexture2D(gl.FRAMEBUFFER, gl.COLOR_ATTACHMENT0, gl.TEXTURE_2D, texture, 0);
+      gl.bindFramebuffer(gl.FRAMEBUFFER, null);
+      return {width, height, texture, framebuffer};
+    });
+    return this.blurSteps;
+  }
+
+  // One picture over the whole frame (`texture` the size of the frame's shape, row 0 at the bottom, as a
+  // framebuffer's), with the program's frame of `frameWidth` x `frameHeight` points.
+  drawWhole(texture, frameWidth, frameHeight) {
+    const gl = this.gl;
+    const corners = new ArrayBuffer(4 * 20), floats = new Float32Array(corners), bytes = new Uint8Array(corners);
+    [[0, 0, 0, 0], [frameWidth, 0, 1, 0], [frameWidth, frameHeight, 1, 1], [0, frameHeight, 0, 1]].forEach((c, i) => {
+      floats.set(c, i * 5);
+      bytes.fill(255, i * 20 + 16, i * 20 + 20);
+    });
+    gl.bindBuffer(gl.ARRAY_BUFFER, this.quadBuffer);
+    gl.bufferData(gl.ARRAY_BUFFER, corners, gl.STREAM_DRAW);
+    gl.vertexAttribPointer(this.position, 2, gl.FLOAT, false, 20, 0);
+    gl.vertexAttribPointer(this.uv, 2, gl.FLOAT, false, 20, 8);
+    gl.vertexAttribPointer(this.colour, 4, gl.UNSIGNED_BYTE, true, 20, 16);
+    gl.bindTexture(gl.TEXTURE_2D, texture);
+    gl.disable(gl.BLEND);
+    gl.drawElements(gl.TRIANGLES, 6, gl.UNSIGNED_SHORT, 0);
+    gl.enable(gl.BLEND);
+    gl.bindBuffer(gl.ARRAY_BUFFER, this.vertexBuffer);
   }
 
   makeTexture(width, height, pixels) {
@@ -134,13 +173,25 @@ class HoWebGl {
     this.missingRuns = 0;  // runs of this frame whose texture is not there (tests read it)
     let calls = 0;
     if (width < box.pixelWidth - 1 || height < box.pixelHeight - 1) {
-      // The bars: the frame scaled to cover the canvas, darkened; then the frame's own place cleared for it.
+      // The bars: the frame blurred (drawn small, then smaller), scaled to cover the canvas and darkened; then the
+      // frame's own place cleared for it.
+      const [first, second] = this.blurTargets();
+      gl.uniform1f(this.shade, 1.0);
+      gl.bindFramebuffer(gl.FRAMEBUFFER, first.framebuffer);
+      gl.viewport(0, 0, first.width, first.height);
+      gl.clear(gl.COLOR_BUFFER_BIT);
+      calls += this.drawRuns(runs, runCount);
+      gl.bindFramebuffer(gl.FRAMEBUFFER, second.framebuffer);
+      gl.viewport(0, 0, second.width, second.height);
+      this.drawWhole(first.texture, box.frameWidth, box.frameHeight);
+      gl.bindFramebuffer(gl.FRAMEBUFFER, null);
       const cover = Math.max(box.pixelWidth / box.frameWidth, box.pixelHeight / box.frameHeight);
       const coverWidth = Math.round(box.frameWidth * cover), coverHeight = Math.round(box.frameHeight * cover);
       gl.viewport(Math.round((box.pixelWidth - coverWidth) / 2), Math.round((box.pixelHeight - coverHeight) / 2),
                   coverWidth, coverHeight);
-      gl.uniform1f(this.shade, 0.35);
-      calls += this.drawRuns(runs, runCount);
+      gl.uniform1f(this.shade, 0.3);
+      this.drawWhole(second.texture, box.frameWidth, box.frameHeight);
+      calls += 2;
       gl.enable(gl.SCISSOR_TEST);
       gl.scissor(left, box.pixelHeight - top - height, width, height);
       gl.clear(gl.COLOR_BUFFER_BIT);

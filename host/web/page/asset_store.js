@@ -39,10 +39,12 @@ hoPage.assetStore = function ({page, download, LoadError}) {
       this.onBytes = onBytes;
       this.queue = [];
       this.running = {foreground: 0, background: 0, idle: 0};
-      this.opus = typeof Audio === 'function' && new Audio().canPlayType('audio/ogg; codecs=opus') !== '';
+      // The effects come as Ogg Opus where this browser's Web Audio decodes it, which is what a decode of a
+      // small Opus file of the list's says (a browser may say it can play Opus and still not decode it), and as
+      // their WAV otherwise; a sound with a WAV beside it is fetched once that is known.
+      this.opus = opusDecodes(list.opusProbe);
       for (const a of list.assets) {
         const entry = {...a, state: 'waiting', bytes: null, why: null};
-        if (a.fallback && !this.opus) Object.assign(entry, {url: a.fallback.url, bytes: null, size: a.fallback.bytes});
         entry.settled = new Promise((resolve) => { entry.settle = resolve; });
         this.entries.set(a.name, entry);
       }
@@ -89,6 +91,7 @@ hoPage.assetStore = function ({page, download, LoadError}) {
 
     async fetch(entry) {
       entry.state = 'loading';
+      if (entry.fallback && !(await this.opus)) Object.assign(entry, {url: entry.fallback.url, size: entry.fallback.bytes});
       try {
         entry.bytes = (await download(entry.url, this.onBytes)).bytes;
         entry.state = 'here';
@@ -136,7 +139,7 @@ hoPage.assetStore = function ({page, download, LoadError}) {
       // level never starts without the particle descriptions and sounds it reads while it plays.
       const tier = this.want(this.needs(entry.tier), 'foreground');
       await entry.settled;
-      const decoded = entry.state === 'failed' ? null : decodePicture(entry.bytes).catch((e) => e);
+      const decoded = entry.state === 'failed' ? null : decodePicture(entry.bytes, entry).catch((e) => e);
       await tier;
       if (entry.state === 'failed') return fail(entry.why);
       try {
@@ -157,12 +160,18 @@ hoPage.assetStore = function ({page, download, LoadError}) {
 
   // The browser decodes the picture; its pixels come back straight (not premultiplied), as the game's are.
   const scratch = document.createElement('canvas');
-  async function decodePicture(bytes) {
+  // `expected` ({width, height}): a picture whose header gives another size is not decoded (a few bytes may
+  // claim 16383x16383, a gigabyte of pixels); its size comes back with no pixels.
+  async function decodePicture(bytes, expected) {
     if (!bytes || bytes.length === 0) throw new Error('the file is empty');
     const riff = bytes.length >= 12 && String.fromCharCode(...bytes.subarray(0, 4)) === 'RIFF';
     if (!riff || String.fromCharCode(...bytes.subarray(8, 12)) !== 'WEBP') throw new Error('not a WebP picture');
     const declared = (bytes[4] | (bytes[5] << 8) | (bytes[6] << 16) | (bytes[7] << 24)) >>> 0;
     if (declared + 8 > bytes.length) throw new Error('the file is shorter than its header says (cut short)');
+    const size = webpSize(bytes);
+    if (!size) throw new Error('not a WebP picture');
+    if (expected && (size.width !== expected.width || size.height !== expected.height))
+      return {width: size.width, height: size.height, data: null};
     let bitmap;
     try {
       bitmap = await createImageBitmap(new Blob([bytes], {type: 'image/webp'}),
@@ -178,6 +187,40 @@ hoPage.assetStore = function ({page, download, LoadError}) {
     bitmap.close();
     const data = g.getImageData(0, 0, scratch.width, scratch.height, {colorSpace: 'srgb'}).data;
     return {width: scratch.width, height: scratch.height, data};
+  }
+
+  // The canvas size a WebP's header gives (a lossy 'VP8 ', a lossless 'VP8L' or an extended 'VP8X' first chunk),
+  // or null when it gives none.
+  function webpSize(b) {
+    if (b.length < 30) return null;
+    const chunk = String.fromCharCode(...b.subarray(12, 16));
+    if (chunk === 'VP8X')
+      return {width: 1 + (b[24] | (b[25] << 8) | (b[26] << 16)), height: 1 + (b[27] | (b[28] << 8) | (b[29] << 16))};
+    if (chunk === 'VP8L' && b[20] === 0x2f) {
+      const bits = (b[21] | (b[22] << 8) | (b[23] << 16) | (b[24] << 24)) >>> 0;
+      return {width: 1 + (bits & 0x3fff), height: 1 + ((bits >>> 14) & 0x3fff)};
+    }
+    if (chunk === 'VP8 ' && b[23] === 0x9d && b[24] === 0x01 && b[25] === 0x2a)
+      return {width: (b[26] | (b[27] << 8)) & 0x3fff, height: (b[28] | (b[29] << 8)) & 0x3fff};
+    return null;
+  }
+
+  // Whether Web Audio decodes Ogg Opus here: the decode of `probe` (a short Opus file, base64), or false.
+  async function opusDecodes(probe) {
+    const Offline = window.OfflineAudioContext || window.webkitOfflineAudioContext;
+    if (typeof probe !== 'string' || !Offline) return false;
+    try {
+      const bytes = Uint8Array.from(atob(probe), (c) => c.charCodeAt(0));
+      const context = new Offline(1, 1, 48000);
+      // Safari's older decodeAudioData takes callbacks only and returns nothing.
+      const buffer = await new Promise((resolve, reject) => {
+        const promised = context.decodeAudioData(bytes.buffer, resolve, reject);
+        if (promised && promised.then) promised.then(resolve, reject);
+      });
+      return !!buffer && buffer.length > 0;
+    } catch (e) {
+      return false;
+    }
   }
 
   return {assetList, Assets};

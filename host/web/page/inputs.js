@@ -62,9 +62,10 @@ hoPage.inputs = function ({page, canvas, watchOrientation, askForFullscreen}) {
       }
     };
     const pixel = (event) => {
-      const box = canvas.getBoundingClientRect();
-      return [(event.clientX - box.left) * canvas.width / box.width,
-              (event.clientY - box.top) * canvas.height / box.height];
+      // In the drawing buffer's pixels, where the frame is drawn (it may be smaller than the canvas asked for).
+      const box = canvas.getBoundingClientRect(), gl = page.gl;
+      return [(event.clientX - box.left) * gl.drawingBufferWidth / box.width,
+              (event.clientY - box.top) * gl.drawingBufferHeight / box.height];
     };
     // Fingers on a touch screen go as such: a level may take two of them as a pinch, or one as a drag of its
     // zoomed scene. The mouse and a pen are pointers, whose taps the game takes at once.

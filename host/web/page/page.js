@@ -28,7 +28,7 @@
   const stallSeconds = parseFloat(params.get('stall') || '20') || 20;
 
   // What tests and benchmarks read.
-  const page = window.hoGame = {output: [], errors: [], captures: {}, ready: null, firstFrameMs: null,
+  const page = window.hoGame = {output: [], errors: [], log: [], captures: {}, ready: null, firstFrameMs: null,
                                 frameMs: [], module: null, gl: null, gfx: null, audio: null, problem: null,
                                 version: document.documentElement.dataset.version || '', arrivals: [],
                                 menuReadyMs: null, turnSteps: []};
@@ -40,7 +40,9 @@
     box.hidden = false;
     page.problem = text;
   }
-  const say = (line) => { page.errors.push(line); console.warn(line); };
+  // What went wrong goes to errors (and the console's errors); the game's own log lines, which say nothing went
+  // wrong, to log.
+  const say = (line) => { page.errors.push(line); console.error(line); };
 
   if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
     problem('This browser cannot run WebAssembly, which the game needs. Please try a current Chrome, Firefox, ' +
@@ -69,7 +71,7 @@
   const {assetList, Assets} = parts.assetStore({page, download, LoadError});
   const {fitCanvas, watchOrientation, askForFullscreen} = parts.screen({page, canvas, turnPrompt});
   const {listen} = parts.inputs({page, canvas, watchOrientation, askForFullscreen});
-  const {registerWorker} = parts.offline({page});
+  const {registerWorker, sameVersion} = parts.offline({page});
 
   // The program compiles while it downloads where the server says it is WebAssembly; otherwise from its bytes.
   function compile(url, onBytes) {
@@ -116,8 +118,14 @@
       instantiateWasm: compile(list.wasm, onBytes),
       print: (line) => { page.output.push(line); },
       printErr: (line) => say(line),
+      hoLogLine: (line) => {
+        page.log.push(line);
+        if (page.log.length > 2000) page.log.shift();
+        console.log(line);
+      },
     });
-    const [scriptText, fontFile] = await Promise.all([script, font, menu]);
+    const [scriptText, fontFile, , current] = await Promise.all([script, font, menu, sameVersion()]);
+    if (!current) return new Promise(() => {});  // the page of the site's version is on its way
     const game = await module;
     page.module = assets.module = game;
     game.FS.mkdir('/assets');
@@ -171,7 +179,7 @@
     fastSteps = page.stepsPerTurn = module._ho_steps_per_turn();
     const present = () => {
       fitCanvas();
-      module._ho_present(canvas.width, canvas.height);
+      module._ho_present(gl.drawingBufferWidth, gl.drawingBufferHeight);
     };
     // The first frame drawn whole (the menu with its pictures) takes the loading screen away.
     const shown = () => {

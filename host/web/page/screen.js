@@ -5,16 +5,26 @@ window.hoPage = window.hoPage || {};
 
 // `page`: the hooks the tests read (hoGame); `canvas` the game's; `turnPrompt` the prompt to turn the phone.
 hoPage.screen = function ({page, canvas, turnPrompt}) {
+  // WebGL may give a smaller drawing buffer than the canvas asks for (past the device's limit, at a large viewport
+  // and pixel ratio), and not of the same shape: the canvas then asks for the largest size of its own shape that
+  // fits what was given, and the frame and the taps follow the drawing buffer (page.js, inputs.js), which the
+  // browser stretches over the canvas.
+  let asked = null;  // the last size asked for at this CSS size and ratio, and what it came to
   function fitCanvas() {
     const ratio = window.devicePixelRatio || 1;
     const width = Math.max(1, Math.round(canvas.clientWidth * ratio));
     const height = Math.max(1, Math.round(canvas.clientHeight * ratio));
-    if (canvas.width !== width || canvas.height !== height) {
-      canvas.width = width;
-      canvas.height = height;
-      return true;
+    if (asked && asked.width === width && asked.height === height) return false;
+    canvas.width = width;
+    canvas.height = height;
+    const gl = page.gl;
+    if (gl && (gl.drawingBufferWidth < width || gl.drawingBufferHeight < height)) {
+      const fit = Math.min(gl.drawingBufferWidth / width, gl.drawingBufferHeight / height);
+      canvas.width = Math.max(1, Math.floor(width * fit));
+      canvas.height = Math.max(1, Math.floor(height * fit));
     }
-    return false;
+    asked = {width, height};
+    return true;
   }
 
   // Portrait on a touch screen: the 4:3 game would be a strip, so the page asks for the phone to be turned and
