@@ -40,8 +40,9 @@ void ViewGestures::handOn(Finger& finger, std::vector<Delivery>& out) {
   out.push_back({TouchPhase::Began, {finger.landed}});
 }
 
-// The gesture's fingers, at most two: the first two that joined it.
-void ViewGestures::anchorGesture() {
+// The gesture's fingers, at most two (the first two that joined it): where their middle is and how far apart they
+// are (0 for one finger). False when no finger is in a gesture.
+bool ViewGestures::gestureHold(Vec2& middle, float& spread) const {
   const Finger* a = nullptr;
   const Finger* b = nullptr;
   for (const Finger& f : fingers_) {
@@ -51,28 +52,29 @@ void ViewGestures::anchorGesture() {
     else if (!b)
       b = &f;
   }
-  if (!a) return;
-  const Vec2 middle = b ? Vec2{(a->now.x + b->now.x) * 0.5f, (a->now.y + b->now.y) * 0.5f} : a->now;
+  if (!a) return false;
+  middle = b ? Vec2{(a->now.x + b->now.x) * 0.5f, (a->now.y + b->now.y) * 0.5f} : a->now;
+  spread = b ? distance(a->now, b->now) : 0;
+  return true;
+}
+
+void ViewGestures::anchorGesture() {
+  Vec2 middle;
+  float spread = 0;
+  if (!gestureHold(middle, spread)) return;
   anchorZoom_ = view_.zoom();
-  anchorSpread_ = b ? distance(a->now, b->now) : 0;
+  anchorSpread_ = spread;
   anchorScenePoint_ = view_.toScene(middle);
 }
 
+// A finger that joins or leaves changes the spread: the gesture holds on anew then (anchorGesture), so the zoom
+// does not jump.
 void ViewGestures::followGesture() {
-  const Finger* a = nullptr;
-  const Finger* b = nullptr;
-  for (const Finger& f : fingers_) {
-    if (f.state != State::Gesture) continue;
-    if (!a)
-      a = &f;
-    else if (!b)
-      b = &f;
-  }
-  if (!a) return;
-  const Vec2 middle = b ? Vec2{(a->now.x + b->now.x) * 0.5f, (a->now.y + b->now.y) * 0.5f} : a->now;
-  float zoom = anchorZoom_;
-  if (b && anchorSpread_ >= kLeastSpread) zoom = anchorZoom_ * distance(a->now, b->now) / anchorSpread_;
-  view_.place(zoom, anchorScenePoint_, middle);
+  Vec2 middle;
+  float spread = 0;
+  if (!gestureHold(middle, spread)) return;
+  const bool pinching = spread > 0 && anchorSpread_ >= kLeastSpread;
+  view_.place(pinching ? anchorZoom_ * spread / anchorSpread_ : anchorZoom_, anchorScenePoint_, middle);
 }
 
 void ViewGestures::startGesture() {

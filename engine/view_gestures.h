@@ -23,8 +23,9 @@ class SceneView;
 
 class ViewGestures {
  public:
-  // How long a finger is held back waiting for a second one: five frames at 60 per second. A second finger of a
-  // pinch lands within a few tens of milliseconds of the first; a tap is not kept waiting for longer.
+  // How long a finger is held back waiting for a second one: at 60 frames a second it reaches the screen 4 frames
+  // (67 ms) after the frame it landed in, or when it lifts if sooner. A second finger of a pinch lands within a few
+  // tens of milliseconds of the first; a tap is not kept waiting for longer.
   static constexpr double kTapWait = 0.075;
   // How far (window points) a held finger may wander and still be a tap.
   static constexpr float kSlop = 12;
@@ -64,6 +65,7 @@ class ViewGestures {
   };
   Finger* find(int id);
   void startGesture();
+  bool gestureHold(Vec2& middle, float& spread) const;
   void anchorGesture();
   void followGesture();
   void handOn(Finger& finger, std::vector<Delivery>& out);

@@ -155,7 +155,8 @@ Script commands:
   fdown X Y [F], fmove X Y [F], fup X Y [F]
                          the same by a finger on a touch screen: in a level, two fingers pinch
                          or drag the view and one drags it while zoomed, never reaching the game;
-                         a finger's tap waits up to 75 ms (5 frames) for a second finger
+                         a finger's tap waits up to 75 ms for a second finger (it reaches the
+                         game at most 4 frames after the one it lands in)
   pinch X Y FROM TO      two fingers around (X, Y), FROM points apart, spread to TO apart over
                          10 frames, lifted on the next: the level's zoom grows by TO / FROM
   view ZOOM X Y          the level's view at ZOOM (1 to 3) with the scene point (X, Y) (window
