@@ -113,6 +113,7 @@ void Director::deliverInput() {
   // Nothing reaches either scene while one fades into the other.
   if (incoming_ || !running_) return;
   for (const InputEvent& event : inputEvents_) dispatcher_.dispatch(*running_, event);
+  dispatcher_.afterInput(*running_, frameDt_);
 }
 
 namespace {
@@ -165,6 +166,7 @@ void Director::frame(double dt) {
   applyPendingChange();
   if (ended_) return;
   inFrame_ = true;
+  frameDt_ = dt;
   deliverInput();
   if (!paused_) update(dt);
   engine_.textureCache().prepareFrame(shown().scene);

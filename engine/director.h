@@ -108,6 +108,7 @@ class Director {
   bool endRequested_ = false;
   bool ended_ = false;
   double time_ = 0;
+  double frameDt_ = 0;  // the running frame's
   std::uint64_t frameNumber_ = 0;
   RenderQueue queue_;
   TouchDispatcher dispatcher_;

@@ -1,6 +1,8 @@
 #include "engine/layer.h"
 
 #include "engine/engine.h"
+#include "engine/scene_view.h"
+#include "engine/view_gestures.h"
 
 namespace engine {
 
@@ -9,6 +11,22 @@ Layer::Layer(Engine& engine) : Node(engine) {
   setContentSize(engine.director().winSize());
 }
 
+Layer::~Layer() = default;
+
 bool Layer::init() { return true; }
+
+SceneView& Layer::useSceneView() {
+  if (!sceneView_) {
+    sceneView_ = std::make_unique<SceneView>(engine(), contentSize());
+    viewGestures_ = std::make_unique<ViewGestures>(*sceneView_, engine().director());
+  }
+  return *sceneView_;
+}
+
+void Layer::resetSceneView() {
+  if (!sceneView_) return;
+  sceneView_->reset();
+  viewGestures_->forget();
+}
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 #include "engine/layer.h"
 #include "engine/menu.h"
 #include "engine/render_queue.h"
+#include "engine/scene_view.h"
 
 namespace engine {
 
@@ -49,7 +50,13 @@ Affine Node::nodeToParentTransform() const {
 
 Affine Node::nodeToWorldTransform() const {
   Affine t = nodeToParentTransform();
-  for (const Node* p = parent_; p; p = p->parent_) t = p->nodeToParentTransform() * t;
+  const SceneView* view = view_;
+  for (const Node* p = parent_; p; p = p->parent_) {
+    t = p->nodeToParentTransform() * t;
+    if (!view) view = p->view_;
+  }
+  // A view at rest changes nothing; leaving it out keeps the arithmetic of play at 1x as it was.
+  if (view && !view->isAtRest()) t = view->transform() * t;
   return t;
 }
 
@@ -100,19 +107,42 @@ void Node::advanceActions(double dt, std::uint64_t frame) {
 
 void Node::visit(RenderQueue& queue, const Affine& parentToWorld) const {
   if (!visible_) return;
-  const Affine toWorld = parentToWorld * nodeToParentTransform();
+  // The view applies last, in the window: the subtree keeps it through parentToWorld.
+  const Affine toWorld = view_ && !view_->isAtRest() ? view_->transform() * (parentToWorld * nodeToParentTransform())
+                                                     : parentToWorld * nodeToParentTransform();
+  const SceneView* first = viewDrawnFirst();
+  visitChildren(queue, toWorld, first && !first->isAtRest() ? first : nullptr);
+}
+
+void Node::visitChildren(RenderQueue& queue, const Affine& toWorld, const SceneView* first) const {
+  if (first) {
+    for (const auto& child : children_)
+      if (child->view_ == first) child->visit(queue, toWorld);
+  }
+  const auto later = [first](const Node& child) { return !first || child.view_ != first; };
   std::size_t i = 0;
-  for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->visit(queue, toWorld);
+  for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i)
+    if (later(*children_[i])) children_[i]->visit(queue, toWorld);
   draw(queue, toWorld);
-  for (; i < children_.size(); ++i) children_[i]->visit(queue, toWorld);
+  for (; i < children_.size(); ++i)
+    if (later(*children_[i])) children_[i]->visit(queue, toWorld);
 }
 
 void Node::collectPictures(std::vector<const Texture*>& out) const {
   if (!visible_) return;
+  const SceneView* view = viewDrawnFirst();
+  const SceneView* first = view && !view->isAtRest() ? view : nullptr;
+  if (first) {
+    for (const auto& child : children_)
+      if (child->view_ == first) child->collectPictures(out);
+  }
+  const auto later = [first](const Node& child) { return !first || child.view_ != first; };
   std::size_t i = 0;
-  for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i) children_[i]->collectPictures(out);
+  for (; i < children_.size() && children_[i]->zOrder_ < 0; ++i)
+    if (later(*children_[i])) children_[i]->collectPictures(out);
   if (const Texture* picture = pictureToDraw()) out.push_back(picture);
-  for (; i < children_.size(); ++i) children_[i]->collectPictures(out);
+  for (; i < children_.size(); ++i)
+    if (later(*children_[i])) children_[i]->collectPictures(out);
 }
 
 }  // namespace engine

@@ -26,6 +26,7 @@ namespace engine {
 class Action;
 class Engine;
 class RenderQueue;
+class SceneView;
 struct Texture;
 
 class Node {
@@ -82,7 +83,13 @@ class Node {
   bool isVisible() const { return visible_; }
   void setVisible(bool v) { visible_ = v; }
 
-  // Transform from this node's space to its parent's, and to the window.
+  // Draws the node and its subtree through a screen's view of its scene (SceneView): they zoom and move with
+  // it. The view belongs to a layer the node is in, which outlives it; null (the default) draws it as placed.
+  void setDrawnThrough(const SceneView* view) { view_ = view; }
+  const SceneView* drawnThrough() const { return view_; }
+
+  // Transform from this node's space to its parent's, and to the window (through the view of the node's scene
+  // it or an ancestor is drawn through).
   Affine nodeToParentTransform() const;
   Affine nodeToWorldTransform() const;
   // The axis-aligned box of the node's content in its parent's space (position, size, scale, rotation).
@@ -109,6 +116,10 @@ class Node {
   }
   void unscheduleAll() { calls_.cancelAll(); }
   std::size_t numberOfScheduledCalls() const { return calls_.size(); }
+
+  // The view whose nodes among this node's children are drawn before all its other children, while it is not at
+  // rest (a zoomed scene lies beneath the screen's panel and buttons, which stay put); none by default.
+  virtual const SceneView* viewDrawnFirst() const { return nullptr; }
 
   // Per-frame work of a node type (particles); called while the director runs, after the actions.
   virtual void update(float dt) { (void)dt; }
@@ -153,6 +164,9 @@ class Node {
 
  private:
   void adopt(std::unique_ptr<Node> child, int zOrder);
+  // The children's visits in drawing order, this node's own draw among them; `first`, when given, the view whose
+  // nodes go before all the rest.
+  void visitChildren(RenderQueue& queue, const Affine& toWorld, const SceneView* first) const;
   // The node's class is known only when it runs (a screen schedules through a Node pointer, its own this).
   template <class T>
   void requireMethodOfThisNode() const {
@@ -165,6 +179,7 @@ class Node {
   int zOrder_ = 0;
   std::string name_;
   int tag_ = -1;
+  const SceneView* view_ = nullptr;
   Vec2 position_;
   float scaleX_ = 1;
   float scaleY_ = 1;

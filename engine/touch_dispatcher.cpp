@@ -1,11 +1,13 @@
 #include "engine/touch_dispatcher.h"
 
 #include <cassert>
+#include <cmath>
 
 #include "engine/engine.h"
 #include "engine/layer.h"
 #include "engine/menu.h"
 #include "engine/menu_item.h"
+#include "engine/scene_view.h"
 
 namespace engine {
 
@@ -39,6 +41,26 @@ void TouchDispatcher::dispatch(Node& scene, const InputEvent& event) {
   if (event.kind == InputEvent::Kind::BackKey) {
     for (Layer* layer : layers_)
       if (layer->isKeypadEnabled()) layer->keyBackClicked();
+    return;
+  }
+  if (event.kind == InputEvent::Kind::View) {
+    for (Layer* layer : layers_) {
+      SceneView* view = layer->sceneView();
+      if (!view || !layer->isTouchEnabled()) continue;
+      const ViewRequest& r = event.view;
+      Director& director = scene.engine().director();
+      switch (r.kind) {
+        case ViewRequest::Kind::ZoomAt:
+          view->zoomAt(std::pow(SceneView::kWheelNotch, r.zoom), director.convertToGL(r.point));
+          break;
+        case ViewRequest::Kind::PanBy:
+          view->panBy({r.point.x, -r.point.y});
+          break;
+        case ViewRequest::Kind::Show:
+          view->show(r.zoom, r.point);
+          break;
+      }
+    }
     return;
   }
 
@@ -98,20 +120,49 @@ void TouchDispatcher::dispatch(Node& scene, const InputEvent& event) {
   if (remaining_.empty()) return;
   for (Layer* layer : layers_) {
     if (!layer->isTouchEnabled()) continue;
-    switch (event.phase) {
-      case TouchPhase::Began:
-        layer->touchesBegan(remaining_);
-        break;
-      case TouchPhase::Moved:
-        layer->touchesMoved(remaining_);
-        break;
-      case TouchPhase::Ended:
-        layer->touchesEnded(remaining_);
-        break;
-      case TouchPhase::Cancelled:
-        layer->touchesCancelled(remaining_);
-        break;
-    }
+    if (layer->viewGestures())
+      deliverThroughView(*layer, event);
+    else
+      deliver(*layer, event.phase, remaining_);
+  }
+}
+
+void TouchDispatcher::deliver(Layer& layer, TouchPhase phase, const TouchSet& touches) {
+  switch (phase) {
+    case TouchPhase::Began:
+      layer.touchesBegan(touches);
+      break;
+    case TouchPhase::Moved:
+      layer.touchesMoved(touches);
+      break;
+    case TouchPhase::Ended:
+      layer.touchesEnded(touches);
+      break;
+    case TouchPhase::Cancelled:
+      layer.touchesCancelled(touches);
+      break;
+  }
+}
+
+// A handler may switch the layer's touches off (a popup) between two deliveries: the rest then goes nowhere.
+void TouchDispatcher::deliverThroughView(Layer& layer, const InputEvent& event) {
+  deliveries_.clear();
+  layer.viewGestures()->take(event.phase, remaining_, event.source, layer, deliveries_);
+  for (const ViewGestures::Delivery& d : deliveries_)
+    if (layer.isTouchEnabled()) deliver(layer, d.phase, d.touches);
+}
+
+void TouchDispatcher::afterInput(Node& scene, double dt) {
+  collectIfChanged(scene);
+  for (Layer* layer : layers_) {
+    ViewGestures* gestures = layer->viewGestures();
+    if (!gestures) continue;
+    deliveries_.clear();
+    gestures->advance(dt, deliveries_);
+    if (!layer->isTouchEnabled()) gestures->forget();
+    for (const ViewGestures::Delivery& d : deliveries_)
+      if (layer->isTouchEnabled()) deliver(*layer, d.phase, d.touches);
+    layer->sceneView()->traceChange();
   }
 }
 

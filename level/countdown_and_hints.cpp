@@ -8,6 +8,7 @@
 #include "engine/engine.h"
 #include "engine/label.h"
 #include "engine/particle_system.h"
+#include "engine/scene_view.h"
 #include "engine/sprite.h"
 #include "level/hidden_object_level.h"
 #include "level/level_layout.h"
@@ -48,7 +49,9 @@ void HiddenObjectLevel::ShowHints() {
     if (objectState[i] != kHidden) continue;
     auto sparkles = engine::ParticleSystem::create(engine(), assets::kHintEffect);
     sparkles->setPosition(objects[i]->position());
-    addChild(std::move(sparkles), level_layout::kObjectZ);
+    zoomsWithScene(*addChild(std::move(sparkles), level_layout::kObjectZ));
+    // Zoomed in elsewhere, the player would not see the mark: the view moves to it.
+    sceneView()->bringIntoView(objects[i]->boundingBox(), panel->boundingBox().maxY);
     return;
   }
 }

@@ -8,6 +8,7 @@
 #include "engine/interval_actions.h"
 #include "engine/label.h"
 #include "engine/particle_system.h"
+#include "engine/scene_view.h"
 #include "engine/sprite.h"
 #include "level/hidden_object_level.h"
 #include "level/level_layout.h"
@@ -30,10 +31,17 @@ bool HiddenObjectLevel::isTestable(int objectNumber) const {
 // panel shows their thumbnails; until then a tap on one of them is a miss (or nothing, over the panel).
 void HiddenObjectLevel::touchesBegan(const engine::TouchSet& touches) {
   storeTouchPoint(touches);
-  if (hits(hintButton, touchPoint)) {
+  const engine::Vec2 windowPoint = touchPoint;
+  // The design point of the scene under the finger: where the labels of a find or a miss go, and what the
+  // objects are tested at, so a tap's outcome is that of the same spot of the scene at 1x.
+  touchPoint = sceneView()->toScene(windowPoint);
+  if (hits(hintButton, windowPoint)) {
     hintTap();
     return;
   }
+  // Zoomed in, the scene runs on under the panel, where the player cannot see it: the panel answers first.
+  // (At 1x no object lies under the panel, and the chain is as it always was.)
+  if (!sceneView()->isAtRest() && hits(panel, windowPoint)) return;
   for (int k = 1; k <= 5; ++k) {
     if (isTestable(k) && hits(objects[static_cast<std::size_t>(k - 1)], touchPoint)) {
       find(k);
@@ -48,8 +56,12 @@ void HiddenObjectLevel::touchesBegan(const engine::TouchSet& touches) {
       }
     }
   }
-  if (hits(panel, touchPoint)) return;
+  if (hits(panel, windowPoint)) return;
   miss();
+}
+
+bool HiddenObjectLevel::takesTouchAtOnce(engine::Vec2 windowPoint) const {
+  return hits(hintButton, windowPoint) || hits(panel, windowPoint);
 }
 
 void HiddenObjectLevel::find(int objectNumber) {
@@ -89,6 +101,7 @@ void HiddenObjectLevel::isScore() {
   label->setColor({255, 255, 0});
   label->setName("plusTenLabel");
   plusTenLabel = addChild(std::move(label), level_layout::kObjectZ);
+  zoomsWithScene(*plusTenLabel);
   floatLabel(*plusTenLabel);
   showScore();
 }
@@ -101,6 +114,7 @@ void HiddenObjectLevel::miss() {
   label->setColor({255, 0, 0});
   label->setName("minusFiveLabel");
   minusFiveLabel = addChild(std::move(label), level_layout::kObjectZ);
+  zoomsWithScene(*minusFiveLabel);
   floatLabel(*minusFiveLabel);
   engine().log().print("faluse no objects found");
   levelScore -= 5;
@@ -156,3 +170,5 @@ void HiddenObjectLevel::OpacityAnimation7() { removeFoundObject(7); }
 void HiddenObjectLevel::OpacityAnimation8() { removeFoundObject(8); }
 void HiddenObjectLevel::OpacityAnimation9() { removeFoundObject(9); }
 void HiddenObjectLevel::OpacityAnimation10() { removeFoundObject(10); }
+
+void HiddenObjectLevel::zoomsWithScene(engine::Node& node) { node.setDrawnThrough(sceneView()); }

@@ -53,6 +53,8 @@ bool HiddenObjectLevel::init() {
   // The small pictures drawn every frame share pages, so that a frame draws each group in one call.
   engine().textureCache().packTogether(packedPictures(content));
   background = addSprite({content.backgroundImage, "background", kFillsWindow});
+  useSceneView();
+  zoomsWithScene(*background);
   panel = addSprite({assets::kPanel, "panel", level_layout::kPanel});
   buildSideMenu();
   hintButton = addSprite({assets::kHintButton, "hintButton", level_layout::kHintButton});
@@ -129,6 +131,7 @@ void HiddenObjectLevel::buildObjectsAndThumbnails(const LevelContent& content) {
     const HiddenObject& entry = content.hiddenObjects[static_cast<std::size_t>(i)];
     objects[static_cast<std::size_t>(i)] =
         addSprite({entry.image, indexedName("objects", i), DesignPoint{entry.designX, entry.designY}, kObjectZ});
+    zoomsWithScene(*objects[static_cast<std::size_t>(i)]);
   }
   // Thumbnails 1-5 bounce into the panel; 6-10 wait invisible under the same slots for the second round.
   for (int i = 0; i < kObjectsPerLevel; ++i) {

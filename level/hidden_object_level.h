@@ -46,8 +46,12 @@ class HiddenObjectLevel : public ScreenLayer {
   std::string_view className() const override;
   int levelNumber() const { return levelNumber_; }
 
-  // The tap chain: hint button, objects 1-5, then (once in play) objects 6-10, the panel, else a miss.
+  // The tap chain: hint button, objects 1-5, then (once in play) objects 6-10, the panel, else a miss. The
+  // objects are tested at the scene point under the finger (through the view of the scene), the hint button
+  // and the panel, which do not zoom, at the window point.
   void touchesBegan(const engine::TouchSet& touches) override;
+  // The hint button and the panel answer a finger at once: they do not zoom, and a pinch does not start on them.
+  bool takesTouchAtOnce(engine::Vec2 windowPoint) const override;
   // Back to level selection at once, whatever is shown.
   void keyBackClicked() override;
   void inspectState(std::vector<engine::StateField>& out) const override;
@@ -131,6 +135,8 @@ class HiddenObjectLevel : public ScreenLayer {
   void buildHeadsUpLabels();
   engine::Label* addHeadsUpLabel(const char* text, double x, double y, const char* fieldName);
   void buildObjectsAndThumbnails(const LevelContent& content);
+  // What zooms with the scene: the background, the objects, the labels of a find or a miss, the hint's sparkles.
+  void zoomsWithScene(engine::Node& node);
 
   // False once the object is found, even while it still stands in its place.
   bool isTestable(int objectNumber) const;

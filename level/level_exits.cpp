@@ -12,6 +12,7 @@ constexpr float kButtonFadeSeconds = 1.0f;
 // never advance and no input reaches a scene during a fade, so the game would hang. Resuming first costs
 // nothing when the director is already running.
 void HiddenObjectLevel::leaveFor(std::unique_ptr<engine::Scene> next, float fadeSeconds) {
+  resetSceneView();  // the level fades out whole
   engine().director().resume();
   engine().director().replaceScene(std::move(next), fadeSeconds);
 }

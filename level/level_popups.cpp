@@ -11,6 +11,8 @@
 // Only the fields this popup has are overwritten; the others keep what an earlier board or popup left there.
 // The design constants of the boards are whole numbers, for which single- and double-precision products agree.
 void HiddenObjectLevel::openPopup(const PopupLayout& layout, int zLift) {
+  // Boards and popups are read at their own size, over the whole scene.
+  resetSceneView();
   popupBackground = addSprite({assets::kPopupBackdrop, "popupBackground", kFillsWindow, layout.backdropZ + zLift});
   if (layout.title) {
     popupTitle = addSprite(

@@ -152,6 +152,18 @@ Script commands:
   down X Y [F], move X Y [F], up X Y [F]
                          the parts of a touch, for drags and held presses; F numbers the
                          finger (0 unless given), for touches of several fingers at once
+  fdown X Y [F], fmove X Y [F], fup X Y [F]
+                         the same by a finger on a touch screen: in a level, two fingers pinch
+                         or drag the view and one drags it while zoomed, never reaching the game;
+                         a finger's tap waits up to 75 ms for a second finger (it reaches the
+                         game at most 4 frames after the one it lands in)
+  pinch X Y FROM TO      two fingers around (X, Y), FROM points apart, spread to TO apart over
+                         10 frames, lifted on the next: the level's zoom grows by TO / FROM
+  view ZOOM X Y          the level's view at ZOOM (1 to 3) with the scene point (X, Y) (window
+                         points at 1x) at the window's centre, as far as the scene's edges allow
+  wheel X Y STEPS        the mouse wheel turned STEPS notches with the pointer at (X, Y): each
+                         notch up zooms the level's view 1.25 times in, down out
+  pan DX DY              a drag with the right mouse button: the level's scene moves DX, DY
   back                   the back key
   background, foreground
                          the application leaves and comes back
@@ -164,13 +176,16 @@ Script commands:
 Trace events:
   scene NAME, transition fade 1.0, music play "F" loop|once, music stop keep|release,
   music pause, music resume, effect "F", effects stop, effects resume, log "LINE", link "TEXT",
-  notify "NAME", director pause, director resume, director end.
+  notify "NAME", director pause, director resume, director end, view ZOOM X Y (a level's view
+  moved: its zoom and the scene point at the window's centre, once a frame it moved).
 
 Example:
   printf 'wait 1\ntap 693 255\nwait 2\ndump\n' | hidden-objects --headless --script - --trace
 
 Keys:
   Escape, Backspace      the back key, as a device's own back key
+  mouse wheel            in a level, zooms the scene (1x to 3x) at the pointer
+  right button drag      in a level, moves the zoomed scene
   F11, Alt+Enter         full screen on or off
 
 Exit status:

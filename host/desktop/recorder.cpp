@@ -94,16 +94,43 @@ bool Recorder::close() {
   return error_.empty();
 }
 
-void Recorder::touch(engine::TouchPhase phase, int id, engine::Vec2 viewPoint) {
+void Recorder::touch(engine::TouchPhase phase, int id, engine::Vec2 viewPoint) { touchLine("", phase, id, viewPoint); }
+
+void Recorder::screenTouch(engine::TouchPhase phase, int id, engine::Vec2 viewPoint) {
+  touchLine("f", phase, id, viewPoint);
+}
+
+void Recorder::touchLine(const char* prefix, engine::TouchPhase phase, int id, engine::Vec2 viewPoint) {
   // Scripts speak window points (origin bottom-left); view points count from the top. Touches recorded from
   // the window are on a 1/64 point grid, so this and the replay's conversion back are exact. The mouse is
   // finger 0, which a script need not name.
   const char* kind = phase == engine::TouchPhase::Began ? "down" : phase == engine::TouchPhase::Moved ? "move" : "up";
   char text[96];
-  const int length = std::snprintf(text, sizeof text, "%s %.6f %.6f", kind, static_cast<double>(viewPoint.x),
+  const int length = std::snprintf(text, sizeof text, "%s%s %.6f %.6f", prefix, kind, static_cast<double>(viewPoint.x),
                                    static_cast<double>(session_.frameSize().height - viewPoint.y));
   if (id != 0 && length > 0 && static_cast<std::size_t>(length) < sizeof text)
     std::snprintf(text + length, sizeof text - static_cast<std::size_t>(length), " %d", id);
+  line(text);
+}
+
+// The wheel as its notches, a drag as its move in window points (y up).
+void Recorder::view(const engine::ViewRequest& request) {
+  char text[128];
+  switch (request.kind) {
+    case engine::ViewRequest::Kind::ZoomAt:
+      std::snprintf(text, sizeof text, "wheel %.6f %.6f %.6f", static_cast<double>(request.point.x),
+                    static_cast<double>(session_.frameSize().height - request.point.y),
+                    static_cast<double>(request.zoom));
+      break;
+    case engine::ViewRequest::Kind::PanBy:
+      std::snprintf(text, sizeof text, "pan %.6f %.6f", static_cast<double>(request.point.x),
+                    static_cast<double>(-request.point.y));
+      break;
+    case engine::ViewRequest::Kind::Show:
+      std::snprintf(text, sizeof text, "view %.6f %.6f %.6f", static_cast<double>(request.zoom),
+                    static_cast<double>(request.point.x), static_cast<double>(request.point.y));
+      break;
+  }
   line(text);
 }
 

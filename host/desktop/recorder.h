@@ -30,6 +30,8 @@ class Recorder final : public InputObserver {
   const std::string& error() const { return error_; }
 
   void touch(engine::TouchPhase phase, int id, engine::Vec2 viewPoint) override;
+  void screenTouch(engine::TouchPhase phase, int id, engine::Vec2 viewPoint) override;
+  void view(const engine::ViewRequest& request) override;
   void back() override;
   void background() override;
   void foreground() override;
@@ -37,6 +39,7 @@ class Recorder final : public InputObserver {
 
  private:
   void line(const std::string& text);
+  void touchLine(const char* prefix, engine::TouchPhase phase, int id, engine::Vec2 viewPoint);
   void waitUntilNow();
   void write(const std::string& text);
 

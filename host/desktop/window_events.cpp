@@ -41,7 +41,24 @@ void WindowEvents::finger(TouchPhase phase, std::int64_t finger, float x, float 
     id = found->second;
     if (phase != TouchPhase::Moved) fingers_.erase(found);
   }
-  session_.touch(phase, id, viewPoint(x * static_cast<float>(w), y * static_cast<float>(h)));
+  session_.touch(phase, id, viewPoint(x * static_cast<float>(w), y * static_cast<float>(h)),
+                 engine::TouchSource::TouchScreen);
+}
+
+void WindowEvents::wheel(float notches) {
+  int x = 0, y = 0;
+  SDL_GetMouseState(&x, &y);
+  const float perCoordinate = backend_.pixelsPerCoordinate();
+  session_.requestView({engine::ViewRequest::Kind::ZoomAt, notches,
+                        viewPoint(static_cast<float>(x) * perCoordinate, static_cast<float>(y) * perCoordinate)});
+}
+
+// The window's pixels to the frame's points by the letterbox's scale (a drag may leave the frame: no clamping).
+void WindowEvents::rightDrag(int dx, int dy) {
+  const float perPoint = backend_.letterbox().scale / backend_.pixelsPerCoordinate();
+  if (perPoint <= 0) return;
+  session_.requestView({engine::ViewRequest::Kind::PanBy, 1,
+                        quantiseViewPoint({static_cast<float>(dx) / perPoint, static_cast<float>(dy) / perPoint})});
 }
 
 bool WindowEvents::handle(const SDL_Event& e) {
@@ -57,15 +74,23 @@ bool WindowEvents::handle(const SDL_Event& e) {
         mouseDown_ = true;
         mouse(TouchPhase::Began, e.button.x, e.button.y);
       }
+      if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_RIGHT) rightDown_ = true;
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which != SDL_TOUCH_MOUSEID && mouseDown_) mouse(TouchPhase::Moved, e.motion.x, e.motion.y);
+      if (e.motion.which != SDL_TOUCH_MOUSEID && rightDown_ && (e.motion.xrel != 0 || e.motion.yrel != 0))
+        rightDrag(e.motion.xrel, e.motion.yrel);
+      break;
+    case SDL_MOUSEWHEEL:
+      if (e.wheel.which != SDL_TOUCH_MOUSEID && e.wheel.y != 0)
+        wheel(static_cast<float>(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y));
       break;
     case SDL_MOUSEBUTTONUP:
       if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && mouseDown_) {
         mouseDown_ = false;
         mouse(TouchPhase::Ended, e.button.x, e.button.y);
       }
+      if (e.button.button == SDL_BUTTON_RIGHT) rightDown_ = false;
       break;
     // Real touches; the ones SDL makes from the mouse are left out.
     case SDL_FINGERDOWN:

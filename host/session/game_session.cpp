@@ -15,9 +15,19 @@ void GameSession::start() {
 
 engine::Size GameSession::frameSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
 
-void GameSession::touch(engine::TouchPhase phase, int id, engine::Vec2 viewPoint) {
-  for (InputObserver* o : observers_) o->touch(phase, id, viewPoint);
-  engine_.input().pushTouch(phase, id, viewPoint);
+void GameSession::touch(engine::TouchPhase phase, int id, engine::Vec2 viewPoint, engine::TouchSource source) {
+  for (InputObserver* o : observers_) {
+    if (source == engine::TouchSource::TouchScreen)
+      o->screenTouch(phase, id, viewPoint);
+    else
+      o->touch(phase, id, viewPoint);
+  }
+  engine_.input().pushTouch(phase, id, viewPoint, source);
+}
+
+void GameSession::requestView(const engine::ViewRequest& request) {
+  for (InputObserver* o : observers_) o->view(request);
+  engine_.input().pushViewRequest(request);
 }
 
 void GameSession::back() {

@@ -18,6 +18,10 @@ class InputObserver {
   virtual ~InputObserver() = default;
   // Touch locations in view points (from the frame's top-left, y down).
   virtual void touch(engine::TouchPhase phase, int id, engine::Vec2 viewPoint) = 0;
+  // A finger on a touch screen (which a level's view may take as a pinch or a drag); a pointer's by default.
+  virtual void screenTouch(engine::TouchPhase phase, int id, engine::Vec2 viewPoint) { touch(phase, id, viewPoint); }
+  // The mouse wheel or a right-button drag moving a level's view; nothing by default.
+  virtual void view(const engine::ViewRequest& request) { (void)request; }
   virtual void back() = 0;
   virtual void background() = 0;
   virtual void foreground() = 0;
@@ -34,7 +38,11 @@ class GameSession {
   // Installs the engine for the native entries and calls native-init with the frame size.
   void start();
 
-  void touch(engine::TouchPhase phase, int id, engine::Vec2 viewPoint);
+  // A pointer's touch (the mouse's, a script's tap), or with TouchSource::TouchScreen a finger's.
+  void touch(engine::TouchPhase phase, int id, engine::Vec2 viewPoint,
+             engine::TouchSource source = engine::TouchSource::Pointer);
+  // Moves the running level's view (the mouse wheel, a right-button drag, a script's view); nothing elsewhere.
+  void requestView(const engine::ViewRequest& request);
   void back();
   // The application leaves and comes back; a second call of the same kind is ignored (minimising a window
   // and then hiding it leaves it only once).

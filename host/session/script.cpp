@@ -18,8 +18,11 @@ using Kind = ScriptCommand::Kind;
 
 // Longer than anyone would wait, short enough for frame counts to stay exact.
 constexpr double kLongestWait = 1e6;
+// Far more than a hand turns the wheel at once, or spreads two fingers.
+constexpr double kMostWheelSteps = 20;
+constexpr double kWidestPinch = 10000;
 
-enum class Arguments { None, Seconds, Point, File, TouchPoint };
+enum class Arguments { None, Seconds, Point, File, TouchPoint, View, Wheel, Pinch };
 
 struct Form {
   Kind kind;
@@ -28,12 +31,25 @@ struct Form {
 
 const std::unordered_map<std::string, Form>& forms() {
   static const std::unordered_map<std::string, Form> table{
-      {"wait", {Kind::Wait, Arguments::Seconds}},          {"tap", {Kind::Tap, Arguments::Point}},
-      {"down", {Kind::Down, Arguments::TouchPoint}},       {"move", {Kind::Move, Arguments::TouchPoint}},
-      {"up", {Kind::Up, Arguments::TouchPoint}},           {"back", {Kind::Back, Arguments::None}},
-      {"background", {Kind::Background, Arguments::None}}, {"foreground", {Kind::Foreground, Arguments::None}},
-      {"surface", {Kind::Surface, Arguments::None}},       {"dump", {Kind::Dump, Arguments::None}},
-      {"screenshot", {Kind::Screenshot, Arguments::File}}, {"quit", {Kind::Quit, Arguments::None}},
+      {"wait", {Kind::Wait, Arguments::Seconds}},
+      {"tap", {Kind::Tap, Arguments::Point}},
+      {"down", {Kind::Down, Arguments::TouchPoint}},
+      {"move", {Kind::Move, Arguments::TouchPoint}},
+      {"up", {Kind::Up, Arguments::TouchPoint}},
+      {"back", {Kind::Back, Arguments::None}},
+      {"background", {Kind::Background, Arguments::None}},
+      {"foreground", {Kind::Foreground, Arguments::None}},
+      {"fdown", {Kind::FingerDown, Arguments::TouchPoint}},
+      {"fmove", {Kind::FingerMove, Arguments::TouchPoint}},
+      {"fup", {Kind::FingerUp, Arguments::TouchPoint}},
+      {"pinch", {Kind::Pinch, Arguments::Pinch}},
+      {"view", {Kind::View, Arguments::View}},
+      {"wheel", {Kind::Wheel, Arguments::Wheel}},
+      {"pan", {Kind::Pan, Arguments::Point}},
+      {"surface", {Kind::Surface, Arguments::None}},
+      {"dump", {Kind::Dump, Arguments::None}},
+      {"screenshot", {Kind::Screenshot, Arguments::File}},
+      {"quit", {Kind::Quit, Arguments::None}},
   };
   return table;
 }
@@ -76,12 +92,20 @@ std::optional<ScriptCommand> parseLine(const std::string& text, int line, std::s
   command.line = line;
   const Arguments arguments = form->second.arguments;
   const std::size_t wanted = arguments == Arguments::Point || arguments == Arguments::TouchPoint ? 2
+                             : arguments == Arguments::View || arguments == Arguments::Wheel     ? 3
+                             : arguments == Arguments::Pinch                                     ? 4
                              : arguments == Arguments::None                                      ? 0
                                                                                                  : 1;
   const bool fingerGiven = arguments == Arguments::TouchPoint && w.size() == 4;
   if (w.size() - 1 != wanted && !fingerGiven) {
-    static const char* const kUsage[] = {"no arguments", "one number of seconds", "two numbers X Y", "one file name",
-                                         "two numbers X Y (and a finger number)"};
+    static const char* const kUsage[] = {"no arguments",
+                                         "one number of seconds",
+                                         "two numbers X Y",
+                                         "one file name",
+                                         "two numbers X Y (and a finger number)",
+                                         "three numbers ZOOM X Y",
+                                         "three numbers X Y STEPS",
+                                         "four numbers X Y FROM TO"};
     error = w[0] + " takes " + kUsage[static_cast<int>(form->second.arguments)] + ", not " +
             std::to_string(w.size() - 1) + " argument" + (w.size() == 2 ? "" : "s");
     return std::nullopt;
@@ -120,6 +144,46 @@ std::optional<ScriptCommand> parseLine(const std::string& text, int line, std::s
     case Arguments::File:
       command.file = w[1];
       break;
+    case Arguments::View: {
+      const auto zoom = number(w[1]);
+      const auto x = coordinate(w[2]), y = coordinate(w[3]);
+      if (!zoom || *zoom < 1 || *zoom > 3 || !x || !y) {
+        error = "view takes a zoom from 1 to 3 and a scene point X Y, not \"" + shownWord(w[1]) + " " +
+                shownWord(w[2]) + " " + shownWord(w[3]) + "\"";
+        return std::nullopt;
+      }
+      command.a = static_cast<float>(*zoom);
+      command.x = *x;
+      command.y = *y;
+      break;
+    }
+    case Arguments::Wheel: {
+      const auto x = coordinate(w[1]), y = coordinate(w[2]);
+      const auto steps = number(w[3]);
+      if (!x || !y || !steps || std::fabs(*steps) > kMostWheelSteps) {
+        error = "wheel takes a point X Y and a number of notches (-20 to 20), not \"" + shownWord(w[1]) + " " +
+                shownWord(w[2]) + " " + shownWord(w[3]) + "\"";
+        return std::nullopt;
+      }
+      command.x = *x;
+      command.y = *y;
+      command.a = static_cast<float>(*steps);
+      break;
+    }
+    case Arguments::Pinch: {
+      const auto x = coordinate(w[1]), y = coordinate(w[2]);
+      const auto from = number(w[3]), to = number(w[4]);
+      if (!x || !y || !from || !to || *from < 0 || *to < 0 || *from > kWidestPinch || *to > kWidestPinch) {
+        error = "pinch takes a middle X Y and two spreads from 0 to 10000 points, not \"" + shownWord(w[1]) + " " +
+                shownWord(w[2]) + " " + shownWord(w[3]) + " " + shownWord(w[4]) + "\"";
+        return std::nullopt;
+      }
+      command.x = *x;
+      command.y = *y;
+      command.a = static_cast<float>(*from);
+      command.b = static_cast<float>(*to);
+      break;
+    }
   }
   return command;
 }

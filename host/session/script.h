@@ -5,6 +5,12 @@
 //   wait S            advance the game S seconds (whole frames, rounded)
 //   tap X Y           touch began at (X, Y), ended there one frame later
 //   down|move|up X Y [F]  the parts of a touch, by finger F (0 unless given)
+//   fdown|fmove|fup X Y [F]  the same by a finger on a touch screen, which a level's view may take as a pinch
+//                    or a drag (and whose tap it may hold back a few frames)
+//   pinch X Y FROM TO  two fingers around (X, Y), FROM points apart, spread to TO apart over 10 frames, lifted
+//   view ZOOM X Y    the level's view at ZOOM (1 to 3) with the scene point (X, Y) at the window's centre
+//   wheel X Y STEPS  the mouse wheel turned STEPS notches (up zooms in) with the pointer at (X, Y)
+//   pan DX DY        the view dragged DX, DY window points (the right mouse button)
 //   back | background | foreground | surface | dump | quit
 //   screenshot FILE
 //
@@ -24,13 +30,34 @@ namespace host {
 inline constexpr std::uintmax_t kLongestScript = 64u << 20;
 
 struct ScriptCommand {
-  enum class Kind { Wait, Tap, Down, Move, Up, Back, Background, Foreground, Surface, Dump, Screenshot, Quit };
+  enum class Kind {
+    Wait,
+    Tap,
+    Down,
+    Move,
+    Up,
+    FingerDown,
+    FingerMove,
+    FingerUp,
+    Pinch,
+    View,
+    Wheel,
+    Pan,
+    Back,
+    Background,
+    Foreground,
+    Surface,
+    Dump,
+    Screenshot,
+    Quit
+  };
   Kind kind = Kind::Quit;
   int line = 0;     // in the script, from 1
   long frames = 0;  // Wait: whole 1/60 s frames
   float x = 0, y = 0;
-  int finger = 0;    // Down, Move, Up
-  std::string file;  // Screenshot
+  float a = 0, b = 0;  // View: the zoom; Wheel: the notches; Pinch: the spreads from and to
+  int finger = 0;      // Down, Move, Up and their touch-screen forms
+  std::string file;    // Screenshot
 };
 
 struct ParsedScript {

@@ -26,13 +26,35 @@ bool ScriptPlayer::beforeStep() {
     session_.touch(TouchPhase::Ended, 0, tapPoint_);
     inputQueued_ = true;
   }
-  while (!quit_ && next_ < commands_.size() && waiting_ == 0 && !tapEnding_) run(commands_[next_++]);
+  if (pinchStep_ > 0) {
+    continuePinch();
+    inputQueued_ = true;
+  }
+  while (!quit_ && next_ < commands_.size() && waiting_ == 0 && !tapEnding_ && pinchStep_ == 0) run(commands_[next_++]);
   if (quit_) return false;
   if (waiting_ > 0) {
     --waiting_;
     return true;
   }
-  return tapEnding_ || inputQueued_;
+  return tapEnding_ || pinchStep_ > 0 || inputQueued_;
+}
+
+// Fingers 0 and 1, side by side; the script's y is up, the view's down.
+void ScriptPlayer::pinchFingers(TouchPhase phase, float spread) {
+  const engine::Vec2 middle = toView(pinch_);
+  session_.touch(phase, 0, {middle.x - spread * 0.5f, middle.y}, engine::TouchSource::TouchScreen);
+  session_.touch(phase, 1, {middle.x + spread * 0.5f, middle.y}, engine::TouchSource::TouchScreen);
+}
+
+void ScriptPlayer::continuePinch() {
+  if (pinchStep_ > kPinchMoves) {
+    pinchFingers(TouchPhase::Ended, pinch_.b);
+    pinchStep_ = 0;
+    return;
+  }
+  const float along = static_cast<float>(pinchStep_) / static_cast<float>(kPinchMoves);
+  pinchFingers(TouchPhase::Moved, pinch_.a + (pinch_.b - pinch_.a) * along);
+  ++pinchStep_;
 }
 
 void ScriptPlayer::run(const ScriptCommand& c) {
@@ -55,6 +77,36 @@ void ScriptPlayer::run(const ScriptCommand& c) {
       break;
     case Kind::Up:
       session_.touch(TouchPhase::Ended, c.finger, toView(c));
+      inputQueued_ = true;
+      break;
+    case Kind::FingerDown:
+      session_.touch(TouchPhase::Began, c.finger, toView(c), engine::TouchSource::TouchScreen);
+      inputQueued_ = true;
+      break;
+    case Kind::FingerMove:
+      session_.touch(TouchPhase::Moved, c.finger, toView(c), engine::TouchSource::TouchScreen);
+      inputQueued_ = true;
+      break;
+    case Kind::FingerUp:
+      session_.touch(TouchPhase::Ended, c.finger, toView(c), engine::TouchSource::TouchScreen);
+      inputQueued_ = true;
+      break;
+    case Kind::Pinch:
+      pinch_ = c;
+      pinchFingers(TouchPhase::Began, c.a);
+      pinchStep_ = 1;
+      inputQueued_ = true;
+      break;
+    case Kind::View:
+      session_.requestView({engine::ViewRequest::Kind::Show, c.a, {c.x, c.y}});
+      inputQueued_ = true;
+      break;
+    case Kind::Wheel:
+      session_.requestView({engine::ViewRequest::Kind::ZoomAt, c.a, toView(c)});
+      inputQueued_ = true;
+      break;
+    case Kind::Pan:
+      session_.requestView({engine::ViewRequest::Kind::PanBy, 1, {c.x, -c.y}});
       inputQueued_ = true;
       break;
     case Kind::Back:

@@ -24,6 +24,9 @@ struct ScriptOutputs {
 
 class ScriptPlayer {
  public:
+  // The frames over which a pinch spreads its fingers, one move of both a frame; they lift on the frame after.
+  static constexpr int kPinchMoves = 10;
+
   // The session must outlive the player.
   ScriptPlayer(GameSession& session, std::vector<ScriptCommand> commands, ScriptOutputs outputs);
 
@@ -36,6 +39,9 @@ class ScriptPlayer {
  private:
   void run(const ScriptCommand& command);
   engine::Vec2 toView(const ScriptCommand& command) const;
+  // The pinch's two fingers `spread` points apart around its middle, each by one touch of the touch screen.
+  void pinchFingers(engine::TouchPhase phase, float spread);
+  void continuePinch();
 
   GameSession& session_;
   std::vector<ScriptCommand> commands_;
@@ -45,6 +51,9 @@ class ScriptPlayer {
   bool tapEnding_ = false;
   bool inputQueued_ = false;  // since the last step: the game has yet to see it
   engine::Vec2 tapPoint_;
+  // A pinch under way: its command, and the step of its moves to come (0: none under way).
+  ScriptCommand pinch_;
+  int pinchStep_ = 0;
   bool quit_ = false;
   bool failedWrites_ = false;
 };

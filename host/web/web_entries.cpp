@@ -78,6 +78,18 @@ EMSCRIPTEN_KEEPALIVE void ho_present(int pixelWidth, int pixelHeight) {
 EMSCRIPTEN_KEEPALIVE void ho_touch(int phase, int id, float pixelX, float pixelY) {
   if (game && phase >= 0 && phase <= 3) game->touch(static_cast<engine::TouchPhase>(phase), id, pixelX, pixelY);
 }
+// The same by a finger on a touch screen, which a level may take as a pinch or a drag of its view.
+EMSCRIPTEN_KEEPALIVE void ho_finger(int phase, int id, float pixelX, float pixelY) {
+  if (game && phase >= 0 && phase <= 3)
+    game->touch(static_cast<engine::TouchPhase>(phase), id, pixelX, pixelY, engine::TouchSource::TouchScreen);
+}
+// The mouse wheel turned `notches` (up positive) with the pointer at a canvas pixel; a right-button drag by pixels.
+EMSCRIPTEN_KEEPALIVE void ho_wheel(float pixelX, float pixelY, float notches) {
+  if (game) game->wheel(pixelX, pixelY, notches);
+}
+EMSCRIPTEN_KEEPALIVE void ho_pan(float pixelDX, float pixelDY) {
+  if (game) game->pan(pixelDX, pixelDY);
+}
 EMSCRIPTEN_KEEPALIVE void ho_back() {
   if (game) game->back();
 }

@@ -177,11 +177,25 @@ void WebGame::present(int pixelWidth, int pixelHeight) {
   if (web_ && !surfaceLost_) web_->draw.present(pixelWidth, pixelHeight);
 }
 
-void WebGame::touch(engine::TouchPhase phase, int id, float pixelX, float pixelY) {
+engine::Letterbox WebGame::letterbox() const {
   // Before the first frame is drawn the canvas size is not known yet: the frame stands in for it.
   const int w = pixelWidth_ > 0 ? pixelWidth_ : options_.width;
   const int h = pixelHeight_ > 0 ? pixelHeight_ : options_.height;
-  const engine::Letterbox box = engine::Letterbox::fit(session_.frameSize(), w, h);
+  return engine::Letterbox::fit(session_.frameSize(), w, h);
+}
+
+void WebGame::wheel(float pixelX, float pixelY, float notches) {
+  session_.requestView({engine::ViewRequest::Kind::ZoomAt, notches, letterbox().toView({pixelX, pixelY})});
+}
+
+void WebGame::pan(float pixelDX, float pixelDY) {
+  // By the letterbox's scale: a drag may leave the frame, where its points would be clamped.
+  const float scale = letterbox().scale;
+  if (scale > 0) session_.requestView({engine::ViewRequest::Kind::PanBy, 1, {pixelDX / scale, pixelDY / scale}});
+}
+
+void WebGame::touch(engine::TouchPhase phase, int id, float pixelX, float pixelY, engine::TouchSource source) {
+  const engine::Letterbox box = letterbox();
   // A finger that lands on a bar (a thumb holding the phone) is not the game's, up to its lifting.
   if (phase == engine::TouchPhase::Began && !box.onFrame({pixelX, pixelY})) {
     offFrame_.insert(id);
@@ -191,7 +205,7 @@ void WebGame::touch(engine::TouchPhase phase, int id, float pixelX, float pixelY
     if (phase == engine::TouchPhase::Ended || phase == engine::TouchPhase::Cancelled) offFrame_.erase(id);
     return;
   }
-  session_.touch(phase, id, box.toView({pixelX, pixelY}));
+  session_.touch(phase, id, box.toView({pixelX, pixelY}), source);
 }
 
 void WebGame::surfaceRestored() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/backend/headless/headless_backend.h"
+#include "engine/backend/letterbox.h"
 #include "engine/backend/web/web_backend.h"
 #include "engine/engine.h"
 #include "engine/picture_feed.h"
@@ -74,7 +75,11 @@ class WebGame {
   void present(int pixelWidth, int pixelHeight);
   // A touch at a canvas pixel (from the top-left). One that begins on a bar is left out with all that follows it;
   // one that began on the frame and moves onto a bar stays at the frame's edge, as on the desktop.
-  void touch(engine::TouchPhase phase, int id, float pixelX, float pixelY);
+  void touch(engine::TouchPhase phase, int id, float pixelX, float pixelY,
+             engine::TouchSource source = engine::TouchSource::Pointer);
+  // The mouse wheel at a canvas pixel (notches up zoom a level's view in), and a right-button drag by pixels.
+  void wheel(float pixelX, float pixelY, float notches);
+  void pan(float pixelDX, float pixelDY);
   void back() { session_.back(); }
   void background() { session_.enterBackground(); }
   void foreground() { session_.enterForeground(); }
@@ -87,6 +92,7 @@ class WebGame {
  private:
   WebGame(const WebGameOptions& options, std::vector<ScriptCommand> script);
   bool step();
+  engine::Letterbox letterbox() const;
 
   WebGameOptions options_;
   std::unique_ptr<engine::HeadlessBackend> headless_;  // one of the two

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -165,6 +167,42 @@ TEST_F(Automation, ALevelPlayedToTheCompletionBoard) {
   EXPECT_EQ(state["secondFiveFound"], 5);
   EXPECT_EQ(state["levelScore"], 100);
   EXPECT_NE(findNode(out.dumps[0]["nodes"], "popupBoard"), nullptr) << "the completion board is up";
+}
+
+// Played zoomed in by a script: the view set on an object, a tap at the window's centre finds it, a pinch costs
+// nothing, and the trace names each move of the view on a line of its own.
+TEST_F(Automation, ALevelPlayedZoomedInFindsWhatTheViewShows) {
+  const Output first = headless(std::string(kToLevelOne) + "dump\n");
+  ASSERT_EQ(first.dumps.size(), 1u) << first.err;
+  const json* object = findNode(first.dumps[0]["nodes"], "objects[0]");
+  ASSERT_NE(object, nullptr);
+  const json& box = (*object)["box"];
+  const double width = box[2].get<double>() - box[0].get<double>();
+  const double x = (box[0].get<double>() + box[2].get<double>()) / 2;
+  const double y = (box[1].get<double>() + box[3].get<double>()) / 2;
+  // At 2x the view's centre lies between a quarter and three quarters of the scene; the object is shown at
+  // 512 + 2 (x - centre).
+  const double cx = std::clamp(x, 256.0, 768.0), cy = std::clamp(y, 192.0, 576.0);
+  char lines[256];
+  std::snprintf(lines, sizeof lines,
+                "view 2 %f %f\nwait 0.1\ndump\ntap %f %f\nwait 0.5\npinch 512 500 60 120\nwait 0.5\n", x, y,
+                512 + 2 * (x - cx), 384 + 2 * (y - cy));
+  const Output out = headless(std::string(kToLevelOne) + lines + "dump\n");
+  ASSERT_EQ(out.status, 0) << out.err;
+  const auto views = events(out.trace, "view ");
+  ASSERT_GE(views.size(), 2u) << ::testing::PrintToString(out.trace);
+  char shown[64];
+  std::snprintf(shown, sizeof shown, "view 2.00 %.1f %.1f", cx, cy);
+  EXPECT_NE(views[0].find(shown), std::string::npos) << views[0];
+  EXPECT_NE(views.back().find("view 3.00"), std::string::npos) << "60 to 120 apart: twice the zoom, kept to 3x";
+  EXPECT_EQ(events(out.trace, "effect \"Correct_tap.wav\"").size(), 1u) << ::testing::PrintToString(out.trace);
+  EXPECT_TRUE(events(out.trace, "effect \"Wrong_tap.wav\"").empty());
+  ASSERT_EQ(out.dumps.size(), 2u);
+  const json* zoomed = findNode(out.dumps[0]["nodes"], "objects[0]");
+  ASSERT_NE(zoomed, nullptr);
+  EXPECT_NEAR((*zoomed)["box"][2].get<double>() - (*zoomed)["box"][0].get<double>(), 2 * width, 0.01)
+      << "the dump's boxes are where the nodes are drawn";
+  EXPECT_EQ(out.dumps[1]["state"]["levelScore"], 10);
 }
 
 TEST_F(Automation, TheCountdownRunsOutToTheGameOverBoard) {

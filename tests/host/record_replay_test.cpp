@@ -83,6 +83,35 @@ TEST(RecordReplay, TwoFingersAtOnceReplayAsTheyWerePlayed) {
   EXPECT_EQ(replay.out, window.out);
 }
 
+std::string fileText(const std::string& path);
+
+// Zoomed play in the window: a pinch, the wheel, a right-button drag and a finger's find. The recording keeps the
+// fingers as a touch screen's and the view's moves as the wheel's notches and the drag's points, so the replay
+// moves the view and finds as the window did.
+TEST(RecordReplay, ZoomedPlayReplaysToTheSameViewsAndFinds) {
+  const auto assets = testing_support::generatedAssets();
+  if (!std::filesystem::exists(assets / "popup_bg2.png")) GTEST_SKIP() << "no generated assets";
+  host_testing::TempFolder folder;
+  const std::string recording = folder.file("session.txt");
+  const std::string played = folder.write("played.txt",
+                                          "wait 1\ntap 693 255\nwait 2.5\ntap 512 384\nwait 2.5\n"
+                                          "pinch 575 300 50 100\nwait 0.2\nwheel 575 155 1\nwait 0.1\n"
+                                          "pan 0 -40\nwait 0.1\nview 2 575.8784 155.31856\nwait 0.1\n"
+                                          "fdown 512 310\nwait 0.03\nfup 512 310\nwait 1\n");
+  const auto window = runProgram({"--script", played, "--record", recording, "--trace"});
+  ASSERT_EQ(window.status, 0) << window.err;
+  EXPECT_NE(window.out.find("effect \"Correct_tap.wav\""), std::string::npos) << window.out;
+  EXPECT_NE(window.out.find(" view 2.00 575.9 192.0"), std::string::npos) << window.out;
+  const std::string recorded = fileText(recording);
+  for (const char* line : {"\nfdown 512.000000 310.000000\n", "\nfup 512.000000 310.000000\n",
+                           "\nfmove 625.000000 300.000000 1\n", "\nwheel 575.000000 155.000000 1.000000\n",
+                           "\npan 0.000000 -40.000000\n", "\nview 2.000000 575.878418 155.318558\n"})
+    EXPECT_NE(recorded.find(line), std::string::npos) << line << " not in " << recorded;
+  const auto replay = runProgram({"--headless", "--script", recording, "--trace"});
+  ASSERT_EQ(replay.status, 0) << replay.err;
+  EXPECT_EQ(replay.out, window.out);
+}
+
 std::string fileText(const std::string& path) {
   std::ifstream in(path);
   std::stringstream text;

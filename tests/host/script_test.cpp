@@ -40,6 +40,31 @@ TEST(Script, ReadsEveryCommandSkippingCommentsAndBlankLines) {
   EXPECT_EQ(c[11].frames, 1) << "rounded to the nearest frame";
 }
 
+TEST(Script, ReadsTheTouchScreenAndViewCommands) {
+  const auto parsed = parseScript(
+      "fdown 10 20\nfmove 11 21 1\nfup 12 22\n"
+      "pinch 500 400 60 180\n"
+      "view 2.5 300 200\n"
+      "wheel 100 200 -2\n"
+      "pan -30 40\n");
+  ASSERT_TRUE(parsed.commands) << parsed.error;
+  const auto& c = *parsed.commands;
+  const Kind kinds[] = {Kind::FingerDown, Kind::FingerMove, Kind::FingerUp, Kind::Pinch,
+                        Kind::View,       Kind::Wheel,      Kind::Pan};
+  ASSERT_EQ(c.size(), std::size(kinds));
+  for (std::size_t i = 0; i < c.size(); ++i) EXPECT_EQ(c[i].kind, kinds[i]) << i;
+  EXPECT_EQ(c[1].finger, 1);
+  EXPECT_FLOAT_EQ(c[3].x, 500);
+  EXPECT_FLOAT_EQ(c[3].a, 60);
+  EXPECT_FLOAT_EQ(c[3].b, 180);
+  EXPECT_FLOAT_EQ(c[4].a, 2.5f);
+  EXPECT_FLOAT_EQ(c[4].x, 300);
+  EXPECT_FLOAT_EQ(c[4].y, 200);
+  EXPECT_FLOAT_EQ(c[5].a, -2);
+  EXPECT_FLOAT_EQ(c[6].x, -30);
+  EXPECT_FLOAT_EQ(c[6].y, 40);
+}
+
 TEST(Script, AWrongLineIsReportedWithItsNumberAndReason) {
   struct Case {
     const char* script;
@@ -66,6 +91,15 @@ TEST(Script, AWrongLineIsReportedWithItsNumberAndReason) {
       {"up 1 2 -1\n", "line 1: up takes a finger number"},
       {"down 1 2 3 4\n", "line 1: down takes two numbers X Y (and a finger number), not 4 arguments"},
       {"tap 1 2 3\n", "line 1: tap takes two numbers X Y, not 3 arguments"},
+      // The view's zoom is 1 to 3; a pinch's spreads and the wheel's notches are bounded.
+      {"view 2 300\n", "line 1: view takes three numbers ZOOM X Y, not 2 arguments"},
+      {"view 4 300 200\n", "line 1: view takes a zoom from 1 to 3 and a scene point X Y, not \"4 300 200\""},
+      {"view 0.5 300 200\n", "line 1: view takes a zoom from 1 to 3"},
+      {"pinch 1 2 3\n", "line 1: pinch takes four numbers X Y FROM TO, not 3 arguments"},
+      {"pinch 1 2 -3 4\n", "line 1: pinch takes a middle X Y and two spreads from 0 to 10000 points"},
+      {"wheel 1 2 100\n", "line 1: wheel takes a point X Y and a number of notches (-20 to 20)"},
+      {"pan 1\n", "line 1: pan takes two numbers X Y, not 1 argument"},
+      {"fdown 1 2 x\n", "line 1: fdown takes a finger number (0 or more) after X Y"},
       // What the input holds is shown, never echoed raw: control characters, a byte-order mark, a NUL, bytes
       // beyond ASCII escaped, and a long word cut.
       {"\x1b[2Jwait 1\n", "line 1: unknown command \"\\x1B[2Jwait\""},

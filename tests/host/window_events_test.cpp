@@ -85,6 +85,47 @@ TEST_F(WindowEventsTest, AFingerIsOneTouchAndTheMouseCopiesOfFingersAreDropped) 
   EXPECT_EQ(input[1].touches.at(0).id, input[0].touches.at(0).id);
 }
 
+// A real finger is a touch screen's (a level's view may take it for a pinch); the mouse's button is a pointer's.
+TEST_F(WindowEventsTest, FingersAreTouchScreenTouchesAndTheMouseAPointer) {
+  events->handle(finger(SDL_FINGERDOWN, 0.25f, 0.5f, 3));
+  events->handle(mouseButton(SDL_MOUSEBUTTONDOWN, 200, 100));
+  const auto got = taken();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].source, engine::TouchSource::TouchScreen);
+  EXPECT_EQ(got[1].source, engine::TouchSource::Pointer);
+}
+
+// The wheel zooms at the pointer by its notches; a drag with the right button moves the view by frame points, and
+// neither is a touch.
+TEST_F(WindowEventsTest, TheWheelAndARightButtonDragAskTheViewToMove) {
+  SDL_WarpMouseInWindow(backend->window(), 200, 100);
+  SDL_PumpEvents();
+  SDL_Event wheel{};
+  wheel.type = SDL_MOUSEWHEEL;
+  wheel.wheel.y = 2;
+  wheel.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+  events->handle(wheel);
+  SDL_Event right = mouseButton(SDL_MOUSEBUTTONDOWN, 300, 300);
+  right.button.button = SDL_BUTTON_RIGHT;
+  events->handle(right);
+  SDL_Event motion{};
+  motion.type = SDL_MOUSEMOTION;
+  motion.motion.xrel = 40;
+  motion.motion.yrel = -20;
+  events->handle(motion);
+  right.type = SDL_MOUSEBUTTONUP;
+  events->handle(right);
+  events->handle(motion);  // the button is up: no drag
+  const auto got = taken();
+  ASSERT_EQ(got.size(), 2u);
+  EXPECT_EQ(got[0].kind, engine::InputEvent::Kind::View);
+  EXPECT_EQ(got[0].view.kind, engine::ViewRequest::Kind::ZoomAt);
+  EXPECT_FLOAT_EQ(got[0].view.zoom, 2);
+  EXPECT_EQ(got[1].view.kind, engine::ViewRequest::Kind::PanBy);
+  EXPECT_FLOAT_EQ(got[1].view.point.x, 20);  // two window pixels a frame point
+  EXPECT_FLOAT_EQ(got[1].view.point.y, -10);
+}
+
 TEST_F(WindowEventsTest, EscapeBackspaceAndTheDeviceBackKeyAreTheBackKey) {
   for (SDL_Keycode k : {SDLK_ESCAPE, SDLK_BACKSPACE, SDLK_AC_BACK, SDLK_SPACE, SDLK_RETURN}) events->handle(key(k));
   const auto input = taken();

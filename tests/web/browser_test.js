@@ -1,9 +1,10 @@
 // The browser build in headless Chromium, served by nginx: the same scripts as the native headless tests give the
 // same trace, also over a slow line with the assets in tiers; the canvas shows what the desktop window shows at the
 // same moments; two fingers, the bars, the back key and gesture, the page going to the background, a phone held
-// upright and a lost WebGL context reach the game as they should; every kind of damaged or undelivered asset gives
-// one message naming the file while the game plays on, and a missing script or asset list stops the page with one
-// message; the page is installable, plays level 1 offline after one visit, and moves to a new version.
+// upright and a lost WebGL context reach the game as they should; a level zooms on a phone (zoom_test.js); every
+// kind of damaged or undelivered asset gives one message naming the file while the game plays on, and a missing
+// script or asset list stops the page with one message; the page is installable, plays level 1 offline after one
+// visit, and moves to a new version.
 //   node browser_test.js <site folder> <native program> <asset folder> <output folder> <site conversion cache>
 //                        <make_site.js's inputs: --assets DIR ... --icons DIR>
 'use strict';
@@ -16,6 +17,7 @@ const {serve, launch, launchProfile, openGame, stepThrough, loseContext, restore
        waitInPage} = require('./web_fixture');
 const {hostilePage} = require('./hostile_page_test');
 const {hostileSite} = require('./hostile_site_test');
+const {zoomOnAPhone} = require('./zoom_test');
 
 const [site, program, assets, outFolder, siteCache] = process.argv.slice(2, 7).map((p) => path.resolve(p));
 // How the site was made (make_site.js's inputs), to make a new version of it.
@@ -179,6 +181,7 @@ async function main() {
     await inputs(browser, server.url);
     await bars(browser, server.url);
     await phone(browser, server.url);
+    await zoomOnAPhone(browser, server.url, {check, expect, outFolder});
     await pageScriptsKept();
     await installAndOffline(browser, server.url);
     await damagedAssets(browser, server.url);

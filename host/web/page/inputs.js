@@ -67,21 +67,51 @@ hoPage.inputs = function ({page, canvas, watchOrientation, askForFullscreen}) {
       return [(event.clientX - box.left) * gl.drawingBufferWidth / box.width,
               (event.clientY - box.top) * gl.drawingBufferHeight / box.height];
     };
+    // Fingers on a touch screen go as such: a level may take two of them as a pinch, or one as a drag of its
+    // zoomed scene. The mouse and a pen are pointers, whose taps the game takes at once.
     const send = (phase, event) => {
       const [x, y] = pixel(event);
-      module._ho_touch(phase, fingerOf(event.pointerId), x, y);
+      if (event.pointerType === 'touch') module._ho_finger(phase, fingerOf(event.pointerId), x, y);
+      else module._ho_touch(phase, fingerOf(event.pointerId), x, y);
     };
+    // A drag with the mouse's right button moves a level's zoomed scene; it is no touch of the game.
+    let rightDrag = null;
     canvas.addEventListener('pointerdown', (event) => {
       page.audio.unlock();
       canvas.focus();
       event.preventDefault();
       if (prompting()) return;
+      if (event.pointerType === 'mouse' && event.button === 2) {
+        rightDrag = pixel(event);
+        if (canvas.setPointerCapture) try { canvas.setPointerCapture(event.pointerId); } catch (e) { /* gone */ }
+        return;
+      }
       if (canvas.setPointerCapture) try { canvas.setPointerCapture(event.pointerId); } catch (e) { /* gone already */ }
       send(0, event);
     });
     canvas.addEventListener('pointermove', (event) => {
+      if (rightDrag && event.pointerType === 'mouse') {
+        if ((event.buttons & 2) === 0) {
+          rightDrag = null;
+        } else {
+          const [x, y] = pixel(event);
+          module._ho_pan(x - rightDrag[0], y - rightDrag[1]);
+          rightDrag = [x, y];
+        }
+      }
       if (fingers.has(event.pointerId)) send(1, event);
     });
+    canvas.addEventListener('pointerup', (event) => { if (event.button === 2) rightDrag = null; });
+    // The wheel zooms a level's scene at the pointer: a notch (100 pixels of a wheel's scroll) is one step of
+    // the game's zoom; a touchpad's small scrolls are parts of a step.
+    canvas.addEventListener('wheel', (event) => {
+      event.preventDefault();
+      if (prompting()) return;
+      const perNotch = event.deltaMode === 1 ? 3 : event.deltaMode === 2 ? 1 : 100;
+      const notches = Math.max(-5, Math.min(5, -event.deltaY / perNotch));
+      const [x, y] = pixel(event);
+      if (notches !== 0) module._ho_wheel(x, y, notches);
+    }, {passive: false});
     const end = (phase) => (event) => {
       if (!fingers.has(event.pointerId)) return;
       send(phase, event);
