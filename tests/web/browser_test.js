@@ -3,7 +3,8 @@
 // same moments; two fingers, the bars, the back key and gesture, the page going to the background, a phone held
 // upright and a lost WebGL context reach the game as they should; every kind of damaged or undelivered asset gives
 // one message naming the file while the game plays on, and a missing script or asset list stops the page with one
-// message; the page is installable, plays level 1 offline after one visit, and moves to a new version.
+// message; the page is installable, plays level 1 offline after one visit, and moves to a new version; the music
+// the browser decodes is the whole piece and loops without a gap or a click.
 //   node browser_test.js <site folder> <native program> <asset folder> <output folder>
 'use strict';
 const {spawnSync} = require('child_process');
@@ -14,6 +15,7 @@ const {chromium} = require('playwright-core');
 const {serve, launch, launchProfile, openGame, stepThrough, loseContext, restoreContext, stepAndShow, waitFinished,
        waitInPage} = require('./web_fixture');
 const {hostilePage} = require('./hostile_page_test');
+const {musicLoop} = require('./music_loop_test');
 
 const [site, program, assets, outFolder] = process.argv.slice(2).map((p) => path.resolve(p));
 const source = path.resolve(__dirname, '../..');
@@ -175,6 +177,7 @@ async function main() {
     await installAndOffline(browser, server.url);
     await damagedAssets(browser, server.url);
     await links(browser, server.url);
+    await musicLoop(browser, server.url, {check, expect, site, siteList});
     await hostilePage(browser, server.url, {check, expect, program, assets});
     await check('without WebGL the page says so instead of starting', async () => {
       const bare = await chromium.launch({executablePath: process.env.HO_CHROMIUM || '/usr/bin/chromium',
