@@ -150,8 +150,10 @@ class DesktopDecoder : public ::testing::Test {
     setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
     setenv("SDL_DISKAUDIODELAY", "0", 1);
     SDL_LogSetPriority(SDL_LOG_CATEGORY_AUDIO, SDL_LOG_PRIORITY_ERROR);
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "disk");
+    // Over the tests' own choice of driver (SDL_AUDIODRIVER=dummy, which plays in real time).
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "disk", SDL_HINT_OVERRIDE);
     ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+    ASSERT_STREQ(SDL_GetCurrentAudioDriver(), "disk");
     Mix_Init(MIX_INIT_MP3);
     ASSERT_EQ(Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, 1024), 0) << Mix_GetError();
   }

@@ -18,7 +18,8 @@ const std::vector<Partial> kBrass = {{1, 1}, {2, 0.7}, {3, 0.5}, {4, 0.32}, {5, 
 // Each sound's loudest sample sets its loudness. The peaks differ because the sounds do: a short bright click, a
 // ringing chime and a long roar of noise are equally loud at very different peaks. Chosen so that every effect is
 // within about a loudness unit of the others, and the music a few under them (tools/assetgen/README.md says how
-// they are measured); the fire's is the highest that stays clear of clipping.
+// they are measured); the fire's is the highest whose true peak (between the samples, where a resampler reaches)
+// stays under -1 dBFS.
 
 Samples buttonTap() {
   Samples out(samplesFor(0.09));
@@ -55,14 +56,15 @@ Samples fireWhoosh() {
   Samples out = filteredNoise(length, 250, 1800, 0.9, {0, 0.6, 1, 0.9, 0.75, 0.6, 0.45, 0.3, 0.18, 0.08, 0}, random);
   const Samples roar = filteredNoise(length, 90, 300, 0.7, {0, 0.8, 1, 0.8, 0.6, 0.4, 0.3, 0.2, 0.1, 0.05, 0}, random);
   for (std::size_t i = 0; i < length; ++i) out[i] += 0.8f * roar[i];
-  // Crackles: short bright snaps scattered through the flame.
+  // Crackles: short bright snaps scattered through the flame, under the roar (louder, their peaks would set the
+  // fire's level and leave its body quiet).
   for (int k = 0; k < 40; ++k) {
     const std::size_t at = static_cast<std::size_t>(random.range(0.05, 1.4) * kSampleRate);
     const Samples snap = filteredNoise(samplesFor(0.006), 3500, 2500, 2, {1, 0.3, 0}, random);
-    const float g = static_cast<float>(random.range(0.5, 1.5));
+    const float g = static_cast<float>(random.range(0.3, 0.9));
     for (std::size_t i = 0; i < snap.size() && at + i < length; ++i) out[at + i] += g * snap[i];
   }
-  normalise(out, 0.89);
+  normalise(out, 0.75);
   fadeEdges(out, 0.01);
   return out;
 }
