@@ -91,6 +91,18 @@ std::uint16_t tagChecksum(const std::uint8_t* bytes, std::size_t count) {
   return crc;
 }
 
+// The encoder's delay and padding, in samples, as the header frame gives them (12 bits each).
+struct Mp3Trim {
+  int delay;
+  int padding;
+};
+
+Mp3Trim mp3Trim(const std::vector<std::uint8_t>& file, std::size_t lame) {
+  const int delay = (file[lame + 21] << 4) | (file[lame + 22] >> 4);
+  const int padding = ((file[lame + 22] & 0xF) << 8) | file[lame + 23];
+  return {delay, padding};
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> encodeMp3(const Samples& samples) { return encode(toPcm16(samples), {true, 128}); }
@@ -106,7 +118,7 @@ std::vector<std::uint8_t> encodeMp3Loop(const Samples& loop, int kbps) {
   if (lame == 0) throw std::runtime_error("LAME wrote no header frame");
   if (tagChecksum(file.data(), lame + 34) != ((file[lame + 34] << 8) | file[lame + 35]))
     throw std::runtime_error("LAME's header frame is not laid out as expected");
-  const Mp3Trim trim = mp3Trim(file);
+  const Mp3Trim trim = mp3Trim(file, lame);
   const int delay = trim.delay + kLoopContext;
   const int padding = trim.padding + kLoopContext;
   if (delay > 0xFFF || padding > 0xFFF) throw std::runtime_error("the loop's delay or padding overflows its field");
@@ -117,14 +129,6 @@ std::vector<std::uint8_t> encodeMp3Loop(const Samples& loop, int kbps) {
   file[lame + 34] = static_cast<std::uint8_t>(crc >> 8);
   file[lame + 35] = static_cast<std::uint8_t>(crc & 0xFF);
   return file;
-}
-
-Mp3Trim mp3Trim(const std::vector<std::uint8_t>& file) {
-  const std::size_t lame = lameTagAt(file);
-  if (lame == 0) return {-1, -1};
-  const int delay = (file[lame + 21] << 4) | (file[lame + 22] >> 4);
-  const int padding = ((file[lame + 22] & 0xF) << 8) | file[lame + 23];
-  return {delay, padding};
 }
 
 }  // namespace assetgen

@@ -14,16 +14,9 @@ namespace assetgen {
 std::vector<std::uint8_t> encodeMp3(const Samples& samples);
 
 // Music that loops, at an average of `kbps` kbit/s. The encoder is given the loop's end before its start and its
-// start after its end, so that it codes the seam as it sounds when the loop goes round (coded alone, the loop's ends
-// would meet silence, and the coding noise of that edge would be a small click at every wrap); the header's delay
-// and padding are widened over those two copies, so the decoded file is the loop alone, to the sample.
+// start after its end, so that it codes the seam as it sounds when the loop goes round (coded alone, each end would
+// be coded as if it met silence, and the wrap would join two such edges); the header's delay and padding are
+// widened over those two copies, so the decoded file is the loop alone, to the sample.
 std::vector<std::uint8_t> encodeMp3Loop(const Samples& loop, int kbps);
-
-// The delay and padding a LAME header frame gives (in samples), or {-1, -1} if the file has none.
-struct Mp3Trim {
-  int delay;
-  int padding;
-};
-Mp3Trim mp3Trim(const std::vector<std::uint8_t>& file);
 
 }  // namespace assetgen

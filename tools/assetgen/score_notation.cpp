@@ -17,15 +17,15 @@ struct Token {
   throw std::invalid_argument("\"" + std::string(token) + "\" is not a note: " + why);
 }
 
-// One pitch, from the start of `text`; `at` moves past it.
-int readPitch(std::string_view token, std::string_view text, std::size_t& at) {
+// One pitch of `token`, from `at`, which moves past it.
+int readPitch(std::string_view token, std::size_t& at) {
   static const int kSemitoneOfLetter[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G above C
-  if (at >= text.size() || text[at] < 'A' || text[at] > 'G') notANote(token, "a pitch starts with A to G");
-  int semitone = kSemitoneOfLetter[text[at++] - 'A'];
-  if (at < text.size() && (text[at] == '#' || text[at] == 'b')) semitone += text[at++] == '#' ? 1 : -1;
-  if (at >= text.size() || !std::isdigit(static_cast<unsigned char>(text[at])))
+  if (at >= token.size() || token[at] < 'A' || token[at] > 'G') notANote(token, "a pitch starts with A to G");
+  int semitone = kSemitoneOfLetter[token[at++] - 'A'];
+  if (at < token.size() && (token[at] == '#' || token[at] == 'b')) semitone += token[at++] == '#' ? 1 : -1;
+  if (at >= token.size() || !std::isdigit(static_cast<unsigned char>(token[at])))
     notANote(token, "the octave is missing");
-  const int octave = text[at++] - '0';
+  const int octave = token[at++] - '0';
   return 12 * (octave + 1) + semitone;
 }
 
@@ -35,29 +35,15 @@ Token readToken(std::string_view token) {
   if (token[0] == 'r') {
     ++at;
   } else {
-    out.pitches.push_back(readPitch(token, token, at));
-    while (at < token.size() && token[at] == '+') out.pitches.push_back(readPitch(token, token, ++at));
+    out.pitches.push_back(readPitch(token, at));
+    while (at < token.size() && token[at] == '+') out.pitches.push_back(readPitch(token, ++at));
   }
-  if (at >= token.size()) notANote(token, "the length is missing");
-  switch (token[at++]) {
-    case 's':
-      out.length = 1;
-      break;
-    case 'e':
-      out.length = 2;
-      break;
-    case 'q':
-      out.length = 4;
-      break;
-    case 'h':
-      out.length = 8;
-      break;
-    case 'w':
-      out.length = 16;
-      break;
-    default:
-      notANote(token, "the length is one of s e q h w");
-  }
+  // Each letter twice the one before it: a sixteenth, an eighth, a quarter, a half and a whole note.
+  const std::string_view kLengths = "seqhw";
+  const std::size_t kind = at < token.size() ? kLengths.find(token[at]) : std::string_view::npos;
+  if (kind == std::string_view::npos) notANote(token, "the length, one of s e q h w, is missing");
+  out.length = 1 << kind;
+  ++at;
   if (at < token.size() && token[at] == '.') {
     if (out.length == 1) notANote(token, "a sixteenth cannot be dotted");
     out.length += out.length / 2;
