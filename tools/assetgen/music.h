@@ -12,9 +12,10 @@ inline constexpr std::size_t kTuneSamplesPerBar = kTuneSamplesPerSixteenth * kSc
 static_assert(kTuneSamplesPerSixteenth * kScoreBeatsPerMinute * 4 == std::size_t{kSampleRate} * 60,
               "a sixteenth must be a whole number of samples, or the bars would drift");
 
-// The file's average bit rate. The synthesised instruments have little above 10 kHz, and at this rate the
-// minute of music costs the page what 24 s did at 128 kbit/s.
-inline constexpr int kTuneKbps = 48;
+// The file's average bit rate. Pure partials code well: at this rate the minute of music costs the page what the
+// 16 s phrase before it did at 128 kbit/s, and what it loses is above 8.5 kHz, where the instruments' highest
+// overtones lie 48 dB under the music's level (40 kbit/s keeps those too, for a fifth more bytes).
+inline constexpr int kTuneKbps = 32;
 
 // Every section's bars, in all.
 int tuneBars();
