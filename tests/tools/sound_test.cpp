@@ -1,5 +1,5 @@
-// The synthesised sounds: well-formed WAV bytes, sensible lengths and loudness, silent edges (no clicks), and a
-// background loop that joins up with itself.
+// The synthesised effects: well-formed WAV bytes, sensible lengths and loudness, silent edges (no clicks). The
+// music has music_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,6 @@
 #include <cstring>
 #include <string>
 
-#include "tools/assetgen/music.h"
 #include "tools/assetgen/sound_effects.h"
 #include "tools/assetgen/wav_file.h"
 
@@ -71,30 +70,6 @@ TEST(SoundEffects, HaveTheirLengthLoudnessAndQuietEdges) {
     EXPECT_LT(std::abs(s.front()), 0.01f) << c.name << " starts with a click";
     EXPECT_LT(std::abs(s.back()), 0.01f) << c.name << " ends with a click";
   }
-}
-
-TEST(BackgroundTune, IsAWholeNumberOfBarsBetween8And16Seconds) {
-  const Samples tune = assetgen::backgroundTune();
-  EXPECT_EQ(tune.size() % assetgen::kTuneSamplesPerBar, 0u);
-  EXPECT_EQ(tune.size(), assetgen::kTuneSamplesPerBar * assetgen::kTuneBars);
-  const double seconds = static_cast<double>(tune.size()) / kSampleRate;
-  EXPECT_GE(seconds, 8.0);
-  EXPECT_LE(seconds, 16.0);
-  EXPECT_GT(peak(tune), 0.3f);
-}
-
-// Playing the loop again and again must not click: the step from the last sample to the first is no bigger than
-// the steps inside the tune, and the loop starts where the wave crosses zero.
-TEST(BackgroundTune, JoinsItsEndToItsStartSmoothly) {
-  const Samples tune = assetgen::backgroundTune();
-  ASSERT_GT(tune.size(), 2u);
-  float largestStep = 0;
-  for (size_t i = 1; i < tune.size(); ++i) largestStep = std::max(largestStep, std::abs(tune[i] - tune[i - 1]));
-  const float seam = std::abs(tune.front() - tune.back());
-  EXPECT_LE(seam, largestStep) << "the seam jumps by " << seam;
-  EXPECT_EQ(tune.front(), 0.0f);
-  EXPECT_LE(tune.back(), 0.0f) << "the wave should rise through zero at the seam";
-  EXPECT_LT(std::abs(tune.back()), 0.05f);
 }
 
 }  // namespace

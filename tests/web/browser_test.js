@@ -4,7 +4,8 @@
 // upright and a lost WebGL context reach the game as they should; a level zooms on a phone (zoom_test.js); every
 // kind of damaged or undelivered asset gives one message naming the file while the game plays on, and a missing
 // script or asset list stops the page with one message; the page is installable, plays level 1 offline after one
-// visit, and moves to a new version.
+// visit, and moves to a new version; the music the browser decodes is the whole piece and loops without a gap or a
+// click.
 //   node browser_test.js <site folder> <native program> <asset folder> <output folder> <site conversion cache>
 //                        <make_site.js's inputs: --assets DIR ... --icons DIR>
 'use strict';
@@ -18,6 +19,7 @@ const {serve, launch, launchProfile, openGame, stepThrough, loseContext, restore
 const {hostilePage} = require('./hostile_page_test');
 const {hostileSite} = require('./hostile_site_test');
 const {zoomOnAPhone} = require('./zoom_test');
+const {musicLoop} = require('./music_loop_test');
 
 const [site, program, assets, outFolder, siteCache] = process.argv.slice(2, 7).map((p) => path.resolve(p));
 // How the site was made (make_site.js's inputs), to make a new version of it.
@@ -186,6 +188,7 @@ async function main() {
     await installAndOffline(browser, server.url);
     await damagedAssets(browser, server.url);
     await links(browser, server.url);
+    await musicLoop(browser, server.url, {check, expect, site, siteList});
     await hostilePage(browser, server.url, {check, expect, program, assets});
     await hostileSite(browser, server.url, {check, expect, site, makeSite});
     await check('without WebGL the page says so instead of starting', async () => {

@@ -12,7 +12,7 @@ void addSoundAssets(AssetMakers& makers) {
   makers[assets::kButtonTapSound] = [] { return encodeWav(buttonTap()); };
   makers[assets::kCorrectTapSound] = [] { return encodeWav(correctTap()); };
   makers[assets::kWrongTapSound] = [] { return encodeWav(wrongTap()); };
-  makers[assets::kBackgroundMusic] = [] { return encodeMp3(backgroundTune()); };
+  makers[assets::kBackgroundMusic] = [] { return encodeMp3Loop(backgroundTune(), kTuneKbps); };
   makers[assets::kFireSound] = [] { return encodeMp3(fireWhoosh()); };
   makers[assets::kHintSound] = [] { return encodeMp3(magicalStars()); };
   makers[assets::kLevelFinishSound] = [] { return encodeMp3(levelFinish()); };
