@@ -179,8 +179,9 @@ Exit status:
      screenshot, --trace or dumps into a full disk or a closed pipe, or a --record file that
      another program is recording into); the reason is printed
   2  a wrong command line, a script that cannot be read or has a wrong line, an asset folder
-     that is missing or not a folder (the one of --assets or the default one), a --record file
-     that is the --script being played, or no display
+     that is missing, not a folder or cannot be read (the one of --assets or the default one),
+     a --record file that is the --script being played, or no display (neither DISPLAY nor
+     WAYLAND_DISPLAY set; SDL_VIDEODRIVER=offscreen runs without one, showing nothing)
 )";
 }
 
