@@ -21,7 +21,8 @@ constexpr std::array<std::uint32_t, 256> checksumTable() {
 }
 constexpr std::array<std::uint32_t, 256> kChecksumTable = checksumTable();
 
-std::uint32_t littleEndian32(const std::uint8_t* p) {
+// A little-endian field of a page header.
+std::uint32_t fieldAt(const std::uint8_t* p) {
   return p[0] | static_cast<std::uint32_t>(p[1]) << 8 | static_cast<std::uint32_t>(p[2]) << 16 |
          static_cast<std::uint32_t>(p[3]) << 24;
 }
@@ -55,11 +56,11 @@ bool forEachOggPage(std::span<const std::uint8_t> bytes, const std::function<voi
       const std::span<const std::uint8_t> page = bytes.subspan(at, end - at);
       if (page.size() > budget) return false;
       budget -= page.size();
-      if (oggPageChecksum(page) == littleEndian32(data + at + kChecksumAt)) {
+      if (oggPageChecksum(page) == fieldAt(data + at + kChecksumAt)) {
         onPage({.version = data[at + 4],
                 .flags = data[at + 5],
-                .serial = littleEndian32(data + at + 14),
-                .sequence = littleEndian32(data + at + 18),
+                .serial = fieldAt(data + at + 14),
+                .sequence = fieldAt(data + at + 18),
                 .lacing = bytes.subspan(at + kHeaderBytes, segments),
                 .body = bytes.subspan(headerEnd, end - headerEnd)});
         at = end;

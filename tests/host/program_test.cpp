@@ -72,28 +72,29 @@ TEST(Program, WrongCommandLinesExitWithStatus2AndAReason) {
   }
 }
 
-// Inputs the program cannot use end it at once with status 2 and a line that names them; none aborts or runs
-// on empty.
-// Runs the program as a user who may not read a folder of `mode` that the test made: as root, who reads
-// everything, the program runs as nobody (the folder's mode 700 keeps it out); as anyone else, the test's own
-// user runs it and the folder's mode is 0.
+// Runs the program as a user who may not read a folder the test made and closed to it: as root, who reads
+// everything, the program runs as nobody and the folder's mode is 700; as anyone else, the test's own user runs
+// it and the mode is 0.
 struct AnotherUser {
   bool asNobody = ::geteuid() == 0;
   std::filesystem::perms closed = asNobody ? std::filesystem::perms::owner_all : std::filesystem::perms::none;
-  std::string program = asNobody ? "/usr/bin/setpriv" : "";
-  std::vector<std::string> args(std::vector<std::string> programArgs) const {
+  std::string runner = asNobody ? "/usr/bin/setpriv" : "";
+  // `program` must be one nobody may run: a copy in the test's folder, wherever the tree is built.
+  std::vector<std::string> args(const std::string& program, std::vector<std::string> programArgs) const {
     if (!asNobody) return programArgs;
-    std::vector<std::string> all = {"--reuid=65534", "--regid=65534", "--clear-groups", "--", HO_PROGRAM};
+    std::vector<std::string> all = {"--reuid=65534", "--regid=65534", "--clear-groups", "--", program};
     all.insert(all.end(), programArgs.begin(), programArgs.end());
     return all;
   }
 };
 
+// Inputs the program cannot use end it at once with status 2 and a line that names them; none aborts or runs
+// on empty.
 TEST(Program, UnusableInputsExitWithStatus2AndNameThem) {
   TempFolder folder;
   // Asset folders the program cannot read: one it may not list, one under a parent it may not enter.
   const AnotherUser other;
-  if (other.asNobody && !std::filesystem::exists(other.program)) GTEST_SKIP() << "no " << other.program;
+  if (other.asNobody && !std::filesystem::exists(other.runner)) GTEST_SKIP() << "no " << other.runner;
   std::filesystem::permissions(folder.path(), std::filesystem::perms::all & ~std::filesystem::perms::others_write &
                                                   ~std::filesystem::perms::group_write);
   const std::string unlisted = folder.file("unlisted"), unentered = folder.file("closed/assets");
@@ -139,10 +140,10 @@ TEST(Program, UnusableInputsExitWithStatus2AndNameThem) {
       {{"--headless", "--script", "/dev/zero"}, "", "\"/dev/zero\": is larger than 64 MB"},
       {{"--headless", "--script", "-"}, folder.file("scripts"), "\"standard input\": Is a directory"},
       {{"--headless"}, "", "the asset folder \"" + installed + "\" does not exist", lone},
-      {other.args({"--assets", unlisted, "--headless", "--quit-after", "0.1"}), "",
-       "cannot read the asset folder \"" + unlisted + "\": Permission denied", other.program},
-      {other.args({"--assets", unentered, "--quit-after", "0.1"}), "",
-       "cannot read the asset folder \"" + unentered + "\": Permission denied", other.program},
+      {other.args(lone, {"--assets", unlisted, "--headless", "--quit-after", "0.1"}), "",
+       "cannot read the asset folder \"" + unlisted + "\": Permission denied", other.asNobody ? other.runner : lone},
+      {other.args(lone, {"--assets", unentered, "--quit-after", "0.1"}), "",
+       "cannot read the asset folder \"" + unentered + "\": Permission denied", other.asNobody ? other.runner : lone},
   };
   for (const Case& c : cases) {
     const auto run =
