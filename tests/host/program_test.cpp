@@ -337,6 +337,10 @@ TEST(Program, NoDisplayIsAClearMessageAndStatus2) {
       {"an unknown driver asked for", {"SDL_VIDEODRIVER=no-such-video-driver"}, 2, "no display"},
       {"no driver asked for", with({"SDL_VIDEODRIVER"}), 2, "no display: neither DISPLAY nor WAYLAND_DISPLAY"},
       {"an empty driver name", with({"SDL_VIDEODRIVER="}), 2, "no display: neither DISPLAY nor WAYLAND_DISPLAY"},
+      {"a display that cannot be opened",
+       {"SDL_VIDEODRIVER", "DISPLAY=:4719", "WAYLAND_DISPLAY", noDisplay[2]},
+       2,
+       "no display: the one DISPLAY or WAYLAND_DISPLAY names cannot be opened"},
       {"the offscreen driver asked for", with({"SDL_VIDEODRIVER=offscreen"}), 0, ""},
       {"the dummy driver asked for", with({"SDL_VIDEODRIVER=dummy"}), 0, ""},
   };

@@ -22,9 +22,9 @@ DrawingChoice choiceFor(DrawingChoice configured) {
   return std::strcmp(forced, "0") == 0 ? DrawingChoice::Renderer : DrawingChoice::Software;
 }
 
-// Without a display (no DISPLAY nor WAYLAND_DISPLAY, as on a server or over ssh) SDL falls back to a driver that
-// shows nothing: the game would run unseen, with no message, and never end. Such a driver is taken only when
-// SDL_VIDEODRIVER asks for it (the tests' offscreen and dummy windows).
+// Without a display (no DISPLAY nor WAYLAND_DISPLAY, as on a server or over ssh, or one that cannot be opened) SDL
+// falls back to a driver that shows nothing: the game would run unseen, with no message, and never end. Such a driver
+// is taken only when SDL_VIDEODRIVER asks for it (the tests' offscreen and dummy windows).
 bool showsNothingUnasked() {
   const char* asked = std::getenv("SDL_VIDEODRIVER");
   if (asked && *asked) return false;
@@ -48,8 +48,12 @@ std::unique_ptr<SdlBackend> SdlBackend::create(const SdlWindowConfig& config, st
     return nullptr;
   }
   if (showsNothingUnasked()) {
-    error = std::string("no display: neither DISPLAY nor WAYLAND_DISPLAY is set, and SDL's ") +
-            SDL_GetCurrentVideoDriver() + " driver shows nothing (SDL_VIDEODRIVER=offscreen runs without a window)";
+    const auto set = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
+    error = std::string("no display: ") +
+            (set("DISPLAY") || set("WAYLAND_DISPLAY") ? "the one DISPLAY or WAYLAND_DISPLAY names cannot be opened"
+                                                      : "neither DISPLAY nor WAYLAND_DISPLAY is set") +
+            ", and SDL's " + SDL_GetCurrentVideoDriver() +
+            " driver shows nothing (SDL_VIDEODRIVER=offscreen runs without a window)";
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
