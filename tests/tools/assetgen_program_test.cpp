@@ -68,9 +68,12 @@ TEST(AssetgenProgram, AThreadThatCannotStartIsALineAndStatus1) {
     GTEST_SKIP() << "no setpriv, prlimit or free user id to run the generator under a limit on processes";
   testing_support::TempFolder folder;
   std::filesystem::permissions(folder.path(), std::filesystem::perms::all);
+  // A copy the user may run, wherever the tree is built.
+  const std::string assetgen = folder.file("assetgen");
+  std::filesystem::copy_file(HO_ASSETGEN, assetgen);
   const std::string id = std::to_string(user);
   const std::string limited = "HOME=" + quoted(folder.path().string()) + " /usr/bin/setpriv --reuid=" + id +
-                              " --regid=" + id + " --clear-groups -- /usr/bin/prlimit --nproc=4 " + quoted(HO_ASSETGEN);
+                              " --regid=" + id + " --clear-groups -- /usr/bin/prlimit --nproc=4 " + quoted(assetgen);
   const Ended ran =
       runCommand(limited + " " + quoted(folder.file("out")) + " --threads 12 --only particle_hint.plist", folder);
   EXPECT_EQ(ran.status, 1) << ran.err;
