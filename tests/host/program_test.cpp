@@ -327,6 +327,10 @@ TEST(Program, NoDisplayIsAClearMessageAndStatus2) {
     env.insert(env.end(), noDisplay.begin(), noDisplay.end());
     return env;
   };
+  // The libraries behind a display that fails (D-Bus) and behind the offscreen driver (Mesa's EGL) leave
+  // allocations of their own at exit; in the sanitizer tree LeakSanitizer is not asked about them.
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  const std::string driversLeak = std::string("ASAN_OPTIONS=") + (sanitizer ? sanitizer : "") + ":detect_leaks=0";
   struct Case {
     const char* what;
     std::vector<std::string> env;
@@ -338,10 +342,10 @@ TEST(Program, NoDisplayIsAClearMessageAndStatus2) {
       {"no driver asked for", with({"SDL_VIDEODRIVER"}), 2, "no display: neither DISPLAY nor WAYLAND_DISPLAY"},
       {"an empty driver name", with({"SDL_VIDEODRIVER="}), 2, "no display: neither DISPLAY nor WAYLAND_DISPLAY"},
       {"a display that cannot be opened",
-       {"SDL_VIDEODRIVER", "DISPLAY=:4719", "WAYLAND_DISPLAY", noDisplay[2]},
+       {"SDL_VIDEODRIVER", "DISPLAY=:4719", "WAYLAND_DISPLAY", noDisplay[2], driversLeak},
        2,
        "no display: the one DISPLAY or WAYLAND_DISPLAY names cannot be opened"},
-      {"the offscreen driver asked for", with({"SDL_VIDEODRIVER=offscreen"}), 0, ""},
+      {"the offscreen driver asked for", with({"SDL_VIDEODRIVER=offscreen", driversLeak}), 0, ""},
       {"the dummy driver asked for", with({"SDL_VIDEODRIVER=dummy"}), 0, ""},
   };
   for (const Case& c : cases) {
