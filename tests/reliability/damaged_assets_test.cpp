@@ -467,6 +467,7 @@ TEST(HostileAsset, ASoundIsSilenceAndOneLine) {
       {Hostile::HourOfFlac, kNotBound},
       {Hostile::LongModule, kNotBound},
       {Hostile::SilentVoc, kNotBound},
+      {Hostile::HourOfVorbis, kNotBound},
   };
   for (const HostileCase& c : cases) {
     SCOPED_TRACE(hostileName(c.kind));
@@ -545,7 +546,9 @@ TEST(HostileAsset, AnEffectOfAKindWithoutABoundIsRefused) {
     const std::string problem = engine::effectProblem(bytes);
     const bool bound = c.kind == engine::SoundKind::Wav || c.kind == engine::SoundKind::Mp3 ||
                        c.kind == engine::SoundKind::OggOpus || c.kind == engine::SoundKind::Empty;
-    if (!bound) EXPECT_NE(problem.find(std::string("; this is ") + engine::soundKindName(c.kind)), std::string::npos);
+    if (!bound) {
+      EXPECT_NE(problem.find(std::string("; this is ") + engine::soundKindName(c.kind)), std::string::npos);
+    }
   }
   EXPECT_NE(engine::effectProblem(bytesOf(silentFlac(8000, 1))).find("; this is a FLAC file"), std::string::npos);
   EXPECT_EQ(engine::effectProblem(bytesOf(wavFile(44100, 44100))), "") << "a second of WAV is an effect";

@@ -4,8 +4,10 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vorbis/vorbisenc.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <stdexcept>
@@ -112,6 +114,8 @@ const char* hostileName(Hostile kind) {
       return "long_module";
     case Hostile::SilentVoc:
       return "silent_voc";
+    case Hostile::HourOfVorbis:
+      return "hour_of_vorbis";
   }
   return "?";
 }
@@ -338,6 +342,69 @@ std::vector<std::string> longOpusPackets() {
   return packets;
 }
 
+// An hour of Ogg Vorbis silence at 8 kHz: the encoder's own headers, then one packet it made of steady silence
+// (a long block, 1 or 2 bytes), given again and again with the granule positions a decoder expects.
+std::string hourOfVorbis() {
+  vorbis_info info;
+  vorbis_info_init(&info);
+  if (vorbis_encode_init_vbr(&info, 1, 8000, 0.0f) != 0) throw std::runtime_error("vorbis_encode_init_vbr");
+  vorbis_comment comment;
+  vorbis_comment_init(&comment);
+  vorbis_dsp_state dsp;
+  vorbis_analysis_init(&dsp, &info);
+  vorbis_block block;
+  vorbis_block_init(&dsp, &block);
+  ogg_stream_state stream;
+  ogg_stream_init(&stream, 0x484F);
+  std::string out;
+  const auto takePages = [&](bool flush) {
+    ogg_page page;
+    while (flush ? ogg_stream_flush(&stream, &page) : ogg_stream_pageout(&stream, &page)) {
+      out.append(reinterpret_cast<const char*>(page.header), static_cast<std::size_t>(page.header_len));
+      out.append(reinterpret_cast<const char*>(page.body), static_cast<std::size_t>(page.body_len));
+    }
+  };
+  ogg_packet headers[3];
+  vorbis_analysis_headerout(&dsp, &comment, &headers[0], &headers[1], &headers[2]);
+  for (ogg_packet& header : headers) ogg_stream_packetin(&stream, &header);
+  takePages(true);  // the sound begins on a page of its own
+  // Two seconds of silence, for a packet from the middle of it and the samples it adds.
+  float** samples = vorbis_analysis_buffer(&dsp, 16000);
+  std::fill(samples[0], samples[0] + 16000, 0.0f);
+  vorbis_analysis_wrote(&dsp, 16000);
+  std::vector<std::pair<std::string, ogg_int64_t>> made;  // each packet and its granule position
+  while (vorbis_analysis_blockout(&dsp, &block) == 1) {
+    vorbis_analysis(&block, nullptr);
+    vorbis_bitrate_addblock(&block);
+    ogg_packet packet;
+    while (vorbis_bitrate_flushpacket(&dsp, &packet))
+      made.emplace_back(
+          std::string(reinterpret_cast<const char*>(packet.packet), static_cast<std::size_t>(packet.bytes)),
+          packet.granulepos);
+  }
+  if (made.size() < 6) throw std::runtime_error("the Vorbis encoder made too few packets");
+  const std::string steady = made[4].first;
+  const ogg_int64_t each = made[4].second - made[3].second;
+  const ogg_int64_t count = 3600 * 8000 / each;
+  for (ogg_int64_t i = 1; i <= count; ++i) {
+    ogg_packet packet{};
+    packet.packet = reinterpret_cast<unsigned char*>(const_cast<char*>(steady.data()));
+    packet.bytes = static_cast<long>(steady.size());
+    packet.granulepos = i * each;
+    packet.packetno = 2 + i;
+    packet.e_o_s = i == count ? 1 : 0;
+    ogg_stream_packetin(&stream, &packet);
+    takePages(false);
+  }
+  takePages(true);
+  ogg_stream_clear(&stream);
+  vorbis_block_clear(&block);
+  vorbis_dsp_clear(&dsp);
+  vorbis_comment_clear(&comment);
+  vorbis_info_clear(&info);
+  return out;
+}
+
 // A Creative Voice file: its header, a block of two 8-bit samples, then 2,000 silence blocks of 65,536 samples
 // at 3,922 Hz (time constant 1: 1,000,000 / 255 Hz), then the terminator.
 std::string silentVoc() {
@@ -418,6 +485,9 @@ void makeHostile(Hostile kind, const fs::path& path) {
       return;
     case Hostile::SilentVoc:
       writeFile(path, silentVoc());
+      return;
+    case Hostile::HourOfVorbis:
+      writeFile(path, hourOfVorbis());
       return;
     case Hostile::Socket: {
       // The socket file stays once bound; nobody listens on it.

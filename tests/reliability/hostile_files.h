@@ -28,6 +28,7 @@ enum class Hostile {
   HourOfFlac,         // a FLAC file of one hour of silence at 8 kHz: 6 KB of constant frames (635 MB decoded)
   LongModule,         // a tracker module of one pattern of held rows, 128 times over: 2 KB that play 4.4 hours
   SilentVoc,          // a Creative Voice file of 2,000 silence blocks of 16.7 s each: 14 KB that play 9 hours
+  HourOfVorbis,       // an Ogg Vorbis file of one hour of silence at 8 kHz: 240 KB of one packet again and again
 };
 
 const char* hostileName(Hostile kind);
