@@ -83,20 +83,23 @@ test-web: web
 # Fuzzing with libFuzzer (clang), FUZZ_RUNS executions each: the particle-description reader (seeded with the
 # generated descriptions; inputs up to 20 KB, past its 16 KB limit), the same reader on binary lists whose
 # containers share objects (built from the fuzzer's bytes; a run over a second fails), the script reader (seeded
-# with the tests' scripts) and the picture-header check with libpng's decoder behind it (seeded with the small
-# generated pictures).
+# with the tests' scripts), the picture-header check with libpng's decoder behind it (seeded with the small
+# generated pictures) and an effect's checks with SDL_mixer's loader behind them (seeded with the small generated
+# sounds and the tap made Opus).
 FUZZ_RUNS  ?= 10000000
-FUZZ_TARGETS = particle_description_fuzz shared_plist_fuzz script_fuzz picture_header_fuzz
+FUZZ_TARGETS = particle_description_fuzz shared_plist_fuzz script_fuzz picture_header_fuzz sound_check_fuzz
 fuzz: build
 	@bash scripts/install-deps.sh packages-fuzz.txt
 	cmake -S . -B $(FUZZ_BUILD) -DHO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
 	mkdir -p $(FUZZ_BUILD)/corpus/particles $(FUZZ_BUILD)/corpus/shared $(FUZZ_BUILD)/corpus/scripts \
-	  $(FUZZ_BUILD)/corpus/pictures
+	  $(FUZZ_BUILD)/corpus/pictures $(FUZZ_BUILD)/corpus/sounds
 	cp $(BUILD)/assets/*.plist fuzz/seeds/* $(FUZZ_BUILD)/corpus/particles/
 	cp tests/reliability/sessions/*.script tests/host/golden/*.script $(FUZZ_BUILD)/corpus/scripts/
 	find $(BUILD)/assets -name '*.png' -size -8k -exec cp {} $(FUZZ_BUILD)/corpus/pictures/ \;
+	find $(BUILD)/assets \( -name '*.wav' -o -name '*.mp3' \) -size -64k -exec cp {} $(FUZZ_BUILD)/corpus/sounds/ \;
+	opusenc --quiet "$(BUILD)/assets/Button Tap.wav" $(FUZZ_BUILD)/corpus/sounds/tap.opus
 	$(FUZZ_BUILD)/bin/particle_description_fuzz -runs=$(FUZZ_RUNS) -max_len=20000 -print_final_stats=1 \
 	  $(FUZZ_BUILD)/corpus/particles
 	$(FUZZ_BUILD)/bin/shared_plist_fuzz -runs=$(FUZZ_RUNS) -max_len=4096 -timeout=1 -print_final_stats=1 \
@@ -104,6 +107,8 @@ fuzz: build
 	$(FUZZ_BUILD)/bin/script_fuzz -runs=$(FUZZ_RUNS) -max_len=8192 -print_final_stats=1 $(FUZZ_BUILD)/corpus/scripts
 	$(FUZZ_BUILD)/bin/picture_header_fuzz -runs=$(FUZZ_RUNS) -max_len=16384 -print_final_stats=1 \
 	  $(FUZZ_BUILD)/corpus/pictures
+	$(FUZZ_BUILD)/bin/sound_check_fuzz -runs=$(FUZZ_RUNS) -max_len=65536 -print_final_stats=1 \
+	  $(FUZZ_BUILD)/corpus/sounds
 
 # The benchmarks: builds only what they need in the normal tree and prints the table of figures with their goals
 # (drawn in software on the dummy video driver, fixed step; each case three times in a process of its own, its median

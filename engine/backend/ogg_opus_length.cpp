@@ -8,6 +8,8 @@
 #include <map>
 #include <vector>
 
+#include "engine/backend/ogg_pages.h"
+
 namespace engine {
 
 namespace {
@@ -48,8 +50,11 @@ struct PacketStart {
 
 struct Stream {
   PacketStart packet;
-  bool opus = false;  // its first packet was "OpusHead"
+  bool pending = false;  // a packet is begun and not ended
+  bool opus = false;     // its first packet was "OpusHead"
   int packets = 0;
+  bool sequenced = false;
+  std::uint32_t nextSequence = 0;
 };
 
 }  // namespace
@@ -57,30 +62,41 @@ struct Stream {
 std::optional<double> oggOpusSeconds(std::span<const unsigned char> bytes) {
   std::map<std::uint32_t, Stream> streams;  // by serial number: a file may chain or interleave streams
   double seconds = 0;
-  std::size_t at = 0;
-  // A page: "OggS", version, flags, granule position (8 bytes), serial (4), sequence (4), checksum (4), the
-  // number of segments, their lengths, then the segments. A segment shorter than 255 bytes ends its packet.
-  while (at + 27 <= bytes.size() && std::memcmp(bytes.data() + at, "OggS", 4) == 0) {
-    const unsigned char* page = bytes.data() + at;
-    const std::uint32_t serial = page[14] | page[15] << 8 | page[16] << 16 | static_cast<std::uint32_t>(page[17]) << 24;
-    const std::size_t segments = page[26];
-    if (at + 27 + segments > bytes.size()) break;
-    Stream& stream = streams[serial];
-    std::size_t body = at + 27 + segments;
-    for (std::size_t s = 0; s < segments; ++s) {
-      const std::size_t length = page[27 + s];
-      const std::size_t available = body < bytes.size() ? std::min(length, bytes.size() - body) : 0;
-      stream.packet.add(bytes.data() + body, available);
+  // Packets are put together as the decoder's Ogg layer does: a page out of sequence drops the packet begun
+  // before it, and a continuation that has no begun packet to continue is passed over.
+  const bool searched = forEachOggPage(bytes, [&](const OggPage& page) {
+    if (page.version != 0) return;  // refused by the decoder, and the sequence then has a gap
+    Stream& stream = streams[page.serial];
+    if (page.flags & 2) stream = {};  // a stream begins (again) here
+    if (stream.sequenced && page.sequence != stream.nextSequence) {
+      stream.packet = {};
+      stream.pending = false;
+    }
+    stream.sequenced = true;
+    stream.nextSequence = page.sequence + 1;
+    std::size_t segment = 0;
+    const unsigned char* body = page.body.data();
+    if ((page.flags & 1) && !stream.pending) {
+      while (segment < page.lacing.size()) {
+        const std::size_t length = page.lacing[segment++];
+        body += length;
+        if (length < 255) break;
+      }
+    }
+    for (; segment < page.lacing.size(); ++segment) {
+      const std::size_t length = page.lacing[segment];
+      stream.packet.add(body, length);
       body += length;
-      if (length == 255) continue;
+      stream.pending = length == 255;
+      if (stream.pending) continue;
       if (stream.packets == 0) stream.opus = stream.packet.startsWith("OpusHead");
       if (stream.opus && !stream.packet.startsWith("OpusHead") && !stream.packet.startsWith("OpusTags"))
         seconds += stream.packet.seconds();
       ++stream.packets;
       stream.packet = {};
     }
-    at = body;
-  }
+  });
+  if (!searched) return std::nullopt;
   bool anyOpus = false;
   for (const auto& [serial, stream] : streams) anyOpus = anyOpus || stream.opus;
   if (!anyOpus) return std::nullopt;

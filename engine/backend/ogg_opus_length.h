@@ -11,8 +11,10 @@
 namespace engine {
 
 // The playing time of the Opus packets in `bytes`, an Ogg file (its two header packets, "OpusHead" and
-// "OpusTags", left out; several streams are summed); nothing when the bytes are not an Ogg Opus stream. A file
-// cut short is measured as far as it goes (the loader reports the cut).
+// "OpusTags", left out; several streams are summed), its pages found as the decoder finds them (ogg_pages.h):
+// bytes that are not pages (a stray byte after the headers, a page whose checksum fails) hide none of the pages
+// after them. Nothing when the bytes hold no Ogg Opus stream, or when the search for pages gives up. A file cut
+// short is measured as far as it goes (the loader reports the cut).
 std::optional<double> oggOpusSeconds(std::span<const unsigned char> bytes);
 
 // The same for a file; nothing when it cannot be read.

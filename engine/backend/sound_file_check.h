@@ -20,25 +20,32 @@ inline constexpr std::uint32_t kHighestSampleRate = 192000;
 inline constexpr double kLongestEffectSeconds = 180;
 
 struct WavFormat {
+  std::uint16_t encoding = 0;  // 1 PCM, 3 floating point, 6 A-law, 7 mu-law; others (ADPCM, ...) compress
   std::uint16_t channels = 0;
   std::uint32_t sampleRate = 0;
   std::uint16_t bitsPerSample = 0;
 };
 
-// The "fmt " chunk of a RIFF WAVE file's first bytes; nothing when the bytes are not one (the decoder then says
-// what is wrong).
+// The "fmt " chunk of a WAV file (RIFF WAVE, or WAVE without its RIFF header), found as SDL's loader finds it:
+// chunk after chunk from the first, however long the ones before it, up to the loader's 10,000 chunks and
+// before the "data" chunk. Nothing when the bytes hold none (the loader then refuses the file too).
 std::optional<WavFormat> wavFormat(std::span<const std::uint8_t> bytes);
 std::optional<std::uint32_t> wavSampleRate(std::span<const std::uint8_t> bytes);
 
-// The longest a WAV or MP3 file of `fileBytes` that begins with `head` can play, in seconds, from what its header
-// says and the fewest bits a second its format can spend (4-bit ADPCM; 8 kbit/s MP3, 32 for MPEG-1 streams);
-// nothing for another kind of file.
+// The longest a WAV or MP3 file of `fileBytes` whose chunks or first bytes are `head` can play, in seconds, from
+// what its header says and the fewest bits a second its format can spend (4-bit ADPCM; 8 kbit/s MP3, 32 for
+// MPEG-1 streams); nothing for another kind of file.
 std::optional<double> longestPlayingSeconds(std::span<const std::uint8_t> head, std::uintmax_t fileBytes);
 
 // Empty when the file may go to the decoder; otherwise one short reason.
 std::string soundFileProblem(const std::string& path);
-// The same for a file to play as an effect, which also must not play longer than kLongestEffectSeconds (a WAV or
-// an MP3 bound from its size and header, an Ogg Opus file from its packets).
+
+// The same for the bytes of an effect, which also must not play longer than kLongestEffectSeconds. Told by its
+// first bytes (sound_kind.h), as the decoder is chosen, an effect must be a WAV or an MP3 (bound from its size
+// and header) or an Ogg Opus file (bound by its packets); any other kind SDL_mixer would decode (FLAC, Vorbis,
+// AIFF, VOC, MIDI, a tracker module) says nothing its size bounds, and is refused.
+std::string effectProblem(std::span<const std::uint8_t> bytes);
+// The same for a file, read whole.
 std::string effectFileProblem(const std::string& path);
 
 }  // namespace engine

@@ -59,9 +59,40 @@ bool recordsOverScript(const host::Options& options) {
   return opened && script.st_dev == recording.st_dev && script.st_ino == recording.st_ino;
 }
 
+// Standard input, output or error closed by the caller (`>&-`) are held on /dev/null, opened the other way (the
+// input for writing, the outputs for reading): using them fails as on a closed descriptor ("Bad file
+// descriptor"), and no file or socket a library opens later (a display's connection) can take a number of theirs
+// and receive the trace.
+void holdClosedStandardDescriptors() {
+  for (int fd = STDIN_FILENO; fd <= STDERR_FILENO; ++fd) {
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF) continue;
+    const int held = ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+    if (held >= 0 && held != fd) {
+      ::dup2(held, fd);
+      ::close(held);
+    }
+  }
+}
+
+// What is wrong with `assets` as the asset folder, as a message names it; empty when nothing is. A folder the
+// program may not list or enter (another user's, or under a parent it may not enter) is refused as a missing one
+// is, instead of played as a game of empty sprites and silence.
+std::string assetFolderProblem(const std::filesystem::path& assets) {
+  const std::string quoted = "\"" + shown(assets.string()) + "\"";
+  std::error_code failed;
+  const std::filesystem::file_status status = std::filesystem::status(assets, failed);
+  if (status.type() == std::filesystem::file_type::not_found) return "the asset folder " + quoted + " does not exist";
+  if (failed) return "cannot read the asset folder " + quoted + ": " + failed.message();
+  if (!std::filesystem::is_directory(status)) return "the asset folder " + quoted + " is not a folder";
+  if (::faccessat(AT_FDCWD, assets.c_str(), R_OK | X_OK, AT_EACCESS) != 0)
+    return "cannot read the asset folder " + quoted + ": " + std::strerror(errno);
+  return {};
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  holdClosedStandardDescriptors();
   // A closed pipe (`--trace | head`) is a write that fails like any other: reported with its reason, status 1.
   std::signal(SIGPIPE, SIG_IGN);
   engine::keepFreedPictureMemory();
@@ -102,10 +133,8 @@ int main(int argc, char** argv) {
   // --assets is, rather than played as a game of empty sprites and silence.
   const std::filesystem::path assets =
       options.assets.empty() ? host::defaultAssetFolder(host::programFolder()) : options.assets;
-  std::error_code failed;
-  if (!std::filesystem::is_directory(assets, failed)) {
-    std::fprintf(stderr, "hidden-objects: the asset folder \"%s\" %s\n", shown(assets.string()).c_str(),
-                 std::filesystem::exists(assets, failed) ? "is not a folder" : "does not exist");
+  if (const std::string why = assetFolderProblem(assets); !why.empty()) {
+    std::fprintf(stderr, "hidden-objects: %s\n", why.c_str());
     return 2;
   }
   return options.headless ? host::runHeadless(options, assets, std::move(script))

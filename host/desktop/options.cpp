@@ -191,11 +191,12 @@ Keys:
 Exit status:
   0  the game or the player ended it, and everything asked for was written
   1  a file or the output could not be written in full (--record, --screenshot, a script's
-     screenshot, --trace or dumps into a full disk or a closed pipe, or a --record file that
-     another program is recording into); the reason is printed
+     screenshot, --trace or dumps into a full disk, a closed pipe or a closed standard output,
+     or a --record file that another program is recording into); the reason is printed
   2  a wrong command line, a script that cannot be read or has a wrong line, an asset folder
-     that is missing or not a folder (the one of --assets or the default one), a --record file
-     that is the --script being played, or no display
+     that is missing, not a folder or cannot be read (the one of --assets or the default one),
+     a --record file that is the --script being played, or no display (none set in DISPLAY or
+     WAYLAND_DISPLAY, or none that opens; SDL_VIDEODRIVER=offscreen runs without one, unseen)
 )";
 }
 

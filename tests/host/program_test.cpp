@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -71,10 +72,37 @@ TEST(Program, WrongCommandLinesExitWithStatus2AndAReason) {
   }
 }
 
+// Runs the program as a user who may not read a folder the test made and closed to it: as root, who reads
+// everything, the program runs as nobody and the folder's mode is 700; as anyone else, the test's own user runs
+// it and the mode is 0.
+struct AnotherUser {
+  bool asNobody = ::geteuid() == 0;
+  std::filesystem::perms closed = asNobody ? std::filesystem::perms::owner_all : std::filesystem::perms::none;
+  std::string runner = asNobody ? "/usr/bin/setpriv" : "";
+  // `program` must be one nobody may run: a copy in the test's folder, wherever the tree is built.
+  std::vector<std::string> args(const std::string& program, std::vector<std::string> programArgs) const {
+    if (!asNobody) return programArgs;
+    std::vector<std::string> all = {"--reuid=65534", "--regid=65534", "--clear-groups", "--", program};
+    all.insert(all.end(), programArgs.begin(), programArgs.end());
+    return all;
+  }
+};
+
 // Inputs the program cannot use end it at once with status 2 and a line that names them; none aborts or runs
 // on empty.
 TEST(Program, UnusableInputsExitWithStatus2AndNameThem) {
   TempFolder folder;
+  // Asset folders the program cannot read: one it may not list, one under a parent it may not enter.
+  const AnotherUser other;
+  if (other.asNobody && !std::filesystem::exists(other.runner)) GTEST_SKIP() << "no " << other.runner;
+  std::filesystem::permissions(folder.path(), std::filesystem::perms::all & ~std::filesystem::perms::others_write &
+                                                  ~std::filesystem::perms::group_write);
+  const std::string unlisted = folder.file("unlisted"), unentered = folder.file("closed/assets");
+  std::filesystem::create_directories(unlisted);
+  std::filesystem::create_directories(unentered);
+  folder.write("unlisted/PLAY.png", "");
+  std::filesystem::permissions(unlisted, other.closed);
+  std::filesystem::permissions(folder.file("closed"), other.closed);
   const std::string file = folder.write("plain.txt", "not a folder");
   std::filesystem::create_directory(folder.file("scripts"));
   // The program installed without its assets: it names the folder it installs them in, and plays nothing from
@@ -112,6 +140,10 @@ TEST(Program, UnusableInputsExitWithStatus2AndNameThem) {
       {{"--headless", "--script", "/dev/zero"}, "", "\"/dev/zero\": is larger than 64 MB"},
       {{"--headless", "--script", "-"}, folder.file("scripts"), "\"standard input\": Is a directory"},
       {{"--headless"}, "", "the asset folder \"" + installed + "\" does not exist", lone},
+      {other.args(lone, {"--assets", unlisted, "--headless", "--quit-after", "0.1"}), "",
+       "cannot read the asset folder \"" + unlisted + "\": Permission denied", other.asNobody ? other.runner : lone},
+      {other.args(lone, {"--assets", unentered, "--quit-after", "0.1"}), "",
+       "cannot read the asset folder \"" + unentered + "\": Permission denied", other.asNobody ? other.runner : lone},
   };
   for (const Case& c : cases) {
     const auto run =
@@ -123,6 +155,8 @@ TEST(Program, UnusableInputsExitWithStatus2AndNameThem) {
         << run.err;
   }
   EXPECT_EQ(testing_support::readWholeFile(script), "wait 0.2\n") << "the script was left as it was";
+  std::filesystem::permissions(unlisted, std::filesystem::perms::owner_all);
+  std::filesystem::permissions(folder.file("closed"), std::filesystem::perms::owner_all);
 }
 
 // A file that cannot be written in full (here into a full device) is never a silent success: status 1 and the
@@ -154,24 +188,35 @@ TEST(Program, WritesThatFailExitWithStatus1AndTheReason) {
 
 // A closed pipe is a write that fails like any other (`--trace | head -c 10`): status 1 and the reason, never a
 // silent death by SIGPIPE.
+// A standard output that is closed from the start (`>&-`) is one too, in a window as headless: the program holds
+// the descriptor, so that no socket a library opens (a display's connection) takes its number and the trace.
 TEST(Program, AClosedPipeIsAFailedWriteWithStatus1AndTheReason) {
   TempFolder folder;
   const std::string script = folder.write("play.txt", "wait 0.2\ntap 5 5\nwait 0.2\ndump\n");
+  enum class Output { ClosedPipe, Closed };
   struct Case {
     std::vector<std::string> args;
     const char* what;
+    Output output = Output::ClosedPipe;
   };
   const Case cases[] = {
       {{"--headless", "--script", script, "--trace"}, "cannot write the standard output (trace and dumps)"},
       {{"--headless", "--script", script}, "cannot write the standard output (trace and dumps)"},
       {{"--script", script, "--trace"}, "cannot write the standard output (trace and dumps)"},
       {{"--script", script, "--record", "/dev/stdout"}, "cannot write the recording \"/dev/stdout\""},
+      {{"--headless", "--trace", "--quit-after", "2"},
+       "cannot write the standard output (trace and dumps)",
+       Output::Closed},
+      {{"--trace", "--quit-after", "2"}, "cannot write the standard output (trace and dumps)", Output::Closed},
+      {{"--script", script}, "cannot write the standard output (trace and dumps)", Output::Closed},
   };
   for (const Case& c : cases) {
+    const bool closed = c.output == Output::Closed;
     const auto run = host_testing::runProgramRedirected(
-        c.args, {.stdinFrom = {}, .stdoutTo = {}, .program = {}, .stdoutClosedPipe = true});
-    EXPECT_EQ(run.status, 1) << c.what << ": " << run.err;
-    EXPECT_NE(run.err.find(std::string(c.what) + ": Broken pipe"), std::string::npos) << run.err;
+        c.args, {.stdinFrom = {}, .stdoutTo = {}, .program = {}, .stdoutClosedPipe = !closed, .stdoutClosed = closed});
+    const std::string reason = std::string(c.what) + (closed ? ": Bad file descriptor" : ": Broken pipe");
+    EXPECT_EQ(run.status, 1) << reason << ": " << run.err;
+    EXPECT_NE(run.err.find(reason), std::string::npos) << run.err;
   }
 }
 
@@ -271,10 +316,45 @@ TEST(Program, HelpGoesToStandardOutput) {
   EXPECT_NE(run.out.find("  1  a file or the output could not be written"), std::string::npos);
 }
 
+// No display at all (a server, an ssh session) is status 2 and a line that says so, as --help promises, rather than
+// a game that runs unseen and never ends on a driver that shows nothing; such a driver runs only when asked for.
 TEST(Program, NoDisplayIsAClearMessageAndStatus2) {
-  const auto run = runProgram({"--quit-after", "1"}, {}, {"SDL_VIDEODRIVER=no-such-video-driver"});
-  EXPECT_EQ(run.status, 2);
-  EXPECT_NE(run.err.find("no display"), std::string::npos) << run.err;
+  // As over ssh: a runtime folder of the session's own (without one the Wayland library says so, a line of its own).
+  TempFolder runtime;
+  const std::vector<std::string> noDisplay = {"DISPLAY", "WAYLAND_DISPLAY",
+                                              "XDG_RUNTIME_DIR=" + runtime.path().string()};
+  const auto with = [&](std::vector<std::string> env) {
+    env.insert(env.end(), noDisplay.begin(), noDisplay.end());
+    return env;
+  };
+  // The libraries behind a display that fails (D-Bus) and behind the offscreen driver (Mesa's EGL) leave
+  // allocations of their own at exit; in the sanitizer tree LeakSanitizer is not asked about them.
+  const char* sanitizer = std::getenv("ASAN_OPTIONS");
+  const std::string driversLeak = std::string("ASAN_OPTIONS=") + (sanitizer ? sanitizer : "") + ":detect_leaks=0";
+  struct Case {
+    const char* what;
+    std::vector<std::string> env;
+    int status;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"an unknown driver asked for", {"SDL_VIDEODRIVER=no-such-video-driver"}, 2, "no display"},
+      {"no driver asked for", with({"SDL_VIDEODRIVER"}), 2, "no display: neither DISPLAY nor WAYLAND_DISPLAY"},
+      {"an empty driver name", with({"SDL_VIDEODRIVER="}), 2, "no display: neither DISPLAY nor WAYLAND_DISPLAY"},
+      {"a display that cannot be opened",
+       {"SDL_VIDEODRIVER", "DISPLAY=:4719", "WAYLAND_DISPLAY", noDisplay[2], driversLeak},
+       2,
+       "no display: the one DISPLAY or WAYLAND_DISPLAY names cannot be opened"},
+      {"the offscreen driver asked for", with({"SDL_VIDEODRIVER=offscreen", driversLeak}), 0, ""},
+      {"the dummy driver asked for", with({"SDL_VIDEODRIVER=dummy"}), 0, ""},
+  };
+  for (const Case& c : cases) {
+    const auto run = runProgram({"--quit-after", "0.2"}, {}, c.env);
+    EXPECT_EQ(run.status, c.status) << c.what << ": " << run.err;
+    if (c.status == 0) continue;
+    EXPECT_NE(run.err.find(c.said), std::string::npos) << c.what << ": " << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.what << ": " << run.err;
+  }
 }
 
 TEST(Program, NoAudioDeviceRunsSilentAndSaysSoOnce) {

@@ -14,7 +14,7 @@ namespace host_testing {
 
 namespace {
 
-// The test's environment with SDL's dummy drivers and `env` over it.
+// The test's environment with SDL's dummy drivers and `env` over it ("NAME" alone unsets NAME).
 std::vector<std::string> environmentFor(const std::vector<std::string>& env) {
   // Never a real display or sound device, whatever the test runner passed on.
   std::vector<std::string> overrides{"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy", "SDL_RENDER_DRIVER=software"};
@@ -33,7 +33,9 @@ std::vector<std::string> environmentFor(const std::vector<std::string>& env) {
     for (const auto& over : overrides) replaced = replaced || over.substr(0, over.find('=')) == name;
     if (!replaced) envStrings.push_back(entry);
   }
-  envStrings.insert(envStrings.end(), overrides.begin(), overrides.end());
+  // A name without a value is only taken away.
+  for (const auto& over : overrides)
+    if (over.find('=') != std::string::npos) envStrings.push_back(over);
   return envStrings;
 }
 
@@ -48,7 +50,7 @@ std::vector<char*> pointersTo(std::vector<std::string>& strings) {
 // when >= 0) and errors to `err`; the pid, or -1.
 pid_t spawnProgram(const std::string& program, const std::vector<std::string>& args,
                    const std::vector<std::string>& env, const std::string& in, const std::string& out, int outFd,
-                   bool outExists, const std::string& err) {
+                   bool outExists, const std::string& err, bool outClosed = false) {
   std::vector<std::string> argStrings{program.empty() ? std::string(HO_PROGRAM) : program};
   argStrings.insert(argStrings.end(), args.begin(), args.end());
   std::vector<std::string> envStrings = environmentFor(env);
@@ -57,7 +59,9 @@ pid_t spawnProgram(const std::string& program, const std::vector<std::string>& a
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_addopen(&files, 0, in.c_str(), O_RDONLY, 0);
-  if (outFd >= 0)
+  if (outClosed)
+    posix_spawn_file_actions_addclose(&files, 1);
+  else if (outFd >= 0)
     posix_spawn_file_actions_adddup2(&files, outFd, 1);
   else
     posix_spawn_file_actions_addopen(&files, 1, out.c_str(), outExists ? O_WRONLY : O_WRONLY | O_CREAT | O_TRUNC, 0644);
@@ -92,10 +96,11 @@ ProgramRun runWith(const std::vector<std::string>& args, const std::string& inpu
   int closedPipe[2] = {-1, -1};
   if (redirects.stdoutClosedPipe && ::pipe2(closedPipe, O_CLOEXEC) == 0) ::close(closedPipe[0]);  // no reader
   ProgramRun run;
-  run.status =
-      waitFor(spawnProgram(redirects.program, args, env, in, out, closedPipe[1], !redirects.stdoutTo.empty(), err));
+  run.status = waitFor(spawnProgram(redirects.program, args, env, in, out, closedPipe[1], !redirects.stdoutTo.empty(),
+                                    err, redirects.stdoutClosed));
   if (closedPipe[1] >= 0) ::close(closedPipe[1]);
-  if (redirects.stdoutTo.empty() && !redirects.stdoutClosedPipe) run.out = testing_support::readWholeFile(out);
+  if (redirects.stdoutTo.empty() && !redirects.stdoutClosedPipe && !redirects.stdoutClosed)
+    run.out = testing_support::readWholeFile(out);
   run.err = testing_support::readWholeFile(err);
   return run;
 }

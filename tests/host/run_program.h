@@ -18,7 +18,8 @@ struct ProgramRun {
 };
 
 // The program built in this tree, with `args`; `input` is its standard input. The environment is this test's
-// with SDL's dummy video and audio drivers and its software renderer, and each "NAME=value" of `env` over it.
+// with SDL's dummy video and audio drivers and its software renderer, and each "NAME=value" of `env` over it
+// ("NAME" alone takes NAME away, a dummy driver's too).
 ProgramRun runProgram(const std::vector<std::string>& args, const std::string& input = {},
                       const std::vector<std::string>& env = {});
 
@@ -26,12 +27,13 @@ ProgramRun runProgram(const std::vector<std::string>& args, const std::string& i
 // e.g. a folder as standard input, or /dev/full as the output; and which program file runs (a copy of this
 // tree's program put elsewhere, say). Empty keeps the usual one. With `stdoutClosedPipe` the output is a pipe
 // whose reader has gone (`| head -c 10` once head is done), and SIGPIPE has its default action in the program, as
-// a shell gives it.
+// a shell gives it; with `stdoutClosed` the program starts with no standard output at all (`>&-`).
 struct Redirects {
   std::string stdinFrom;
   std::string stdoutTo;
   std::string program = {};
   bool stdoutClosedPipe = false;
+  bool stdoutClosed = false;
 };
 ProgramRun runProgramRedirected(const std::vector<std::string>& args, const Redirects& redirects);
 

@@ -20,9 +20,10 @@
 #include "app/game/game_screens.h"
 #include "app/shell/globals.h"
 #include "content/asset_names.h"
-#include "engine/backend/sdl/sdl_backend.h"
 #include "engine/backend/ogg_opus_length.h"
+#include "engine/backend/sdl/sdl_backend.h"
 #include "engine/backend/sound_file_check.h"
+#include "engine/backend/sound_kind.h"
 #include "engine/engine.h"
 #include "engine/label.h"
 #include "engine/particle_system.h"
@@ -445,8 +446,11 @@ TEST(HostileAsset, AParticleDescriptionIsAnEmptyEffectAndOneLine) {
   }
 }
 
+// Each case plays in a child process within 640 MB: an effect that got past its bound would decode to gigabytes.
 TEST(HostileAsset, ASoundIsSilenceAndOneLine) {
   testing_support::ProgramGlobals globals;
+  constexpr const char* kTooLong = "the effect could play for 300 s, more than the 180 s an effect may";
+  constexpr const char* kNotBound = "so it must be a WAV, MP3 or Ogg Opus file, whose bytes bound how long it plays";
   const HostileCase cases[] = {
       {Hostile::Folder, "is a folder, not a file"},
       {Hostile::Pipe, "is a pipe, not a file"},
@@ -454,18 +458,37 @@ TEST(HostileAsset, ASoundIsSilenceAndOneLine) {
       {Hostile::RandomDevice, "is a device, not a file"},
       {Hostile::Socket, "is a socket, not a file"},
       {Hostile::WavAtOneHertz, "the sample rate 1 Hz is outside 8 to 192 kHz"},
-      {Hostile::LongWav, "the effect could play for 300 s, more than the 180 s an effect may"},
-      {Hostile::LongOpus, "the effect could play for 300 s, more than the 180 s an effect may"},
+      {Hostile::LongWav, kTooLong},
+      {Hostile::LongOpus, kTooLong},
+      // The bound holds whatever comes before the format chunk, between pages, or which kind the bytes are.
+      {Hostile::StrayByteOpus, kTooLong},
+      {Hostile::LongWavLateFormat, "the effect could play for 301 s, more than the 180 s an effect may"},
+      {Hostile::SlowWavLateFormat, "the sample rate 1000 Hz is outside 8 to 192 kHz"},
+      {Hostile::HourOfFlac, kNotBound},
+      {Hostile::LongModule, kNotBound},
+      {Hostile::SilentVoc, kNotBound},
+      {Hostile::HourOfVorbis, kNotBound},
   };
   for (const HostileCase& c : cases) {
     SCOPED_TRACE(hostileName(c.kind));
     DamagedFolder folder(testing_support::generatedAssets());
     makeHostile(c.kind, folder.clear("Button Tap.wav"));
-    DesktopGame game(folder.path());
-    ASSERT_NE(game.engine, nullptr);
-    ASSERT_TRUE(game.backend->hasSoundDevice());
-    playThreeTimes(game, {"Button Tap.wav", false});
-    expectOneLineSaying(game.messages, "/Button Tap.wav\"", c.reason);
+    // What the child saw: whether it had a sound device, then the messages.
+    const testing_support::BoundedRun run = testing_support::runBounded(
+        [&folder] {
+          DesktopGame game(folder.path());
+          if (!game.engine) return std::string("no game");
+          std::string seen = game.backend->hasSoundDevice() ? "sound" : "no sound device";
+          playThreeTimes(game, {"Button Tap.wav", false});
+          for (const std::string& message : game.messages) seen += "\n" + message;
+          return seen;
+        },
+        {.memoryBytes = std::size_t{640} << 20, .seconds = 20});
+    EXPECT_EQ(run.end, testing_support::BoundedRun::End::Finished) << "the game " << run.what();
+    if (run.end != testing_support::BoundedRun::End::Finished) continue;
+    const auto [sound, lines] = childSaw(run.output);
+    ASSERT_EQ(sound, "sound");
+    expectOneLineSaying(lines, "/Button Tap.wav\"", c.reason);
   }
 }
 
@@ -478,6 +501,57 @@ TEST(HostileAsset, WavSampleRatesAreReadFromTheFormatChunk) {
   EXPECT_EQ(engine::wavSampleRate(bytesOf(withList)), 44100u);
   EXPECT_FALSE(engine::wavSampleRate(bytesOf("RIFF\0\0\0\0WAVE")));
   EXPECT_FALSE(engine::wavSampleRate(bytesOf("ID3 not a wav")));
+  // However long the chunks before it, as the loader walks them; also in a file without its RIFF header.
+  EXPECT_EQ(engine::wavSampleRate(bytesOf(wavFile(1000, 4, 16, 5000))), 1000u);
+  EXPECT_EQ(engine::wavSampleRate(bytesOf(wavFile(1000, 4, 16, 1'000'001))), 1000u);
+  EXPECT_EQ(engine::wavSampleRate(bytesOf(wavFile(22050, 4).substr(8))), 22050u);
+  // A format after the sound is refused by the loader: no rate is read from it.
+  std::string dataFirst = wavFile(44100, 4);
+  dataFirst.insert(12, std::string("data\x02\0\0\0\0\0", 10));
+  EXPECT_FALSE(engine::wavSampleRate(bytesOf(dataFirst)));
+}
+
+// An effect is told by its first bytes as the loader tells it; only the kinds whose bytes bound their playing
+// time may be effects. Music may be any kind: it streams.
+TEST(HostileAsset, AnEffectOfAKindWithoutABoundIsRefused) {
+  struct Case {
+    std::string head;
+    engine::SoundKind kind;
+  };
+  using namespace std::string_literals;
+  const std::string ogg = "OggS" + std::string(24, '\0');
+  const Case cases[] = {
+      {"RIFF\0\0\0\0WAVEfmt "s, engine::SoundKind::Wav},
+      {"WAVEfmt \0\0\0\0"s, engine::SoundKind::Wav},
+      {"FORM\0\0\0\0AIFFCOMM"s, engine::SoundKind::Aiff},
+      {"Creative Voice File\x1A"s, engine::SoundKind::Voc},
+      {ogg + "OpusHead\x01\x01", engine::SoundKind::OggOpus},
+      {ogg + "\x01vorbis\0\0\0\0", engine::SoundKind::OggVorbis},
+      {"OggS" + std::string(25, '\0') + "OpusHead", engine::SoundKind::OggVorbis},
+      {"fLaC\0\0\0\x22\x10\0\x10\0"s, engine::SoundKind::Flac},
+      {"MThd\0\0\0\x06\0\0\0\x01"s, engine::SoundKind::Midi},
+      {"ID3\x03\0\0\0\0\0\0\0\0"s, engine::SoundKind::Mp3},
+      {"\xFF\xFB\x90\x64\0\0\0\0\0\0\0\0"s, engine::SoundKind::Mp3},
+      {"\xFF\xF3\x90\x64\0\0\0\0\0\0\0\0"s, engine::SoundKind::Mp3},
+      // Frame syncs the loader does not take for MP3 (layer bits 00), and text: tried as a tracker module.
+      {"\xFF\xF9\x90\x64\0\0\0\0\0\0\0\0"s, engine::SoundKind::Module},
+      {"Extended Module: "s, engine::SoundKind::Module},
+      {"abc"s, engine::SoundKind::Empty},
+      {"OggS1234"s, engine::SoundKind::Empty},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.head));
+    const auto bytes = bytesOf(c.head);
+    EXPECT_EQ(engine::soundKind(bytes), c.kind) << engine::soundKindName(engine::soundKind(bytes));
+    const std::string problem = engine::effectProblem(bytes);
+    const bool bound = c.kind == engine::SoundKind::Wav || c.kind == engine::SoundKind::Mp3 ||
+                       c.kind == engine::SoundKind::OggOpus || c.kind == engine::SoundKind::Empty;
+    if (!bound) {
+      EXPECT_NE(problem.find(std::string("; this is ") + engine::soundKindName(c.kind)), std::string::npos);
+    }
+  }
+  EXPECT_NE(engine::effectProblem(bytesOf(silentFlac(8000, 1))).find("; this is a FLAC file"), std::string::npos);
+  EXPECT_EQ(engine::effectProblem(bytesOf(wavFile(44100, 44100))), "") << "a second of WAV is an effect";
 }
 
 // How long a sound can play is read from its header and the fewest bits a second its format spends, so that a
@@ -518,6 +592,24 @@ TEST(HostileAsset, AnEffectsLengthIsBoundFromItsHeader) {
     EXPECT_EQ(engine::effectFileProblem((testing_support::generatedAssets() / sound).string()), "") << sound;
 }
 
+// An Ogg file with one zero byte at `at`.
+std::string withStrayByte(std::string file, std::size_t at) { return file.insert(at, 1, '\0'); }
+
+// The file with the last byte of its last page changed, and so that page's checksum wrong.
+std::string withDamagedBody(std::string file) {
+  file.back() = static_cast<char>(file.back() ^ 0x01);
+  return file;
+}
+
+// The file without its page number `page` (from 0).
+std::string withoutPage(const std::string& file, std::size_t page) {
+  std::vector<std::size_t> starts;
+  for (std::size_t at = file.find("OggS"); at != std::string::npos; at = file.find("OggS", at + 1))
+    starts.push_back(at);
+  starts.push_back(file.size());
+  return file.substr(0, starts[page]) + file.substr(starts[page + 1]);
+}
+
 // An Ogg Opus stream plays as long as its packets say, each by its first bytes (how many frames, how long each):
 // its size bounds nothing, and a page may end in the middle of a packet. Streams of another codec give no length.
 TEST(HostileAsset, AnOggOpusEffectsLengthIsTheSumOfItsPackets) {
@@ -529,18 +621,27 @@ TEST(HostileAsset, AnOggOpusEffectsLengthIsTheSumOfItsPackets) {
     double seconds;  // below 0: no length
   };
   const Case cases[] = {
-      {"ten packets of one 20 ms frame", oggFile({head, tags, celt20, celt20, celt20, celt20, celt20, celt20, celt20,
-                                                  celt20, celt20, celt20}),
-       0.2},
+      {"ten packets of one 20 ms frame",
+       oggFile({head, tags, celt20, celt20, celt20, celt20, celt20, celt20, celt20, celt20, celt20, celt20}), 0.2},
       {"two 60 ms frames and six 20 ms frames", oggFile({head, tags, silk60Twice, celt20Six}), 0.24},
       {"a 600-byte packet over three pages", oggFile({head, tags, celt20 + std::string(599, 'x'), celt20}, 1), 0.04},
       {"the header packets alone", oggFile({head, tags}), 0},
+      // Pages found as the decoder finds them: after bytes that are not pages, never in one whose checksum fails.
+      {"ten 20 ms packets after a stray byte",
+       withStrayByte(
+           oggFile({head, tags, celt20, celt20, celt20, celt20, celt20, celt20, celt20, celt20, celt20, celt20}),
+           oggFile({head, tags}).size()),
+       0.2},
+      {"a page with a damaged checksum", withDamagedBody(oggFile({head, tags, celt20Six, celt20Six})), 0},
+      // A page lost between two drops the packet it left unfinished: the next page's packets count on their own.
+      {"a packet cut by a lost page, then six 20 ms frames",
+       withoutPage(oggFile({head, tags, std::string(1, '\x80') + std::string(299, 'x'), celt20Six}, 1), 3), 0.12},
       {"a Vorbis stream", oggFile({std::string("\x01vorbis") + std::string(22, '\0'), celt20}), -1},
       {"not an Ogg file", "RIFF....WAVE", -1},
   };
   for (const Case& c : cases) {
-    const auto seconds = engine::oggOpusSeconds(
-        std::span(reinterpret_cast<const unsigned char*>(c.file.data()), c.file.size()));
+    const auto seconds =
+        engine::oggOpusSeconds(std::span(reinterpret_cast<const unsigned char*>(c.file.data()), c.file.size()));
     if (c.seconds < 0) {
       EXPECT_FALSE(seconds) << c.what;
       continue;
@@ -558,8 +659,8 @@ TEST(HostileAsset, AnOggOpusEffectsLengthIsTheSumOfItsPackets) {
   const auto wav = bytesOf(testing_support::readWholeFile(testing_support::generatedAssets() / "Button Tap.wav"));
   const auto format = engine::wavFormat(wav);
   ASSERT_TRUE(format);
-  const double wavSeconds = (static_cast<double>(wav.size()) - 44) / (format->sampleRate * format->channels *
-                                                                      (format->bitsPerSample / 8));
+  const double wavSeconds =
+      (static_cast<double>(wav.size()) - 44) / (format->sampleRate * format->channels * (format->bitsPerSample / 8));
   const auto seconds = engine::oggOpusFileSeconds(opus.string());
   ASSERT_TRUE(seconds);
   // The encoder pads the end to whole 20 ms frames and adds its own look-ahead (under 7 ms).

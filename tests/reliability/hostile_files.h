@@ -21,6 +21,14 @@ enum class Hostile {
   LongWav,          // a valid WAV of 8-bit mono at 8 kHz that plays for 5 minutes (2.4 MB; 53 MB decoded for the mixer)
   LongOpus,         // an Ogg Opus file of 2,500 two-byte packets of 120 ms: 30 KB that play for 5 minutes
   Socket,           // a Unix socket bound under the asset's name
+  // Effects that a bound read from the header alone let through, each decoding to hundreds of megabytes or more:
+  StrayByteOpus,      // LongOpus with one zero byte after its header pages (the decoder finds the pages after it)
+  LongWavLateFormat,  // LongWav with a 5,000-byte chunk before its "fmt " chunk
+  SlowWavLateFormat,  // 100 s of WAV at 1 kHz with a 5,000-byte chunk before its "fmt " chunk
+  HourOfFlac,         // a FLAC file of one hour of silence at 8 kHz: 6 KB of constant frames (635 MB decoded)
+  LongModule,         // a tracker module of one pattern of held rows, 128 times over: 2 KB that play 4.4 hours
+  SilentVoc,          // a Creative Voice file of 2,000 silence blocks of 16.7 s each: 14 KB that play 9 hours
+  HourOfVorbis,       // an Ogg Vorbis file of one hour of silence at 8 kHz: 240 KB of one packet again and again
 };
 
 const char* hostileName(Hostile kind);
@@ -39,9 +47,18 @@ std::string pngHeader(std::uint32_t width, std::uint32_t height);
 std::string blankPng(std::uint32_t width, std::uint32_t height);
 
 // An Ogg file of the given packets (the first two should be "OpusHead" and "OpusTags" for an Opus stream),
-// laced into pages of at most `segmentsPerPage` segments, so that a long packet may run on into the next page.
-// The pages' checksums are left 0: only the length reader reads these files.
-std::string oggFile(const std::vector<std::string>& packets, std::size_t segmentsPerPage = 255);
+// laced into pages of at most `segmentsPerPage` segments, so that a long packet may run on into the next page;
+// the first two packets each end their page, as a stream's header packets do.
+// Each page carries its checksum, and its granule position counts `samplesEach` for each packet after the two
+// headers that ends by its end, as a decoder wants them.
+std::string oggFile(const std::vector<std::string>& packets, std::size_t segmentsPerPage = 255,
+                    std::uint32_t samplesEach = 0);
 
-// A mono PCM WAV file of `samples` silent samples at `rate` Hz, 16 bits a sample (or 8).
-std::string wavFile(std::uint32_t rate, std::uint32_t samples, std::uint16_t bits = 16);
+// A mono PCM WAV file of `samples` silent samples at `rate` Hz, 16 bits a sample (or 8); a chunk of
+// `chunkBeforeFormat` bytes ("junk") comes before its "fmt " chunk when not 0.
+std::string wavFile(std::uint32_t rate, std::uint32_t samples, std::uint16_t bits = 16,
+                    std::uint32_t chunkBeforeFormat = 0);
+
+// A FLAC file of `seconds` of silence, 16-bit mono at `rate` Hz, in frames of 65,535 samples that each say their
+// one value once (13 or 14 bytes a frame).
+std::string silentFlac(std::uint32_t rate, std::uint32_t seconds);

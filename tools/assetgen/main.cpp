@@ -104,7 +104,22 @@ bool makersMatchNames() {
   return ok;
 }
 
+// Makes the folder that files are written into; false, with a message, when it cannot be had (a file of that
+// name, no permission), so that the run ends with status 1 before any work.
+bool madeOutputFolder(const std::filesystem::path& folder) {
+  std::error_code failed;
+  std::filesystem::create_directories(folder, failed);
+  if (!failed && std::filesystem::is_directory(folder, failed)) return true;
+  if (failed)
+    std::fprintf(stderr, "assetgen: cannot make the folder \"%s\": %s\n", folder.string().c_str(),
+                 failed.message().c_str());
+  else
+    std::fprintf(stderr, "assetgen: \"%s\" is not a folder\n", folder.string().c_str());
+  return false;
+}
+
 int writeContactSheets(const Options& options) {
+  if (!madeOutputFolder(options.contactSheetDir)) return 1;
   try {
     assetgen::writeContactSheets(options.contactSheetDir, options.levels, options.threads);
   } catch (const std::exception& e) {
@@ -145,7 +160,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  std::filesystem::create_directories(options.outputDir);
+  if (!madeOutputFolder(options.outputDir)) return 1;
   try {
     assetgen::runInParallel(names.size(), options.threads, [&](std::size_t i) {
       const assetgen::Bytes bytes = *assetgen::makeAsset(names[i]);

@@ -22,6 +22,16 @@ DrawingChoice choiceFor(DrawingChoice configured) {
   return std::strcmp(forced, "0") == 0 ? DrawingChoice::Renderer : DrawingChoice::Software;
 }
 
+// Without a display (no DISPLAY nor WAYLAND_DISPLAY, as on a server or over ssh, or one that cannot be opened) SDL
+// falls back to a driver that shows nothing: the game would run unseen, with no message, and never end. Such a driver
+// is taken only when SDL_VIDEODRIVER asks for it (the tests' offscreen and dummy windows).
+bool showsNothingUnasked() {
+  const char* asked = std::getenv("SDL_VIDEODRIVER");
+  if (asked && *asked) return false;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
 // The window pixels whose centres the frame covers, as a quad's are chosen.
 SDL_Rect framePixels(const Letterbox& box) {
   if (box.scale <= 0) return {0, 0, 0, 0};
@@ -35,6 +45,16 @@ SDL_Rect framePixels(const Letterbox& box) {
 std::unique_ptr<SdlBackend> SdlBackend::create(const SdlWindowConfig& config, std::string& error) {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("no display: ") + SDL_GetError();
+    return nullptr;
+  }
+  if (showsNothingUnasked()) {
+    const auto set = [](const char* name) { return std::getenv(name) && *std::getenv(name); };
+    error = std::string("no display: ") +
+            (set("DISPLAY") || set("WAYLAND_DISPLAY") ? "the one DISPLAY or WAYLAND_DISPLAY names cannot be opened"
+                                                      : "neither DISPLAY nor WAYLAND_DISPLAY is set") +
+            ", and SDL's " + SDL_GetCurrentVideoDriver() +
+            " driver shows nothing (SDL_VIDEODRIVER=offscreen runs without a window)";
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     return nullptr;
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;

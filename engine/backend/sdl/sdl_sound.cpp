@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "engine/backend/mp3_length.h"
 #include "engine/backend/sound_file_check.h"
+#include "engine/file_access.h"
 
 namespace engine {
 
@@ -68,7 +72,15 @@ Mix_Music* SdlSound::music(const std::string& path) {
 Mix_Chunk* SdlSound::effect(const std::string& path) {
   if (auto found = effects_.find(path); found != effects_.end()) return found->second.get();
   if (failed_.contains(path)) return nullptr;
-  if (const std::string why = effectFileProblem(path); !why.empty()) {
+  // Read once: the decoder gets the very bytes that were checked, whatever happens to the file meanwhile.
+  std::vector<std::uint8_t> bytes;
+  std::string error;
+  if (std::string why = soundFileProblem(path);
+      !why.empty() || !readRegularFile(path, kLargestSoundFile, bytes, error)) {
+    reportOnce(path, "effect", why.empty() ? error : why);
+    return nullptr;
+  }
+  if (const std::string why = effectProblem(bytes); !why.empty()) {
     reportOnce(path, "effect", why);
     return nullptr;
   }
@@ -76,7 +88,7 @@ Mix_Chunk* SdlSound::effect(const std::string& path) {
     reportOnce(path, "effect", kCutShort);
     return nullptr;
   }
-  Mix_Chunk* loaded = Mix_LoadWAV(path.c_str());
+  Mix_Chunk* loaded = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
   if (!loaded) {
     reportOnce(path, "effect", Mix_GetError());
     return nullptr;
