@@ -31,13 +31,13 @@ std::vector<Layer> layers() {
       {"content", {}},
       {"cmake", {}},  // the browser build's configuration header for libplist
       {"tools/allocation_counter", {}},
-      {"tools/app_icon", {}},
       {"tools/assetgen", {"content"}},
       {"engine", {}},
       {"engine/backend", {"engine"}},
       {"engine/backend/headless", {"engine", "engine/backend"}},
       {"engine/backend/sdl", {"engine", "engine/backend"}},
       {"engine/backend/web", {"engine", "engine/backend"}},
+      {"tools/app_icon", {"engine", "engine/backend"}},  // reads and writes pictures as the game does
       {"app/shell", {"content", "engine"}},
       {"menu", screenBase},
       {"levelselect", screenBase},

@@ -6,7 +6,7 @@
 
 #include "engine/scene.h"
 #include "host/desktop/window_events.h"
-#include "host/sdl_window_fixture.h"
+#include "support/sdl_window_fixture.h"
 #include "host/session/game_session.h"
 #include "support/headless_game.h"
 

@@ -19,7 +19,7 @@
 #include "engine/particle_system.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
-#include "host/sdl_window_fixture.h"
+#include "support/sdl_window_fixture.h"
 #include "host/tee_drawing.h"
 #include "level/hidden_object_level.h"
 #include "level/numbered_levels.h"
