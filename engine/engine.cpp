@@ -8,10 +8,10 @@ Engine::Engine(const Backend& backend, EngineConfig config)
     : backend_(backend),
       config_(std::move(config)),
       assets_(config_.assetRoot),
-      log_(*this),
-      trace_(*this),
-      notifications_(*this),
-      sound_(*this),
+      trace_([this] { return director_.time(); }),
+      log_(trace_),
+      notifications_(trace_),
+      sound_(backend_.sound, assets_, trace_, log_),
       textures_(backend_, log_, assets_),
       director_(*this) {}
 

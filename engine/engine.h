@@ -100,8 +100,8 @@ class Engine {
   Backend backend_;
   EngineConfig config_;
   AssetFolder assets_;
-  Log log_;
   Trace trace_;
+  Log log_;
   GLView glView_;
   InputQueue input_;
   NotificationCenter notifications_;

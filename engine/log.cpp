@@ -3,8 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "engine/engine.h"
 #include "engine/shown_text.h"
+#include "engine/trace.h"
 
 namespace engine {
 
@@ -20,7 +20,7 @@ void Log::print(const char* format, ...) {
 // A line may quote a file name or a decoder's message: whatever bytes they hold, it stays one printable line.
 void Log::line(const std::string& text) {
   const std::string shown = shownText(text);
-  if (engine_.trace().enabled()) engine_.trace().event("log \"" + shown + "\"");
+  if (trace_.enabled()) trace_.event("log \"" + shown + "\"");
   if (keep_) lines_.push_back(shown);
   if (sink_) sink_(shown);
 }

@@ -10,13 +10,14 @@
 
 namespace engine {
 
-class Engine;
+class Trace;
 
 class Log {
  public:
   using Sink = std::function<void(const std::string& line)>;
 
-  explicit Log(Engine& engine) : engine_(engine) {}
+  // Every line is also an event of `trace`.
+  explicit Log(Trace& trace) : trace_(trace) {}
   void print(const char* format, ...) __attribute__((format(printf, 2, 3)));
   void line(const std::string& text);
 
@@ -27,7 +28,7 @@ class Log {
   void clearLines() { lines_.clear(); }
 
  private:
-  Engine& engine_;
+  Trace& trace_;
   Sink sink_;
   bool keep_ = false;
   std::vector<std::string> lines_;
