@@ -35,7 +35,9 @@ std::vector<Layer> layers() {
       {"engine", {}},
       {"engine/backend", {"engine"}},
       {"engine/backend/headless", {"engine", "engine/backend"}},
-      {"engine/backend/sdl", {"engine", "engine/backend"}},
+      {"engine/backend/software", {"engine", "engine/backend"}},  // plain C++: knows no window
+      // The desktop's backend presents the software drawing where SDL's renderer has no GPU.
+      {"engine/backend/sdl", {"engine", "engine/backend", "engine/backend/software"}},
       {"engine/backend/web", {"engine", "engine/backend"}},
       {"tools/app_icon", {"engine", "engine/backend"}},  // reads and writes pictures as the game does
       {"app/shell", {"content", "engine"}},
@@ -165,6 +167,7 @@ TEST(FolderLayers, FilesBelongToTheDeepestFolderListed) {
       {"engine/node.h", "engine"},
       {"engine/backend/letterbox.h", "engine/backend"},
       {"engine/backend/sdl/sdl_backend.h", "engine/backend/sdl"},
+      {"engine/backend/software/software_drawing.h", "engine/backend/software"},
       {"app/shell/screen.h", "app/shell"},
       {"tests/app/jni_entries/native_init_probe.cpp", "tests/app"},
   };
