@@ -3,8 +3,8 @@
 #   make test   set up, build and run every test (a normal build, a sanitizer build and the browser build)
 #   make web    build the game for browsers into build-web/site, a folder any static web server can serve
 # Both install missing Debian packages first (scripts/install-deps.sh, list in packages.txt).
-# The normal, sanitizer and browser trees are configured from CMakePresets.json (presets normal, sanitizer and
-# web); the variables below move a tree (BUILD=...) or add to its settings (WERROR, CMAKE_ARGS).
+# Every tree is configured from CMakePresets.json, the one place of its settings (presets normal, sanitizer, web,
+# fuzz and soak); the variables below move a tree (BUILD=...) or add to its settings (WERROR, CMAKE_ARGS).
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
@@ -13,6 +13,12 @@ O0_BUILD   ?= build-o0
 JOBS       ?= $(shell nproc)
 WERROR     ?= OFF
 CMAKE_ARGS ?=
+
+# The presets put every tree beside the normal one, whose assets and program the others use. Only when the normal
+# tree is moved (BUILD=...) are the others told where it is; so is the browser tree where its libplist source is.
+MOVED_NORMAL = $(if $(filter-out $(abspath build),$(abspath $(BUILD))),-DHO_ASSET_DIR=$(abspath $(BUILD))/assets)
+MOVED_WEB = $(MOVED_NORMAL) $(if $(MOVED_NORMAL),-DHO_NATIVE_BUILD=$(abspath $(BUILD))) \
+  $(if $(filter-out $(abspath build-web),$(abspath $(WEB_BUILD))),-DHO_PLIST_SOURCE=$(abspath $(WEB_BUILD))/deps/libplist/source)
 
 .PHONY: play test deps build build-asan test-main test-asan bench soak fuzz package clean web web-deps test-web
 
@@ -28,8 +34,7 @@ build: deps $(BUILD)/CMakeCache.txt
 # The sanitizer tree reuses the assets the normal tree generated; the asset generator and the benchmarks are built
 # and tested in the normal tree only (which keeps `make test` within a quarter of an hour on two cores).
 $(ASAN_BUILD)/CMakeCache.txt: | deps
-	cmake -S . --preset sanitizer -B $(ASAN_BUILD) -DHO_WERROR=$(WERROR) -DHO_ASSET_DIR=$(abspath $(BUILD))/assets \
-	  $(CMAKE_ARGS)
+	cmake -S . --preset sanitizer -B $(ASAN_BUILD) -DHO_WERROR=$(WERROR) $(MOVED_NORMAL) $(CMAKE_ARGS)
 
 build-asan: build $(ASAN_BUILD)/CMakeCache.txt
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
@@ -67,10 +72,7 @@ web-deps: deps
 	  (cd tests/web && npm ci --no-audit --no-fund)
 
 $(WEB_BUILD)/CMakeCache.txt: | web-deps
-	emcmake cmake -S . --preset web -B $(WEB_BUILD) -DHO_WERROR=$(WERROR) \
-	  -DHO_ASSET_DIR=$(abspath $(BUILD))/assets -DHO_ICON_DIR=$(abspath $(BUILD))/icon \
-	  -DHO_NATIVE_BUILD=$(abspath $(BUILD)) \
-	  -DHO_PLIST_SOURCE=$(abspath $(WEB_BUILD))/deps/libplist/source
+	emcmake cmake -S . --preset web -B $(WEB_BUILD) -DHO_WERROR=$(WERROR) $(MOVED_WEB)
 
 web: build web-deps $(WEB_BUILD)/CMakeCache.txt
 	cmake --build $(WEB_BUILD) -j $(JOBS)
@@ -90,8 +92,7 @@ FUZZ_RUNS  ?= 10000000
 FUZZ_TARGETS = particle_description_fuzz shared_plist_fuzz script_fuzz picture_header_fuzz sound_check_fuzz
 fuzz: build
 	@bash scripts/install-deps.sh packages-fuzz.txt
-	cmake -S . -B $(FUZZ_BUILD) -DHO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
+	cmake -S . --preset fuzz -B $(FUZZ_BUILD)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target $(FUZZ_TARGETS)
 	mkdir -p $(FUZZ_BUILD)/corpus/particles $(FUZZ_BUILD)/corpus/shared $(FUZZ_BUILD)/corpus/scripts \
 	  $(FUZZ_BUILD)/corpus/pictures $(FUZZ_BUILD)/corpus/sounds
@@ -128,8 +129,7 @@ bench: deps $(BUILD)/CMakeCache.txt
 SOAK_SESSION ?= tests/reliability/sessions/three_rounds.script
 SOAK_OUT      = $(ASAN_BUILD)/soak
 soak: build-asan
-	cmake -S . -B $(O0_BUILD) -DCMAKE_BUILD_TYPE=Debug -DHO_BUILD_TESTS=OFF -DHO_BUILD_BENCH=OFF \
-	  -DHO_WERROR=$(WERROR) -DHO_ASSET_DIR=$(abspath $(BUILD))/assets $(CMAKE_ARGS)
+	cmake -S . --preset soak -B $(O0_BUILD) -DHO_WERROR=$(WERROR) $(MOVED_NORMAL) $(CMAKE_ARGS)
 	cmake --build $(O0_BUILD) -j $(JOBS) --target hidden-objects
 	cd $(ASAN_BUILD) && ctest --output-on-failure -j $(JOBS) -L soak --timeout 7200
 	mkdir -p $(SOAK_OUT)

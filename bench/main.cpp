@@ -15,7 +15,7 @@
 #include "bench/case_runner.h"
 #include "bench/figure_table.h"
 #include "bench/overhead_bench.h"
-#include "engine/heap_settings.h"
+#include "host/desktop/heap_settings.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ void countInstructions(const std::string& self, int runs, bench::FigureRuns& tab
 
 int main(int argc, char** argv) {
   // The heap as the desktop program sets it: the game is measured as it runs.
-  engine::keepFreedPictureMemory();
+  host::keepFreedPictureMemory();
   // Reproducible figures: the dummy video driver (no presentation cost of the machine's own), whose only renderer,
   // SDL's software renderer, makes the game draw in software; and no sound device. SDL_VIDEODRIVER=offscreen with
   // SDL_RENDER_DRIVER=opengl gives the figures of the GL renderer, HO_SOFTWARE_DRAWING=0 those of SDL's software

@@ -10,10 +10,10 @@
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/engine.h"
 #include "engine/frame_time.h"
-#include "engine/heap_settings.h"
+#include "host/desktop/heap_settings.h"
 
 int main(int, char**) {
-  engine::keepFreedPictureMemory();  // as the desktop program
+  host::keepFreedPictureMemory();  // as the desktop program
   const char* assets = std::getenv("HO_ASSETS");
   std::string error;
   auto backend = engine::SdlBackend::create(engine::SdlWindowConfig{.messages = [](const std::string&) {}}, error);

@@ -4,7 +4,7 @@
 //
 // One frame, in this order: carry out the scene change asked for during the previous frame; deliver the queued
 // input; unless paused, advance actions, node updates and timed callbacks by the frame's time; the texture cache's
-// step (uploads, the pages the frame draws made again, TextureCache::prepareFrame); draw, which only reads.
+// step (uploads, the pages the frame draws made again, PictureStore::prepareFrame); draw, which only reads.
 // Scene changes asked for from a handler or a callback wait for the next frame, so no handler ever runs on a
 // destroyed scene. During a fade neither scene receives touches or keys, and both scenes' clocks run: the
 // incoming scene's timers and actions start with the fade, as the outgoing scene's go on until it is released.

@@ -7,22 +7,17 @@ namespace engine {
 Engine::Engine(const Backend& backend, EngineConfig config)
     : backend_(backend),
       config_(std::move(config)),
-      log_(*this),
-      trace_(*this),
-      notifications_(*this),
-      sound_(*this),
-      textures_(*this),
+      assets_(config_.assetRoot),
+      trace_([this] { return director_.time(); }),
+      log_(trace_),
+      notifications_(trace_),
+      sound_(backend_.sound, assets_, trace_, log_),
+      textures_(backend_, log_, assets_),
       director_(*this) {}
 
 Engine::~Engine() = default;
 
-std::optional<std::filesystem::path> Engine::assetPath(const std::string& name) const {
-  // Asset names are plain file names; anything that could point elsewhere is refused.
-  if (name.empty() || name == "." || name == ".." || name.find('/') != std::string::npos ||
-      name.find('\\') != std::string::npos || name.find('\0') != std::string::npos)
-    return std::nullopt;
-  return config_.assetRoot / name;
-}
+std::optional<std::filesystem::path> Engine::assetPath(const std::string& name) const { return assets_.path(name); }
 
 void Engine::openLink(const std::string& text) {
   trace_.event("link \"%s\"", text.c_str());

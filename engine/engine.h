@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/asset_folder.h"
 #include "engine/backend.h"
 #include "engine/director.h"
 #include "engine/gl_view.h"
@@ -70,7 +71,8 @@ class Engine {
 
   // The full path of an asset; nothing for a name that would leave the asset folder (a path, "..").
   std::optional<std::filesystem::path> assetPath(const std::string& name) const;
-  const std::filesystem::path& assetRoot() const { return config_.assetRoot; }
+  const std::filesystem::path& assetRoot() const { return assets_.root(); }
+  const AssetFolder& assets() const { return assets_; }
   // Opens a link through the host (the text is handed over as it is).
   void openLink(const std::string& text);
 
@@ -97,8 +99,9 @@ class Engine {
  private:
   Backend backend_;
   EngineConfig config_;
-  Log log_;
+  AssetFolder assets_;
   Trace trace_;
+  Log log_;
   GLView glView_;
   InputQueue input_;
   NotificationCenter notifications_;

@@ -3,8 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "engine/engine.h"
 #include "engine/shown_text.h"
+#include "engine/trace.h"
 
 namespace engine {
 
@@ -29,7 +29,7 @@ void Log::problem(const char* format, ...) {
 // A line may quote a file name or a decoder's message: whatever bytes they hold, it stays one printable line.
 std::string Log::kept(const std::string& text) {
   std::string shown = shownText(text);
-  if (engine_.trace().enabled()) engine_.trace().event("log \"" + shown + "\"");
+  if (trace_.enabled()) trace_.event("log \"" + shown + "\"");
   if (keep_) lines_.push_back(shown);
   return shown;
 }

@@ -12,13 +12,14 @@
 
 namespace engine {
 
-class Engine;
+class Trace;
 
 class Log {
  public:
   using Sink = std::function<void(const std::string& line)>;
 
-  explicit Log(Engine& engine) : engine_(engine) {}
+  // Every line is also an event of `trace`.
+  explicit Log(Trace& trace) : trace_(trace) {}
   void print(const char* format, ...) __attribute__((format(printf, 2, 3)));
   void line(const std::string& text);
   void problem(const char* format, ...) __attribute__((format(printf, 2, 3)));
@@ -35,7 +36,7 @@ class Log {
   // Into the trace and the kept lines; gives the line as shown.
   std::string kept(const std::string& text);
 
-  Engine& engine_;
+  Trace& trace_;
   Sink sink_;
   Sink problemSink_;
   bool keep_ = false;

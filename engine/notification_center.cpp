@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/engine.h"
+#include "engine/trace.h"
 
 namespace engine {
 
@@ -16,7 +16,7 @@ void NotificationCenter::removeObserver(Token token) {
 }
 
 void NotificationCenter::post(const std::string& name) {
-  engine_.trace().event("notify \"%s\"", name.c_str());
+  trace_.event("notify \"%s\"", name.c_str());
   // Observers may register or leave while being told: call a copy of the list.
   const std::vector<Entry> current = entries_;
   for (const Entry& e : current)

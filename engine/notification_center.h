@@ -7,14 +7,15 @@
 
 namespace engine {
 
-class Engine;
+class Trace;
 
 class NotificationCenter {
  public:
   using Observer = std::function<void()>;
   using Token = int;
 
-  explicit NotificationCenter(Engine& engine) : engine_(engine) {}
+  // Every notification posted is an event of `trace`.
+  explicit NotificationCenter(Trace& trace) : trace_(trace) {}
   Token addObserver(const std::string& name, Observer observer);
   void removeObserver(Token token);
   // Posts a notification with no object attached.
@@ -26,7 +27,7 @@ class NotificationCenter {
     std::string name;
     Observer observer;
   };
-  Engine& engine_;
+  Trace& trace_;
   std::vector<Entry> entries_;
   Token next_ = 1;
 };

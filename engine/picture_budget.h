@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string>
 
 namespace engine {
 
@@ -42,6 +43,8 @@ class PictureBudget {
   // The most the pictures held may come to once a picture of `bytes` is in: the whole budget, or three quarters of
   // it for a picture over kLargePictureBytes.
   std::size_t ceilingFor(std::size_t bytes) const { return bytes > kLargePictureBytes ? limit_ - limit_ / 4 : limit_; }
+  // Why a picture of width x height pixels was refused, for the log.
+  std::string refusal(int width, int height) const;
   std::size_t used() const { return *used_; }
   std::size_t limit() const { return limit_; }
   void setLimit(std::size_t limit) { limit_ = limit; }

@@ -3,7 +3,7 @@
 // when the game first asks for it (or earlier, in the background) and decodes it with the browser's own decoder.
 // A request tells the host which file is wanted; the host delivers its pixels, or why there are none, later, on the
 // game thread. Nothing waits: take() on a picture that has not arrived gives nothing, so the host holds the game's
-// frames while a frame would draw one (TextureCache::waitingForPictures).
+// frames while a frame would draw one (PictureStore::waitingForPictures).
 
 #include <functional>
 #include <string>

@@ -6,11 +6,16 @@
 
 namespace engine {
 
-class Engine;
+class AssetFolder;
+class Log;
+class SoundBackend;
+class Trace;
 
 class SoundEngine {
  public:
-  explicit SoundEngine(Engine& engine) : engine_(engine) {}
+  // All four must outlive the sound engine.
+  SoundEngine(SoundBackend& backend, const AssetFolder& assets, Trace& trace, Log& log)
+      : backend_(backend), assets_(assets), trace_(trace), log_(log) {}
 
   void playBackgroundMusic(const std::string& fileName, bool loop);
   // releaseData false keeps the music loaded for a quick restart.
@@ -23,7 +28,12 @@ class SoundEngine {
   void resumeAllEffects();
 
  private:
-  Engine& engine_;
+  std::string pathOf(const std::string& fileName) const;
+
+  SoundBackend& backend_;
+  const AssetFolder& assets_;
+  Trace& trace_;
+  Log& log_;
 };
 
 }  // namespace engine

@@ -3,12 +3,10 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "engine/engine.h"
-
 namespace engine {
 
 void Trace::event(const std::string& text) {
-  if (sink_) sink_(engine_.director().time(), text);
+  if (sink_) sink_(clock_(), text);
 }
 
 void Trace::event(const char* format, ...) {
@@ -18,7 +16,7 @@ void Trace::event(const char* format, ...) {
   va_start(args, format);
   std::vsnprintf(buffer, sizeof buffer, format, args);
   va_end(args);
-  sink_(engine_.director().time(), buffer);
+  sink_(clock_(), buffer);
 }
 
 }  // namespace engine

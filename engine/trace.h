@@ -7,13 +7,13 @@
 
 namespace engine {
 
-class Engine;
-
 class Trace {
  public:
   using Sink = std::function<void(double time, const std::string& event)>;
+  // The time events are stamped with, in seconds: the director's.
+  using Clock = std::function<double()>;
 
-  explicit Trace(Engine& engine) : engine_(engine) {}
+  explicit Trace(Clock clock) : clock_(std::move(clock)) {}
   void setSink(Sink sink) { sink_ = std::move(sink); }
   bool enabled() const { return static_cast<bool>(sink_); }
   // Events are "KIND DETAILS", e.g. `effect "Button Tap.wav"` or `director pause`.
@@ -21,7 +21,7 @@ class Trace {
   void event(const char* format, ...) __attribute__((format(printf, 2, 3)));
 
  private:
-  Engine& engine_;
+  Clock clock_;
   Sink sink_;
 };
 

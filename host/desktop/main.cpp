@@ -12,10 +12,10 @@
 #include <vector>
 
 #include "engine/file_access.h"
-#include "engine/heap_settings.h"
 #include "engine/shown_text.h"
 #include "host/desktop/asset_location.h"
 #include "host/desktop/headless_run.h"
+#include "host/desktop/heap_settings.h"
 #include "host/desktop/options.h"
 #include "host/desktop/windowed_run.h"
 #include "host/session/script.h"
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
   holdClosedStandardDescriptors();
   // A closed pipe (`--trace | head`) is a write that fails like any other: reported with its reason, status 1.
   std::signal(SIGPIPE, SIG_IGN);
-  engine::keepFreedPictureMemory();
+  host::keepFreedPictureMemory();
   const std::vector<std::string> args(argv + 1, argv + argc);
   const host::ParsedOptions parsed = host::parseOptions(args);
   if (!parsed.options) return usageError(parsed.error);

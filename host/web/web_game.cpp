@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/backend/web_url.h"
 #include "engine/file_access.h"
 #include "engine/shown_text.h"
-#include "engine/web_url.h"
 #include "host/session/number_text.h"
 #include "host/session/scene_dump.h"
 #include "host/session/script.h"

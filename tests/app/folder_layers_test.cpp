@@ -31,13 +31,15 @@ std::vector<Layer> layers() {
       {"content", {}},
       {"cmake", {}},  // the browser build's configuration header for libplist
       {"tools/allocation_counter", {}},
-      {"tools/app_icon", {}},
       {"tools/assetgen", {"content"}},
       {"engine", {}},
       {"engine/backend", {"engine"}},
       {"engine/backend/headless", {"engine", "engine/backend"}},
-      {"engine/backend/sdl", {"engine", "engine/backend"}},
+      {"engine/backend/software", {"engine", "engine/backend"}},  // plain C++: knows no window
+      // The desktop's backend presents the software drawing where SDL's renderer has no GPU.
+      {"engine/backend/sdl", {"engine", "engine/backend", "engine/backend/software"}},
       {"engine/backend/web", {"engine", "engine/backend"}},
+      {"tools/app_icon", {"engine", "engine/backend"}},  // reads and writes pictures as the game does
       {"app/shell", {"content", "engine"}},
       {"menu", screenBase},
       {"levelselect", screenBase},
@@ -167,6 +169,7 @@ TEST(FolderLayers, FilesBelongToTheDeepestFolderListed) {
       {"engine/node.h", "engine"},
       {"engine/backend/letterbox.h", "engine/backend"},
       {"engine/backend/sdl/sdl_backend.h", "engine/backend/sdl"},
+      {"engine/backend/software/software_drawing.h", "engine/backend/software"},
       {"app/shell/screen.h", "app/shell"},
       {"tests/app/jni_entries/native_init_probe.cpp", "tests/app"},
   };

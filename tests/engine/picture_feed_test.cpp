@@ -1,6 +1,7 @@
 // Pictures fed from outside (the browser's page downloads and decodes them): a sprite has its size when it is made,
 // a screen that holds a picture not arrived yet says so (its host holds the frames), a picture that cannot be had is
-// reported once when drawn, and after a lost device the pictures are asked for again.
+// reported once when drawn (and never again, whatever devices are lost), and after a lost device the pictures are
+// asked for again.
 
 #include <gtest/gtest.h>
 
@@ -87,6 +88,13 @@ TEST(PictureFeed, APictureThatCannotBeHadIsReportedOnceWhenDrawnAndNothingWaitsF
     fed.game.step(3);
     EXPECT_EQ(fed.reports("cannot load picture"), 1);
     EXPECT_EQ(fed.reports(c.report), 1);
+    // A lost device neither asks for it again nor reports it again.
+    for (int lost = 0; lost < 2; ++lost) {
+      fed.game.engine.textureCache().reloadAllTextures();
+      fed.game.step(2);
+    }
+    EXPECT_EQ(fed.wanted.size(), 1u);
+    EXPECT_EQ(fed.reports("cannot "), 1);
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "engine/kept_pictures.h"
 #include "engine/menu_item.h"
 #include "engine/render_queue.h"
 #include "engine/scene.h"
@@ -305,6 +306,32 @@ TEST(TextureCache, OversizedPicturesLeaveAQuarterOfTheBudgetToTheGamesSizes) {
                                               "held past 12 MB, the most for pictures over 4 MB"),
             std::string::npos)
       << game.engine.log().lines()[0];
+}
+
+}  // namespace
+
+namespace {
+
+// The policy alone: the kept pictures' bytes stay within the limit, the oldest released going first, and a
+// picture kept again (released, used, released) counts once, as the newest.
+TEST(KeptPictures, TheOldestGoFirstUntilTheKeptFitTheirLimit) {
+  engine::KeptPictures kept;
+  kept.setLimit(100);
+  kept.keep("a.png", 40);
+  kept.keep("b.png", 40);
+  kept.keep("a.png", 40);
+  EXPECT_EQ(kept.bytes(), 80u) << "kept again, counted once";
+  EXPECT_FALSE(kept.oldestOverLimit());
+  kept.keep("c.png", 40);
+  EXPECT_EQ(kept.oldestOverLimit(), "b.png") << "a.png was kept again after it";
+  EXPECT_FALSE(kept.oldestOverLimit());
+  EXPECT_TRUE(kept.forget("c.png"));
+  EXPECT_FALSE(kept.forget("c.png"));
+  EXPECT_TRUE(kept.holds("a.png"));
+  EXPECT_EQ(kept.bytes(), 40u);
+  EXPECT_EQ(kept.oldest(), "a.png");
+  EXPECT_FALSE(kept.oldest());
+  EXPECT_EQ(kept.bytes(), 0u);
 }
 
 }  // namespace

@@ -6,9 +6,9 @@
 
 #include "engine/scene.h"
 #include "host/desktop/window_events.h"
-#include "host/sdl_window_fixture.h"
 #include "host/session/game_session.h"
 #include "support/headless_game.h"
+#include "support/sdl_window_fixture.h"
 
 namespace {
 

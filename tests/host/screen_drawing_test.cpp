@@ -19,13 +19,13 @@
 #include "engine/particle_system.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
-#include "host/sdl_window_fixture.h"
 #include "host/tee_drawing.h"
 #include "level/hidden_object_level.h"
 #include "level/numbered_levels.h"
 #include "levelselect/level_selection.h"
 #include "menu/hello_world.h"
 #include "support/headless_game.h"
+#include "support/sdl_window_fixture.h"
 
 namespace {
 

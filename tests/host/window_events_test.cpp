@@ -6,7 +6,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "host/sdl_window_fixture.h"
+#include "support/sdl_window_fixture.h"
 
 namespace {
 

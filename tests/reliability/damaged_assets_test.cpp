@@ -94,6 +94,29 @@ TEST_P(DamagedPicture, TheMenuShowsAnEmptyButtonAndPlaysOn) {
   EXPECT_EQ(linesNaming(game.engine.log().lines(), "\"PLAY.png\""), 1);
 }
 
+// What the log says must not depend on how pictures are decoded: the damaged button is named once in a run, with
+// decoding at load or on workers, through lost drawing devices and a second menu.
+TEST_P(DamagedPicture, IsReportedOncePerRunWhateverTheThreadsAndLostDevices) {
+  ASSERT_TRUE(folder->damage("PLAY.png", GetParam()));
+  for (const int threads : {0, 1, 4}) {
+    SCOPED_TRACE("decode threads " + std::to_string(threads));
+    testing_support::HeadlessGame game({.assets = folder->path()});
+    game.engine.textureCache().setLoading({.decodeThreads = threads});
+    game.director().runWithScene(HelloWorld::scene(game.engine));
+    game.step(2);
+    for (int lost = 0; lost < 2; ++lost) {
+      game.engine.textureCache().reloadAllTextures();
+      game.step(2);
+    }
+    game.director().replaceScene(HelloWorld::scene(game.engine));
+    game.step(2);
+    game.engine.textureCache().reloadAllTextures();
+    game.step(2);
+    EXPECT_EQ(linesNaming(game.engine.log().lines(), "\"PLAY.png\""), 1)
+        << ::testing::PrintToString(game.engine.log().lines());
+  }
+}
+
 TEST_P(DamagedParticles, TheHintIsGivenWithAnEmptyEffect) {
   ASSERT_TRUE(folder->damage("particle_hint.plist", GetParam()));
   testing_support::HeadlessGame game({.assets = folder->path()});

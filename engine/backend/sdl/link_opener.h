@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/backend/sdl/messages.h"
-#include "engine/web_url.h"
+#include "engine/backend/web_url.h"
 
 namespace engine {
 

@@ -9,8 +9,7 @@
 
 #include "engine/backend/image_file.h"
 #include "engine/backend/sdl/sdl_drawing.h"
-#include "engine/backend/sdl/sdl_frame_texture.h"
-#include "engine/backend/software/software_drawing.h"
+#include "engine/backend/sdl/software_presentation.h"
 
 namespace engine {
 
@@ -95,52 +94,32 @@ SdlBackend::SdlBackend(SdlOwner<SDL_Window> window, SdlOwner<SDL_Renderer> rende
       text_(messages),
       sound_(messages),
       platform_(messages) {
-  if (software) {
-    frameTexture_ = std::make_unique<SdlFrameTexture>(renderer_.get(), window_.get(), messages_);
-    software_ = std::make_unique<SoftwareDrawing>(frameTexture_->order());
-  } else {
-    rendererDrawing_ = std::make_unique<SdlDrawing>(renderer_.get(), messages_);
-  }
+  if (software)
+    drawing_ = std::make_unique<SoftwarePresentation>(renderer_.get(), window_.get(), messages_);
+  else
+    drawing_ = std::make_unique<SdlDrawing>(renderer_.get(), messages_);
 }
 
 // The textures go before their renderer, the renderer before its window, and all of them before the video
 // subsystem they were made with; text and sound close their own libraries afterwards.
 SdlBackend::~SdlBackend() {
-  rendererDrawing_.reset();
-  frameTexture_.reset();
+  drawing_.reset();
   renderer_.reset();
   window_.reset();
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
-DrawingBackend& SdlBackend::drawing() {
-  if (software_) return *software_;
-  return *rendererDrawing_;
-}
-
-std::size_t SdlBackend::liveTextures() const {
-  return software_ ? software_->liveTextures() : rendererDrawing_->liveTextures();
-}
-
-std::uint64_t SdlBackend::texturesCreated() const {
-  return software_ ? software_->texturesCreated() : rendererDrawing_->texturesCreated();
-}
-
-std::size_t SdlBackend::lastDrawCalls() const {
-  return software_ ? software_->lastRuns() : rendererDrawing_->lastRuns();
-}
-
-void SdlBackend::dropLostTextures() {
-  if (software_)
-    frameTexture_->drop();
-  else
-    rendererDrawing_->dropLostTextures();
-}
+DrawingBackend& SdlBackend::drawing() { return drawing_->role(); }
+bool SdlBackend::drawsInSoftware() const { return drawing_->inSoftware(); }
+std::size_t SdlBackend::liveTextures() const { return drawing_->liveTextures(); }
+std::uint64_t SdlBackend::texturesCreated() const { return drawing_->texturesCreated(); }
+std::size_t SdlBackend::lastDrawCalls() const { return drawing_->lastRuns(); }
+void SdlBackend::dropLostTextures() { drawing_->dropLostTextures(); }
 
 Letterbox SdlBackend::letterbox() const {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
-  return Letterbox::fit(software_ ? software_->framePoints() : rendererDrawing_->framePoints(), w, h);
+  return Letterbox::fit(drawing_->role().framePoints(), w, h);
 }
 
 float SdlBackend::pixelsPerCoordinate() const {
@@ -155,15 +134,7 @@ void SdlBackend::render() {
   SDL_RenderClear(renderer_.get());
   const Letterbox box = letterbox();
   const SDL_Rect frame = framePixels(box);
-  if (software_) {
-    if (frame.w <= 0 || frame.h <= 0) return;
-    // The software frame is the frame's own pixels; the bars are the renderer's black.
-    const FrameView view{frame.w, frame.h, box.scale, box.offsetX - static_cast<float>(frame.x),
-                         box.offsetY - static_cast<float>(frame.y)};
-    frameTexture_->show(software_->render(view), frame);
-  } else {
-    rendererDrawing_->render(box, frame);
-  }
+  drawing_->show(box, frame);
 }
 
 void SdlBackend::present() {

@@ -23,9 +23,7 @@
 
 namespace engine {
 
-class SdlDrawing;
-class SdlFrameTexture;
-class SoftwareDrawing;
+class PresentedDrawing;
 
 enum class DrawingChoice : std::uint8_t {
   Automatic,  // through SDL's renderer when it is accelerated, else in software
@@ -80,7 +78,7 @@ class SdlBackend final {
   LinkOpener& links() { return platform_.links(); }
   bool hasSoundDevice() const { return sound_.hasDevice(); }
   // Whether frames are drawn in software, and the name of the renderer SDL picked ("opengl", "software", ...).
-  bool drawsInSoftware() const { return software_ != nullptr; }
+  bool drawsInSoftware() const;
   const std::string& rendererName() const { return rendererName_; }
   // Textures alive now (lost ones included) and ever created.
   std::size_t liveTextures() const;
@@ -100,10 +98,7 @@ class SdlBackend final {
   SdlSound sound_;
   SdlPlatform platform_;
   std::string rendererName_;
-  // One or the other, after the renderer: destroyed before it.
-  std::unique_ptr<SdlDrawing> rendererDrawing_;
-  std::unique_ptr<SoftwareDrawing> software_;
-  std::unique_ptr<SdlFrameTexture> frameTexture_;  // with software_
+  std::unique_ptr<PresentedDrawing> drawing_;  // after the renderer: destroyed before it
 };
 
 }  // namespace engine

@@ -76,7 +76,7 @@ void SdlDrawing::placeCorners(const Letterbox& box) {
   }
 }
 
-void SdlDrawing::render(const Letterbox& box, const SDL_Rect& frame) {
+void SdlDrawing::show(const Letterbox& box, const SDL_Rect& frame) {
   lastRuns_ = 0;
   if (box.scale <= 0) return;
   ++renders_;

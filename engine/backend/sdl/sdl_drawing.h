@@ -12,6 +12,7 @@
 #include "engine/backend/kept_frame.h"
 #include "engine/backend/letterbox.h"
 #include "engine/backend/sdl/messages.h"
+#include "engine/backend/sdl/presented_drawing.h"
 #include "engine/backend/sdl/sdl_owners.h"
 #include "engine/drawing_backend.h"
 
@@ -20,7 +21,7 @@ struct SDL_Rect;
 
 namespace engine {
 
-class SdlDrawing final : public KeptFrameDrawing {
+class SdlDrawing final : public KeptFrameDrawing, public PresentedDrawing {
  public:
   // Draws with `renderer`, which must outlive this object.
   SdlDrawing(SDL_Renderer* renderer, MessageSink messages) : renderer_(renderer), messages_(std::move(messages)) {}
@@ -28,18 +29,17 @@ class SdlDrawing final : public KeptFrameDrawing {
   TextureId createTexture(const Image& image) override;
   void destroyTexture(TextureId texture) override;
 
-  // Draws the last finished frame into the renderer as `box` places it, within `frame` (the frame's pixels; the
-  // bars around it stay as they are). Runs of a texture no longer alive, or lost, are left out.
-  void render(const Letterbox& box, const SDL_Rect& frame);
-  // The render device was reset: every texture's pixels are gone. Ids stay valid (destroyTexture accepts them)
-  // but draw nothing until the engine makes them again.
-  void dropLostTextures();
+  KeptFrameDrawing& role() override { return *this; }
+  bool inSoftware() const override { return false; }
+  void show(const Letterbox& box, const SDL_Rect& frame) override;
+  // Every texture's pixels are gone. Ids stay valid (destroyTexture accepts them) but draw nothing until the
+  // engine makes them again.
+  void dropLostTextures() override;
 
-  // Textures alive now (lost ones included), and ever made.
-  std::size_t liveTextures() const { return textures_.size(); }
-  std::uint64_t texturesCreated() const { return created_; }
-  // SDL_RenderGeometryRaw calls the last render() made.
-  std::size_t lastRuns() const { return lastRuns_; }
+  std::size_t liveTextures() const override { return textures_.size(); }
+  std::uint64_t texturesCreated() const override { return created_; }
+  // SDL_RenderGeometryRaw calls the last show() made.
+  std::size_t lastRuns() const override { return lastRuns_; }
 
  private:
   SDL_Renderer* renderer_;

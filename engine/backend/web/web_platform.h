@@ -8,8 +8,8 @@
 #include <unordered_map>
 
 #include "engine/backend/web/web_messages.h"
+#include "engine/backend/web_url.h"
 #include "engine/platform_backend.h"
-#include "engine/web_url.h"
 
 namespace engine {
 

@@ -15,7 +15,7 @@
 #include "engine/layer.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
-#include "host/sdl_window_fixture.h"
+#include "support/sdl_window_fixture.h"
 #include "support/test_pictures.h"
 #include "tools/allocation_counter/allocation_counter.h"
 

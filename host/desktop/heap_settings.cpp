@@ -1,4 +1,4 @@
-#include "engine/heap_settings.h"
+#include "host/desktop/heap_settings.h"
 
 #include <cstdlib>  // defines __GLIBC__ on glibc
 
@@ -6,7 +6,7 @@
 #include <malloc.h>
 #endif
 
-namespace engine {
+namespace host {
 
 void keepFreedPictureMemory() {
 #if defined(__GLIBC__)
@@ -16,4 +16,4 @@ void keepFreedPictureMemory() {
 #endif
 }
 
-}  // namespace engine
+}  // namespace host

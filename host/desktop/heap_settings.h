@@ -8,9 +8,9 @@
 // (about 5 MB higher over a play-through) and a screen change reuses pages already there. Elsewhere than glibc,
 // nothing changes.
 
-namespace engine {
+namespace host {
 
 // Call once, first thing in the program.
 void keepFreedPictureMemory();
 
-}  // namespace engine
+}  // namespace host

@@ -1,4 +1,4 @@
-#include "engine/web_url.h"
+#include "engine/backend/web_url.h"
 
 #include <algorithm>
 #include <cctype>

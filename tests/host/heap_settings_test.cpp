@@ -2,7 +2,7 @@
 // fresh mapping, and once freed it stays for the next picture instead of going back to the system. (A program
 // of its own, so that no earlier test has moved glibc's own thresholds.)
 
-#include "engine/heap_settings.h"
+#include "host/desktop/heap_settings.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ TEST(HeapSettings, PictureSizedBlocksComeFromTheHeapAndStayForTheNext) {
 #if !defined(__GLIBC__)
   GTEST_SKIP() << "the settings are glibc's";
 #else
-  engine::keepFreedPictureMemory();
+  host::keepFreedPictureMemory();
   const struct mallinfo2 before = mallinfo2();
   if (before.arena == 0) GTEST_SKIP() << "the allocator is not glibc's (a sanitizer's)";
   constexpr std::size_t kWholeWindow = 1024 * 768 * 4;
