@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "app/game/game_screens.h"
+#include "game/game_screens.h"
 #include "level/level_text.h"
 #include "menu/hello_world.h"
 

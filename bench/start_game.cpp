@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/game/native_entries.h"
+#include "game/native_entries.h"
 #include "engine/backend/sdl/sdl_backend.h"
 #include "engine/engine.h"
 #include "engine/frame_time.h"

@@ -6,7 +6,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "app/shell/globals.h"
+#include "shell/globals.h"
 #include "bench/figure_table.h"
 #include "bench/sessions.h"
 #include "level/hidden_object_level.h"

@@ -1,5 +1,5 @@
 # The targets of this project. Their sources include the project's headers from the top of the tree
-# ("engine/node.h", "app/shell/screen.h"), and compile with the project's warnings (errors with HO_WERROR=ON).
+# ("engine/node.h", "shell/screen.h"), and compile with the project's warnings (errors with HO_WERROR=ON).
 #
 #   ho_add_library(<name> [SHARED] [TESTS] <sources...>)
 #     A static library (SHARED: a shared one) whose users include its headers from the top of the tree as well.

@@ -29,7 +29,7 @@ set_target_properties(PkgConfig::PLIST PROPERTIES INTERFACE_LINK_LIBRARIES web_p
 
 set(HO_ASSETS ${HO_ASSET_DIR})
 add_subdirectory(engine)
-foreach(dir content app/shell menu levelselect level app/game host/session host/web)
+foreach(dir content shell menu levelselect level game host/session host/web)
   add_subdirectory(${dir})
 endforeach()
 if(HO_BUILD_TESTS)

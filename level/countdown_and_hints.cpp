@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/shell/globals.h"
+#include "shell/globals.h"
 #include "content/asset_names.h"
 #include "engine/engine.h"
 #include "engine/label.h"

@@ -1,6 +1,6 @@
 // What a tap on the level does: the test chain, a find, a miss, and the panel moving on to the second five.
 
-#include "app/shell/globals.h"
+#include "shell/globals.h"
 #include "content/asset_names.h"
 #include "engine/composite_actions.h"
 #include "engine/ease.h"

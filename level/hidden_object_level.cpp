@@ -3,7 +3,7 @@
 #include <cassert>
 #include <string>
 
-#include "app/shell/globals.h"
+#include "shell/globals.h"
 #include "content/asset_names.h"
 #include "content/level_content.h"
 #include "engine/composite_actions.h"

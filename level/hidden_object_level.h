@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/shell/screen_layer.h"
+#include "shell/screen_layer.h"
 
 namespace engine {
 class Label;

@@ -1,7 +1,7 @@
 // The two ends of an attempt. Neither cancels the other: when the clock runs out around the last find both
 // boards are built, the later one on top, and the buttons of both stay live.
 
-#include "app/shell/globals.h"
+#include "shell/globals.h"
 #include "content/asset_names.h"
 #include "engine/engine.h"
 #include "engine/menu_item.h"

@@ -1,6 +1,6 @@
 // Leaving a level: the board buttons, the home popup's yes and the back key.
 
-#include "app/shell/destination.h"
+#include "shell/destination.h"
 #include "engine/engine.h"
 #include "level/numbered_levels.h"
 

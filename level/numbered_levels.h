@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/shell/screen.h"
+#include "shell/screen.h"
 #include "engine/scene.h"
 #include "level/hidden_object_level.h"
 

@@ -1,6 +1,6 @@
 // The folding side menu: setting (fold/unfold), level (home popup), pause (pause popup) and sound switch.
 
-#include "app/shell/globals.h"
+#include "shell/globals.h"
 #include "content/asset_names.h"
 #include "engine/composite_actions.h"
 #include "engine/engine.h"

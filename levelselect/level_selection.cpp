@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "app/shell/destination.h"
+#include "shell/destination.h"
 #include "content/asset_names.h"
 #include "engine/ease.h"
 #include "engine/engine.h"

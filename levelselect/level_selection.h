@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/shell/screen.h"
+#include "shell/screen.h"
 
 namespace engine {
 class Sprite;

@@ -1,7 +1,7 @@
 #include "menu/hello_world.h"
 
-#include "app/shell/destination.h"
-#include "app/shell/globals.h"
+#include "shell/destination.h"
+#include "shell/globals.h"
 #include "content/asset_names.h"
 #include "engine/engine.h"
 #include "engine/scene.h"

@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "app/shell/screen.h"
+#include "shell/screen.h"
 
 namespace engine {
 class Sprite;

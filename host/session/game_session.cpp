@@ -1,6 +1,6 @@
 #include "host/session/game_session.h"
 
-#include "app/game/native_entries.h"
+#include "game/native_entries.h"
 #include "engine/application.h"
 
 namespace host {

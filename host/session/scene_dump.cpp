@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/globals.h"
+#include "shell/globals.h"
 #include "engine/engine.h"
 #include "engine/label.h"
 #include "engine/layer.h"

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/game/game_application.h"
-#include "app/game/native_entries.h"
+#include "game/game_application.h"
+#include "game/native_entries.h"
 #include "engine/application.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "support/headless_game.h"

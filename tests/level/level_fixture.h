@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game/game_screens.h"
-#include "app/shell/globals.h"
+#include "game/game_screens.h"
+#include "shell/globals.h"
 #include "engine/label.h"
 #include "engine/menu.h"
 #include "engine/menu_item.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/shell/globals.h"
+#include "shell/globals.h"
 #include "engine/sprite.h"
 #include "support/screen_fixture.h"
 

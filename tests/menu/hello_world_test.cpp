@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/globals.h"
+#include "shell/globals.h"
 #include "engine/sprite.h"
 #include "levelselect/level_selection.h"
 #include "support/screen_fixture.h"

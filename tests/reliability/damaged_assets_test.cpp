@@ -17,8 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "app/game/game_screens.h"
-#include "app/shell/globals.h"
+#include "game/game_screens.h"
+#include "shell/globals.h"
 #include "content/asset_names.h"
 #include "engine/backend/ogg_opus_length.h"
 #include "engine/backend/sdl/sdl_backend.h"

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/game/game_application.h"
-#include "app/game/native_entries.h"
+#include "game/game_application.h"
+#include "game/native_entries.h"
 #include "content/asset_names.h"
 #include "engine/application.h"
 #include "engine/frame_time.h"

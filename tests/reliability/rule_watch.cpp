@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/shell/globals.h"
+#include "shell/globals.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/scene.h"

@@ -97,7 +97,7 @@ TEST(Links, NoSourceOfTheProgramStartsAProcessOrAShell) {
   const char* const starters[] = {"system", "popen",   "execl", "execlp", "execle",      "execv",
                                   "execvp", "execvpe", "fork",  "vfork",  "posix_spawn", "posix_spawnp"};
   int read = 0;
-  for (const char* folder : {"engine", "app", "menu", "levelselect", "level", "host"}) {
+  for (const char* folder : {"engine", "shell", "menu", "levelselect", "level", "game", "host"}) {
     for (const auto& entry : fs::recursive_directory_iterator(fs::path(HO_SOURCE_DIR) / folder)) {
       const std::string ext = entry.path().extension().string();
       if (ext != ".cpp" && ext != ".h") continue;

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "app/game/game_screens.h"
+#include "game/game_screens.h"
 #include "support/game_hand.h"
 
 class ScreenTour {

@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "app/game/game_screens.h"
+#include "game/game_screens.h"
 #include "engine/engine.h"
 #include "engine/label.h"
 #include "engine/menu_item.h"

@@ -1,6 +1,6 @@
 #include "support/globals_guard.h"
 
-#include "app/shell/globals.h"
+#include "shell/globals.h"
 
 namespace testing_support {
 

@@ -1,6 +1,6 @@
 #include "support/screen_fixture.h"
 
-#include "app/game/game_screens.h"
+#include "game/game_screens.h"
 
 void ScreenFixture::open(float width, float height) {
   registerGameScreens();

@@ -1,7 +1,7 @@
-#include "app/game/game_application.h"
+#include "game/game_application.h"
 
-#include "app/game/game_screens.h"
-#include "app/shell/destination.h"
+#include "game/game_screens.h"
+#include "shell/destination.h"
 #include "engine/engine.h"
 #include "engine/scene.h"
 #include "level/level_text.h"

@@ -1,4 +1,4 @@
-#include "app/game/native_entries.h"
+#include "game/native_entries.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/game/headless_host.h"
+#include "game/headless_host.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,12 +1,12 @@
-#include "app/game/game_application.h"
+#include "game/game_application.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "app/game/native_entries.h"
-#include "app/shell/globals.h"
+#include "game/native_entries.h"
+#include "shell/globals.h"
 #include "engine/application.h"
 #include "engine/label.h"
 #include "engine/menu_item.h"

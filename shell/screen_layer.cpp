@@ -1,6 +1,6 @@
-#include "app/shell/screen_layer.h"
+#include "shell/screen_layer.h"
 
-#include "app/shell/globals.h"
+#include "shell/globals.h"
 #include "content/asset_names.h"
 #include "engine/composite_actions.h"
 #include "engine/engine.h"

@@ -1,7 +1,7 @@
 #pragma once
 // Where a screen can send the player. A screen asks for a destination and never names another screen: the game
-// sets a builder for each destination at start-up (registerGameScreens, app/game/game_screens.h), so menu/,
-// levelselect/ and level/ stand side by side on app/shell/ and engine/ and none of them includes another.
+// sets a builder for each destination at start-up (registerGameScreens, game/game_screens.h), so menu/,
+// levelselect/ and level/ stand side by side on shell/ and engine/ and none of them includes another.
 
 #include <memory>
 

@@ -1,6 +1,6 @@
-#include "app/game/game_screens.h"
+#include "game/game_screens.h"
 
-#include "app/shell/destination.h"
+#include "shell/destination.h"
 #include "level/numbered_levels.h"
 #include "levelselect/level_selection.h"
 #include "menu/hello_world.h"

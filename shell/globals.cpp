@@ -1,4 +1,4 @@
-#include "app/shell/globals.h"
+#include "shell/globals.h"
 
 int MUSIC = 1;
 int HINTS = 0;

@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "app/shell/screen_layer.h"
+#include "shell/screen_layer.h"
 #include "engine/scene.h"
 
 template <class Self, class Layer = ScreenLayer>

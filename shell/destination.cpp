@@ -1,4 +1,4 @@
-#include "app/shell/destination.h"
+#include "shell/destination.h"
 
 #include <array>
 #include <cassert>

@@ -1,4 +1,4 @@
-#include "app/shell/screen_layer.h"
+#include "shell/screen_layer.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/globals.h"
+#include "shell/globals.h"
 #include "engine/menu.h"
 #include "engine/menu_item.h"
 #include "engine/node.h"

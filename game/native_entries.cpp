@@ -1,8 +1,8 @@
-#include "app/game/native_entries.h"
+#include "game/native_entries.h"
 
 #include <cassert>
 
-#include "app/game/game_application.h"
+#include "game/game_application.h"
 #include "engine/engine.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <jni.h>
 
-#include "app/game/headless_host.h"
-#include "app/game/native_entries.h"
+#include "game/headless_host.h"
+#include "game/native_entries.h"
 
 extern "C" JNIEXPORT jint JNICALL JNI_OnLoad(JavaVM* vm, void* reserved) {
   (void)reserved;

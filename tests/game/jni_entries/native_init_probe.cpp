@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/game/native_entries.h"
+#include "game/native_entries.h"
 #include "engine/backend/headless/headless_backend.h"
 #include "engine/engine.h"
 #include "engine/scene.h"

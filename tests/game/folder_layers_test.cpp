@@ -26,7 +26,7 @@ struct Layer {
 };
 
 std::vector<Layer> layers() {
-  const std::set<std::string> screenBase = {"app/shell", "content", "engine"};
+  const std::set<std::string> screenBase = {"shell", "content", "engine"};
   std::vector<Layer> table = {
       {"content", {}},
       {"cmake", {}},  // the browser build's configuration header for libplist
@@ -40,17 +40,17 @@ std::vector<Layer> layers() {
       {"engine/backend/sdl", {"engine", "engine/backend", "engine/backend/software"}},
       {"engine/backend/web", {"engine", "engine/backend"}},
       {"tools/app_icon", {"engine", "engine/backend"}},  // reads and writes pictures as the game does
-      {"app/shell", {"content", "engine"}},
+      {"shell", {"content", "engine"}},
       {"menu", screenBase},
       {"levelselect", screenBase},
       {"level", screenBase},
-      {"app/game", {"menu", "levelselect", "level", "app/shell", "content", "engine", "engine/backend/headless"}},
-      {"host/session", {"app/game", "app/shell", "content", "engine"}},
+      {"game", {"menu", "levelselect", "level", "shell", "content", "engine", "engine/backend/headless"}},
+      {"host/session", {"game", "shell", "content", "engine"}},
       {"host/desktop",
-       {"host/session", "app/game", "app/shell", "content", "engine", "engine/backend", "engine/backend/headless",
+       {"host/session", "game", "shell", "content", "engine", "engine/backend", "engine/backend/headless",
         "engine/backend/sdl"}},
       {"host/web",
-       {"host/session", "app/game", "app/shell", "content", "engine", "engine/backend", "engine/backend/headless",
+       {"host/session", "game", "shell", "content", "engine", "engine/backend", "engine/backend/headless",
         "engine/backend/web"}},
   };
   // The game's own folders; what tests, measures or fuzzes it stands on any of them.
@@ -64,8 +64,8 @@ std::vector<Layer> layers() {
   // A fuzz target may build its inputs with the tests' own writers (binary property lists).
   table.push_back({"fuzz", {"engine", "engine/backend", "host/session", "tests/support"}});
   table.push_back({"bench", over({"tests/support"})});
-  for (const char* tests : {"tests/app", "tests/engine", "tests/host", "tests/level", "tests/levelselect", "tests/menu",
-                            "tests/reliability"})
+  for (const char* tests : {"tests/shell", "tests/game", "tests/engine", "tests/host", "tests/level",
+                            "tests/levelselect", "tests/menu", "tests/reliability"})
     table.push_back({tests, over({"tests/support"})});
   // The art's tests tap the painted look-alikes in a level played as the level tests play one.
   table.push_back({"tests/tools", over({"tests/support", "tests/level"})});
@@ -170,11 +170,11 @@ TEST(FolderLayers, FilesBelongToTheDeepestFolderListed) {
       {"engine/backend/letterbox.h", "engine/backend"},
       {"engine/backend/sdl/sdl_backend.h", "engine/backend/sdl"},
       {"engine/backend/software/software_drawing.h", "engine/backend/software"},
-      {"app/shell/screen.h", "app/shell"},
-      {"tests/app/jni_entries/native_init_probe.cpp", "tests/app"},
+      {"shell/screen.h", "shell"},
+      {"tests/game/jni_entries/native_init_probe.cpp", "tests/game"},
   };
   for (const auto& c : cases) EXPECT_EQ(layerOf(table, c.file).value_or("none"), c.layer) << c.file;
-  EXPECT_FALSE(layerOf(table, "app/README.md").has_value()) << "app/ itself is no layer, only its two folders";
+  EXPECT_FALSE(layerOf(table, "shellfish/x.h").has_value()) << "a folder is not its namesake's prefix";
   EXPECT_EQ(resolve("tests/host/automation_test.cpp", "host/run_program.h").value_or(""),
             fs::path("tests/host/run_program.h"));
   EXPECT_EQ(resolve("host/desktop/main.cpp", "host/session/script.h").value_or(""), fs::path("host/session/script.h"));

@@ -1,11 +1,11 @@
-#include "app/shell/destination.h"
+#include "shell/destination.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "app/game/game_screens.h"
+#include "game/game_screens.h"
 #include "engine/scene.h"
 #include "support/screen_fixture.h"
 
