@@ -1,7 +1,7 @@
 // Clutter around an object: a plain field has no edges and one colour, stripes have an edge per stripe border
 // (counted one pixel wide however soft) and as many colours as stripes.
 
-#include "tools/assetgen/clutter.h"
+#include "tools/assetgen/measure/clutter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Contact sheets: the scene is shown exactly as composed, with nothing drawn over it; each object's surroundings
 // are centred on it; only the answer view marks the boxes.
 
-#include "tools/assetgen/contact_sheet.h"
+#include "tools/assetgen/measure/contact_sheet.h"
 
 #include <gtest/gtest.h>
 

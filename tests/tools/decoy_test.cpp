@@ -9,9 +9,9 @@
 
 #include "content/level_content.h"
 #include "level/level_fixture.h"
-#include "tools/assetgen/level_objects.h"
-#include "tools/assetgen/scene_painting.h"
-#include "tools/assetgen/ui_layout.h"
+#include "tools/assetgen/scenes/level_objects.h"
+#include "tools/assetgen/scenes/scene_painting.h"
+#include "tools/assetgen/ui/ui_layout.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 // decoy of its own glyph too close in colour (to any eye, or to a deuteranope's) each fail the check that says
 // why. The share of its box an object fills, and colours as a deuteranope sees them.
 
-#include "tools/assetgen/findability.h"
+#include "tools/assetgen/measure/findability.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +11,8 @@
 #include <cmath>
 #include <string>
 
-#include "tools/assetgen/colour_vision.h"
-#include "tools/assetgen/random.h"
+#include "tools/assetgen/measure/colour_vision.h"
+#include "tools/assetgen/drawing/random.h"
 #include "tools/measure_fixtures.h"
 
 namespace {

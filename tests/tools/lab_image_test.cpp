@@ -1,6 +1,6 @@
 // Colours in L*a*b*: the reference values of the sRGB primaries and greys, and distances between them.
 
-#include "tools/assetgen/lab_image.h"
+#include "tools/assetgen/measure/lab_image.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // any gap), and the pieces that cover part of an object are painted twice, over the object in its picture and in
 // the scene at the same place, so that when the found object flies away its cover stays where it was.
 
-#include "tools/assetgen/level_art.h"
+#include "tools/assetgen/scenes/level_art.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include <cstdlib>
 
 #include "content/level_content.h"
-#include "tools/assetgen/level_composite.h"
+#include "tools/assetgen/measure/level_composite.h"
 
 namespace {
 

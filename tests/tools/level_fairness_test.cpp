@@ -7,9 +7,9 @@
 #include <string>
 
 #include "content/level_content.h"
-#include "tools/assetgen/findability.h"
-#include "tools/assetgen/findability_report.h"
-#include "tools/assetgen/level_objects.h"
+#include "tools/assetgen/measure/findability.h"
+#include "tools/assetgen/measure/findability_report.h"
+#include "tools/assetgen/scenes/level_objects.h"
 
 namespace {
 

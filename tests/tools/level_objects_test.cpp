@@ -1,14 +1,14 @@
 // The things to find: all different and all drawable. (That no scene paints a copy of its own objects as clutter
 // is checked as each scene is painted; see scene_clutter_test.cpp.)
 
-#include "tools/assetgen/level_objects.h"
+#include "tools/assetgen/scenes/level_objects.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
-#include "tools/assetgen/emoji.h"
+#include "tools/assetgen/drawing/emoji.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include <functional>
 
-#include "tools/assetgen/canvas.h"
-#include "tools/assetgen/lab_image.h"
-#include "tools/assetgen/paint.h"
-#include "tools/assetgen/pixel_mask.h"
+#include "tools/assetgen/drawing/canvas.h"
+#include "tools/assetgen/measure/lab_image.h"
+#include "tools/assetgen/drawing/paint.h"
+#include "tools/assetgen/measure/pixel_mask.h"
 
 namespace measure_test {
 

@@ -19,10 +19,10 @@
 #include <thread>
 #include <vector>
 
-#include "tools/assetgen/mp3_file.h"
-#include "tools/assetgen/music.h"
-#include "tools/assetgen/music_score.h"
-#include "tools/assetgen/score_notation.h"
+#include "tools/assetgen/files/mp3_file.h"
+#include "tools/assetgen/sound/music.h"
+#include "tools/assetgen/sound/music_score.h"
+#include "tools/assetgen/sound/score_notation.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Object picture sizes: as large as allowed, never so large that boxes meet.
 
-#include "tools/assetgen/object_layout.h"
+#include "tools/assetgen/scenes/object_layout.h"
 
 #include <gtest/gtest.h>
 

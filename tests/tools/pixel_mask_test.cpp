@@ -1,6 +1,6 @@
 // Masks: growing and shrinking by square neighbourhoods, the picture's edge as outside, extents and placing.
 
-#include "tools/assetgen/pixel_mask.h"
+#include "tools/assetgen/measure/pixel_mask.h"
 
 #include <gtest/gtest.h>
 

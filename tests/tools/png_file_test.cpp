@@ -1,6 +1,6 @@
 // The PNG writer: what cairo drew, premultiplied, comes back as the same straight colours.
 
-#include "tools/assetgen/png_file.h"
+#include "tools/assetgen/files/png_file.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -8,7 +8,7 @@
 
 #include <cstdlib>
 
-#include "tools/assetgen/canvas.h"
+#include "tools/assetgen/drawing/canvas.h"
 #include "tools/png_size.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/assetgen/emoji.h"
+#include "tools/assetgen/drawing/emoji.h"
 
 namespace {
 

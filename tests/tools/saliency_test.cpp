@@ -1,7 +1,7 @@
 // Centre-surround saliency: a lone bright patch is the most salient place of a plain scene, a plain scene has no
 // place more salient than another.
 
-#include "tools/assetgen/saliency.h"
+#include "tools/assetgen/measure/saliency.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // clutter only recoloured far enough for a player to tell it from the object (an identical copy would make a
 // wrong tap of a right guess).
 
-#include "tools/assetgen/scene_clutter.h"
+#include "tools/assetgen/scenes/scene_clutter.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <string>
 #include <utility>
 
-#include "tools/assetgen/canvas.h"
+#include "tools/assetgen/drawing/canvas.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <string>
 
-#include "tools/assetgen/sound_effects.h"
-#include "tools/assetgen/wav_file.h"
+#include "tools/assetgen/sound/sound_effects.h"
+#include "tools/assetgen/files/wav_file.h"
 
 namespace {
 

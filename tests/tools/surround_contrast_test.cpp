@@ -1,7 +1,7 @@
 // An object's colour against its surround, and its outline: camouflage reads as a small ΔE, a plain contrast as
 // the distance between the two colours.
 
-#include "tools/assetgen/surround_contrast.h"
+#include "tools/assetgen/measure/surround_contrast.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
 // The look-alike search: a copy of a thing elsewhere is found, turned and resized too, at its place and pose;
 // something of the same colour but another shape is not taken for it; a plain scene matches nothing.
 
-#include "tools/assetgen/template_match.h"
+#include "tools/assetgen/measure/template_match.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "tools/assetgen/random.h"
+#include "tools/assetgen/drawing/random.h"
 #include "tools/measure_fixtures.h"
 
 namespace {

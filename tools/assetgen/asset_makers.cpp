@@ -1,13 +1,13 @@
 #include "tools/assetgen/asset_makers.h"
 
-#include "tools/assetgen/board_art.h"
-#include "tools/assetgen/level_art.h"
-#include "tools/assetgen/level_select_art.h"
-#include "tools/assetgen/menu_art.h"
-#include "tools/assetgen/panel_art.h"
-#include "tools/assetgen/particle_effects.h"
-#include "tools/assetgen/png_file.h"
-#include "tools/assetgen/sound_assets.h"
+#include "tools/assetgen/files/png_file.h"
+#include "tools/assetgen/scenes/level_art.h"
+#include "tools/assetgen/sound/sound_assets.h"
+#include "tools/assetgen/ui/board_art.h"
+#include "tools/assetgen/ui/level_select_art.h"
+#include "tools/assetgen/ui/menu_art.h"
+#include "tools/assetgen/ui/panel_art.h"
+#include "tools/assetgen/ui/particle_effects.h"
 
 namespace assetgen {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/assetgen/canvas.h"
+#include "tools/assetgen/drawing/canvas.h"
 
 namespace assetgen {
 

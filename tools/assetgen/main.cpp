@@ -25,9 +25,9 @@
 #include "content/asset_names.h"
 #include "content/level_content.h"
 #include "tools/assetgen/asset_makers.h"
-#include "tools/assetgen/contact_sheet.h"
-#include "tools/assetgen/emoji.h"
-#include "tools/assetgen/findability_report.h"
+#include "tools/assetgen/drawing/emoji.h"
+#include "tools/assetgen/measure/contact_sheet.h"
+#include "tools/assetgen/measure/findability_report.h"
 #include "tools/assetgen/parallel.h"
 
 namespace {
