@@ -470,9 +470,10 @@ const LevelDesign kSpaceStation{
          .look = blended(-14, hex(0x5A5A70), 0.35, -0.1),
          .covers = {{{.emoji = "\u2728", .dx = -22, .dy = 18, .size = 26, .look = {}},
                      {.emoji = "\U0001FAA8", .dx = 22, .dy = -14, .size = 24, .look = {}}}}},
-        // ringed planet, on the console among discs, dishes and a crystal ball
+        // ringed planet, on the console among discs, dishes and a crystal ball, in the steel blues of the locker over
+        // it
         {.size = 64,
-         .look = turned(-20),
+         .look = blended(-20, hex(0x6A7A90), 0.4, -0.15),
          .dy = 4,
          .covers = {{{.emoji = "\U0001F4BF", .dx = 26, .dy = 12, .size = 28, .look = turned(30)}}}},
         // alien, among the plants on their tray
