@@ -405,7 +405,8 @@ void paintBlownLeaves(SceneContext& s) {
 
 // Camp things crowding four objects in their own colours and tones (painted after the rest, so that what the camp
 // draws at random before stays where it was): a hammock of red and olive stripes slung from the branch beside the
-// backpack, wooden gear hung from the plank under the log, and brown and grey things of the ground round the boot.
+// backpack, wooden gear hung from the plank under the log, brown and grey things of the ground round the boot, and
+// green leaves among the russet ones round the chipmunk, as on the twig it sits on.
 void hammock(cairo_t* cr, double x0, double x1, double y, double sag) {
   for (double x : {x0, x1}) {
     cairo_move_to(cr, x, 124);
@@ -432,10 +433,10 @@ void hammock(cairo_t* cr, double x0, double x1, double y, double sag) {
 
 void paintCampCrowding(SceneContext& s) {
   hammock(s.cr, 320, 470, 250, 22);
-
   hangingRow(s, 888, 1020, 204, {"\U0001FAA3", "\U0001FA83", "\U0001F3F9", "\U0001F9FA", "\U0001FA83"}, 24, 36, 20, 0);
   heap(s, {0, 648, 200, 60}, {"\U0001FAA8", "\U0001F342", "\U0001F954", "\U0001FAA2", "\U0001F9E6", "\U0001FAA8"}, 16,
        22, 40, 90, 0);
+  heap(s, {566, 104, 184, 180}, {"\U0001F343", "\U0001F342", "\U0001F33F", "\U0001F341"}, 8, 22, 36, 180, 0);
 }
 
 void paintForestCamp(SceneContext& s) {

@@ -221,6 +221,9 @@ void sunSurface(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_set_line_width(cr, 1.2);
     cairo_stroke(cr);
   }
+  // The chart's marks for the sun's bright points.
+  const double sparks[][3] = {{-0.7, -0.1, 12}, {0.1, -0.8, 10}, {0.6, 0.1, 14}, {-0.3, 0.6, 10}, {0.35, -0.4, 9}};
+  for (const auto& spark : sparks) drawTwinkle(cr, cx + spark[0] * rx, cy + spark[1] * ry, spark[2], hex(0xF8E8B0));
   // Flares: gold arcs standing off the limb and curling back onto the face.
   const double flares[][4] = {{-0.75, -0.22, 0.26, 2.6}, {-0.66, 0.52, 0.22, 3.6}, {0.75, -0.43, 0.24, 5.6},
                               {0.80, 0.39, 0.20, 0.5},   {0.00, -0.76, 0.22, 4.7}, {-0.32, 0.22, 0.16, 0.9},
@@ -469,7 +472,8 @@ const LevelDesign kSpaceStation{
         {.size = 62,
          .look = blended(-14, hex(0x5A5A70), 0.35, -0.1),
          .covers = {{{.emoji = "\u2728", .dx = -22, .dy = 18, .size = 26, .look = {}},
-                     {.emoji = "\U0001FAA8", .dx = 22, .dy = -14, .size = 24, .look = {}}}}},
+                     {.emoji = "\U0001FAA8", .dx = 22, .dy = -14, .size = 24, .look = {}},
+                     {.emoji = "\U0001F311", .dx = -24, .dy = -10, .size = 22, .look = {}}}}},
         // ringed planet, on the console among discs, dishes and a crystal ball, in the steel blues of the locker over
         // it
         {.size = 64,
@@ -478,7 +482,7 @@ const LevelDesign kSpaceStation{
          .covers = {{{.emoji = "\U0001F4BF", .dx = 26, .dy = 12, .size = 28, .look = turned(30)}}}},
         // alien, among the plants on their tray
         {.size = 58,
-         .look = blended(10, hex(0x6A9A5A), 0.3, -0.05),
+         .look = blended(10, hex(0x5A9A4A), 0.45, -0.1),
          .dy = 4,
          .covers = {{{.emoji = "\U0001F331", .dx = -18, .dy = 20, .size = 30, .look = {}},
                      {.emoji = "\U0001F33F", .dx = 20, .dy = -18, .size = 26, .look = {}}}}},
@@ -502,7 +506,8 @@ const LevelDesign kSpaceStation{
         // crescent moon, over the sun on the star chart
         {.size = 58,
          .look = blended(15, hex(0xB08A50), 0.45, -0.2),
-         .covers = {{{.emoji = "\u2728", .dx = 18, .dy = 18, .size = 24, .look = {}}}}},
+         .covers = {{{.emoji = "\u2728", .dx = 18, .dy = 18, .size = 24, .look = {}},
+                     {.emoji = "\u2B50", .dx = -22, .dy = 2, .size = 22, .look = turned(15)}}}},
         // comet, on the star chart among the constellations
         {.size = 60,
          .look = blended(-5, hex(0x5A6A9A), 0.4, -0.16),
