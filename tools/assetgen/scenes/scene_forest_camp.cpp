@@ -3,6 +3,7 @@
 // fallen leaves over the grass.
 
 #include <cmath>
+#include <cstdint>
 
 #include "tools/assetgen/maths.h"
 #include "tools/assetgen/scenes/scene_painting.h"
@@ -278,6 +279,26 @@ void paintTent(SceneContext& s) {
   setColor(cr, hex(0x8A4A1A, 0.7));
   cairo_set_line_width(cr, 1.5);
   cairo_stroke(cr);
+  // An old canvas, mended with patches of other cloths in its ambers and browns, stitched round.
+  const double patches[][6] = {{602, 336, 30, 24, -0.2, 0xC0782E},  {668, 330, 22, 30, 0.15, 0xE0A050},
+                               {712, 404, 34, 26, 0.3, 0xB0602A},   {590, 420, 28, 34, -0.1, 0xE8A858},
+                               {676, 438, 40, 22, -0.25, 0x9A5A28}, {740, 452, 30, 22, 0.1, 0xD89040},
+                               {628, 390, 22, 22, 0.4, 0xA86A34},   {560, 452, 34, 20, 0.05, 0xC88A48}};
+  for (const auto& patch : patches) {
+    cairo_save(cr);
+    cairo_translate(cr, patch[0], patch[1]);
+    cairo_rotate(cr, patch[4]);
+    cairo_rectangle(cr, -patch[2] / 2, -patch[3] / 2, patch[2], patch[3]);
+    setColor(cr, hex(static_cast<std::uint32_t>(patch[5])));
+    cairo_fill_preserve(cr);
+    setColor(cr, hex(0x5A2A0A, 0.8));
+    cairo_set_line_width(cr, 1.2);
+    const double dashes[] = {3, 2};
+    cairo_set_dash(cr, dashes, 2, 0);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_restore(cr);
+  }
   cairo_move_to(cr, 640, 250);
   cairo_line_to(cr, 610, 470);
   cairo_line_to(cr, 660, 470);
@@ -381,6 +402,42 @@ void paintBlownLeaves(SceneContext& s) {
   heap(s, {740, 330, 90, 180}, russet, 10, 24, 40, 180, 0);
 }
 
+// Camp things crowding four objects in their own colours and tones (painted after the rest, so that what the camp
+// draws at random before stays where it was): a hammock of red and olive stripes slung from the branch beside the
+// backpack, wooden gear hung from the plank under the log, brown and grey things of the ground round the boot, and
+// green leaves among the russet ones round the chipmunk, as on the twig it sits on.
+void hammock(cairo_t* cr, double x0, double x1, double y, double sag) {
+  for (double x : {x0, x1}) {
+    cairo_move_to(cr, x, 124);
+    cairo_line_to(cr, x + (x == x0 ? 10 : -10), y);
+  }
+  setColor(cr, hex(0x3A2A1A));
+  cairo_set_line_width(cr, 1.5);
+  cairo_stroke(cr);
+  const Rgba stripes[] = {hex(0xA8402A), hex(0x6A7A3A), hex(0xC8A060), hex(0x7A3A22)};
+  for (int i = 0; i < 4; ++i) {
+    const double top = y + i * 7, low = y + sag + i * 7;
+    cairo_move_to(cr, x0 + 10, top);
+    cairo_curve_to(cr, x0 + (x1 - x0) * 0.3, low, x0 + (x1 - x0) * 0.7, low, x1 - 10, top);
+    cairo_line_to(cr, x1 - 10, top + 7);
+    cairo_curve_to(cr, x0 + (x1 - x0) * 0.7, low + 7, x0 + (x1 - x0) * 0.3, low + 7, x0 + 10, top + 7);
+    cairo_close_path(cr);
+    setColor(cr, stripes[i]);
+    cairo_fill_preserve(cr);
+    setColor(cr, hex(0x2A1A0A, 0.6));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+  }
+}
+
+void paintCampCrowding(SceneContext& s) {
+  hammock(s.cr, 320, 470, 250, 22);
+  hangingRow(s, 888, 1020, 204, {"\U0001FAA3", "\U0001FA83", "\U0001F3F9", "\U0001F9FA", "\U0001FA83"}, 24, 36, 20, 0);
+  heap(s, {0, 648, 200, 60}, {"\U0001FAA8", "\U0001F342", "\U0001F954", "\U0001FAA2", "\U0001F9E6", "\U0001FAA8"}, 16,
+       22, 40, 90, 0);
+  heap(s, {566, 104, 184, 180}, {"\U0001F343", "\U0001F342", "\U0001F33F", "\U0001F341"}, 8, 22, 36, 180, 0);
+}
+
 void paintForestCamp(SceneContext& s) {
   paintWoods(s);
   paintBigBranch(s);
@@ -389,6 +446,7 @@ void paintForestCamp(SceneContext& s) {
   paintTent(s);
   paintGround(s);
   paintBlownLeaves(s);
+  paintCampCrowding(s);
   paintLookAlikes(s);
 }
 

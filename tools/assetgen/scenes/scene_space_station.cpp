@@ -90,12 +90,12 @@ void frame(cairo_t* cr, double cx, double cy, double rx, double ry, bool round) 
   }
 }
 
-// Round gauges with needles, in a row.
-void gauges(cairo_t* cr, double x, double y, int count, double r, Random& random) {
+// Round gauges with needles, in a row, their faces white or (`brass`) old gold.
+void gauges(cairo_t* cr, double x, double y, int count, double r, Random& random, bool brass = false) {
   for (int i = 0; i < count; ++i) {
     const double cx = x + i * (2 * r + 8);
     ellipse(cr, cx, y, r, r);
-    fillVertical(cr, y - r, y + r, hex(0xF0F2F6), hex(0xB8C0CC), true);
+    fillVertical(cr, y - r, y + r, brass ? hex(0xD8C080) : hex(0xF0F2F6), brass ? hex(0x9A7A40) : hex(0xB8C0CC), true);
     setColor(cr, hex(0x3A4456));
     cairo_set_line_width(cr, 2.5);
     cairo_stroke(cr);
@@ -206,6 +206,41 @@ void paintScreens(SceneContext& s) {
   prop(s, "\U0001F39A", 840, 200, 30);
 }
 
+// The sun's face on the chart: dark spots and pale granules all over it, and flares curling off its limb in its
+// golds, so that whatever lies on it (the crescent) is one gold curve among many, not a shape on a plain disc.
+void sunSurface(cairo_t* cr, double cx, double cy, double rx, double ry) {
+  // Places across the disc (-1 to 1 each way) and sizes as shares of its width.
+  const double spots[][3] = {{-0.50, -0.43, 0.09}, {-0.21, 0.43, 0.06}, {0.48, -0.30, 0.08},  {0.64, 0.33, 0.11},
+                             {-0.57, 0.22, 0.05},  {0.21, -0.65, 0.05}, {-0.05, -0.30, 0.04}, {0.27, 0.57, 0.06},
+                             {-0.34, -0.09, 0.04}, {0.71, -0.04, 0.05}};
+  for (const auto& spot : spots) {
+    ellipse(cr, cx + spot[0] * rx, cy + spot[1] * ry, spot[2] * rx * 1.3, spot[2] * rx);
+    setColor(cr, hex(0x7A5428, 0.75));
+    cairo_fill_preserve(cr);
+    setColor(cr, hex(0x5A3A18, 0.8));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+  }
+  // The chart's marks for the sun's bright points.
+  const double sparks[][3] = {{-0.7, -0.1, 12}, {0.1, -0.8, 10}, {0.6, 0.1, 14}, {-0.3, 0.6, 10}, {0.35, -0.4, 9}};
+  for (const auto& spark : sparks) drawTwinkle(cr, cx + spark[0] * rx, cy + spark[1] * ry, spark[2], hex(0xF8E8B0));
+  // Flares: gold arcs standing off the limb and curling back onto the face.
+  const double flares[][4] = {{-0.75, -0.22, 0.26, 2.6}, {-0.66, 0.52, 0.22, 3.6}, {0.75, -0.43, 0.24, 5.6},
+                              {0.80, 0.39, 0.20, 0.5},   {0.00, -0.76, 0.22, 4.7}, {-0.32, 0.22, 0.16, 0.9},
+                              {0.36, -0.02, 0.18, 3.9},  {0.18, 0.43, 0.14, 5.1}};
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (const auto& flare : flares) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx + flare[0] * rx, cy + flare[1] * ry, flare[2] * rx, flare[3], flare[3] + 2.6);
+    setColor(cr, hex(0xE8C070, 0.85));
+    cairo_set_line_width(cr, 5);
+    cairo_stroke_preserve(cr);
+    setColor(cr, hex(0x8A6030, 0.7));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+  }
+}
+
 void paintStarChart(SceneContext& s) {
   cairo_t* cr = s.cr;
   space(s, 460, 372, 160, 82, false);
@@ -220,17 +255,19 @@ void paintStarChart(SceneContext& s) {
   cairo_save(cr);
   roundedRect(cr, 300, 290, 320, 164, 18);
   cairo_clip(cr);
-  ellipse(cr, 476, 404, 76, 64);
-  fillVertical(cr, 330, 470, hex(0xC8A860), hex(0x9A7440));
+  const double sunX = 476, sunY = 404, sunRx = 76, sunRy = 64;
+  ellipse(cr, sunX, sunY, sunRx, sunRy);
+  fillVertical(cr, sunY - sunRy, sunY + sunRy, hex(0xC8A860), hex(0x9A7440));
   for (int i = 0; i < 16; ++i) {
     const double a = i * 3.14159 / 8;
-    cairo_move_to(cr, 476 + 78 * std::cos(a), 404 + 66 * std::sin(a));
-    cairo_line_to(cr, 476 + 92 * std::cos(a), 404 + 78 * std::sin(a));
+    cairo_move_to(cr, sunX + (sunRx + 2) * std::cos(a), sunY + (sunRy + 2) * std::sin(a));
+    cairo_line_to(cr, sunX + (sunRx + 16) * std::cos(a), sunY + (sunRy + 14) * std::sin(a));
   }
-  cairo_restore(cr);
   setColor(cr, hex(0xE8B850, 0.8));
   cairo_set_line_width(cr, 4);
   cairo_stroke(cr);
+  sunSurface(cr, sunX, sunY, sunRx, sunRy);
+  cairo_restore(cr);
   // The pale band of the galaxy across the chart's left, where the comet's tail lies.
   cairo_save(cr);
   roundedRect(cr, 300, 290, 320, 164, 18);
@@ -299,7 +336,7 @@ void paintModels(SceneContext& s) {
 void paintConsole(SceneContext& s) {
   cairo_t* cr = s.cr;
   roundedRect(cr, 706, 520, 320, 150, 12);
-  fillVertical(cr, 520, 670, hex(0xE0E6F0), hex(0x9AA6B8), true);
+  fillVertical(cr, 520, 670, hex(0xB8C8B0), hex(0x6A7E68), true);
   setColor(cr, hex(0x4A5468));
   cairo_set_line_width(cr, 2);
   cairo_stroke(cr);
@@ -343,8 +380,8 @@ void paintRacks(SceneContext& s) {
            70, 0, 0);
   standing(s, "\U0001F52D", 244, 400, 40, dyedDarker(hex(0xB07020), 0, -0.4));
   gauges(cr, 30, 440, 6, 16, s.random);
-  // Gauges and switches under the star chart.
-  gauges(cr, 320, 490, 8, 18, s.random);
+  // Brass gauges and switches under the star chart.
+  gauges(cr, 320, 490, 8, 18, s.random, true);
   for (int i = 0; i < 14; ++i) {
     roundedRect(cr, 316 + i * 26, 520, 14, 24, 3);
     setColor(cr, i % 3 ? hex(0x3A4456) : hex(0xC83A2A));
@@ -358,7 +395,7 @@ void paintRacks(SceneContext& s) {
   shelfRow(s, 474, 702, 640,
            {"\U0001F4E6", "\U0001F6E2", "\U0001F9EF", "\U0001F5C4", "\U0001F9F0", "\U0001F9EA", "\U0001F4E1"}, 30, 52,
            0, 0);
-  standing(s, "\U0001FAAB", 640, 640, 32, dyedDarker(hex(0xC04A3A), 8, -0.25));
+  standing(s, "\U0001FAAB", 640, 640, 32, dyedDarker(hex(0x3A6AD0), 8, -0.3));
   shelf(cr, 200, 652, 270, hex(0x5A6478));
   shelfRow(s, 204, 466, 652, {"\U0001F4E6", "\U0001F9EA", "\U0001F4BE", "\U0001F9F2", "\U0001F5C3"}, 22, 34, 0, 0);
   for (int i = 0; i < 6; ++i) {
@@ -394,6 +431,18 @@ void paintViewportCrowd(SceneContext& s) {
   standing(s, "\U0001FAB4", 1004, 520, 36, turned(0, true));
 }
 
+// The station's growth and gear crowding three objects, each in its own colours (painted after the rest, so that
+// what the station draws at random before stays where it was): the hydroponic greens spilling down the console
+// round the alien, model craft hung under the shelf over the rocket with red and white gear below it, and pale
+// grey gadgets by the battery on the bench.
+void paintCrowding(SceneContext& s) {
+  heap(s, {826, 548, 170, 140}, {"\U0001F33F", "\U0001F343", "\U0001F331", "\U0001F96C", "\U0001F33F"}, 22, 24, 40, 180,
+       0);
+  hangingRow(s, 4, 196, 506, {"\u2708", "\U0001FA82", "\U0001F6E9", "\U0001F681", "\U0001FA82"}, 24, 36, 25, 0);
+  shelf(s.cr, 0, 712, 200, hex(0x5A6478));
+  shelfRow(s, 4, 196, 712, {"\U0001F9EF", "\U0001F6DF", "\U0001F9F0", "\U0001F4E6", "\U0001F6DF"}, 28, 48, 10, 0);
+}
+
 void paintSpaceStation(SceneContext& s) {
   paintHull(s);
   paintWindows(s);
@@ -405,6 +454,7 @@ void paintSpaceStation(SceneContext& s) {
   paintModels(s);
   paintConsole(s);
   paintViewportCrowd(s);
+  paintCrowding(s);
 }
 
 }  // namespace
@@ -422,15 +472,17 @@ const LevelDesign kSpaceStation{
         {.size = 62,
          .look = blended(-14, hex(0x5A5A70), 0.35, -0.1),
          .covers = {{{.emoji = "\u2728", .dx = -22, .dy = 18, .size = 26, .look = {}},
-                     {.emoji = "\U0001FAA8", .dx = 22, .dy = -14, .size = 24, .look = {}}}}},
-        // ringed planet, on the console among discs, dishes and a crystal ball
+                     {.emoji = "\U0001FAA8", .dx = 22, .dy = -14, .size = 24, .look = {}},
+                     {.emoji = "\U0001F311", .dx = -24, .dy = -10, .size = 22, .look = {}}}}},
+        // ringed planet, on the console among discs, dishes and a crystal ball, in the steel blues of the locker over
+        // it
         {.size = 64,
-         .look = turned(-20),
+         .look = blended(-20, hex(0x6A7A90), 0.4, -0.15),
          .dy = 4,
          .covers = {{{.emoji = "\U0001F4BF", .dx = 26, .dy = 12, .size = 28, .look = turned(30)}}}},
         // alien, among the plants on their tray
         {.size = 58,
-         .look = blended(10, hex(0x6A9A5A), 0.3, -0.05),
+         .look = blended(10, hex(0x5A9A4A), 0.45, -0.1),
          .dy = 4,
          .covers = {{{.emoji = "\U0001F331", .dx = -18, .dy = 20, .size = 30, .look = {}},
                      {.emoji = "\U0001F33F", .dx = 20, .dy = -18, .size = 26, .look = {}}}}},
@@ -453,15 +505,16 @@ const LevelDesign kSpaceStation{
                      {.emoji = "\U0001F4DF", .dx = -22, .dy = -12, .size = 24, .look = {}}}}},
         // crescent moon, over the sun on the star chart
         {.size = 58,
-         .look = blended(15, hex(0xB08A50), 0.35, -0.1),
-         .covers = {{{.emoji = "\u2728", .dx = 18, .dy = 18, .size = 24, .look = {}}}}},
+         .look = blended(15, hex(0xB08A50), 0.45, -0.2),
+         .covers = {{{.emoji = "\u2728", .dx = 18, .dy = 18, .size = 24, .look = {}},
+                     {.emoji = "\u2B50", .dx = -22, .dy = 2, .size = 22, .look = turned(15)}}}},
         // comet, on the star chart among the constellations
         {.size = 60,
          .look = blended(-5, hex(0x5A6A9A), 0.4, -0.16),
          .covers = {{{.emoji = "\u2B50", .dx = 20, .dy = -18, .size = 22, .look = {}}}}},
         // battery, among the gadgets on the bench under the hung tools
         {.size = 60,
-         .look = blended(40, hex(0x82919B), 0.55, -0.06),
+         .look = blended(40, hex(0x82919B), 0.55, -0.2),
          .covers = {{{.emoji = "\U0001F50C", .dx = 20, .dy = 18, .size = 30, .look = turned(-30)},
                      {.emoji = "\U0001F4A1", .dx = -18, .dy = -20, .size = 24, .look = {}}}}},
     }},
