@@ -386,10 +386,10 @@ void paintPicnic(SceneContext& s) {
   cairo_t* cr = s.cr;
   checkedCloth(cr, {716, 536, 300, 150}, hex(0xE8E0D0), hex(0x3AA05A, 0.6), 30);
   heap(s, {722, 540, 290, 140},
-       {"\U0001F348", "\U0001F95D", "\U0001F379", "\U0001F366", "\U0001F964", "\U0001F34D", "\U0001F96A", "\U0001F353"},
+       {"\U0001F957", "\U0001F95D", "\U0001F379", "\U0001F366", "\U0001F964", "\U0001F34D", "\U0001F96A", "\U0001F353"},
        28, 26, 50, 40, 0);
   // The watermelon among red strawberries, cherries and apples spread all over the green checks, so that no red
-  // cluster marks its place.
+  // cluster marks its place; green salads rather than melons, its own kind.
   heap(s, {726, 546, 280, 130}, {"\U0001F353", "\U0001F352", "\U0001F34E", "\U0001F345", "\U0001F96D"}, 20, 22, 38, 60,
        0);
 }
