@@ -1,10 +1,12 @@
-// Level 4, the beach: a busy sea of boats, surfers and dolphins, surf along the shore, rocks and a rock pool, a
-// palm, a stall hung with beach things, patterned towels under an umbrella, a sandcastle dig and a picnic blanket,
-// pebbles and oysters all over the sand. Each object lies among things of its colours but of other kinds; the few
-// look-alikes of its own kind are elsewhere, each clearly another colour.
+// Level 4, the beach: a busy sea of boats, surfers and dolphins under a headland, surf along the shore, rocks and a
+// rock pool, a palm, a stall hung with beach things, patterned towels under an umbrella, a sandcastle dig and a picnic
+// blanket, pebbles and oysters all over the sand. Each object lies among things of its colours but of other kinds; the
+// few look-alikes of its own kind are elsewhere, each clearly another colour.
 
 #include <cmath>
 #include <numbers>
+#include <string>
+#include <string_view>
 
 #include "tools/assetgen/maths.h"
 #include "tools/assetgen/scenes/scene_clearance.h"
@@ -23,6 +25,25 @@ void paintSeaAndSky(SceneContext& s) {
   cloud(cr, 640, 22, 70, hex(0xFFFFFF, 0.85));
   cairo_rectangle(cr, 0, 70, 1024, 240);
   fillVertical(cr, 70, 310, hex(0x2A78B0), hex(0x56BCD0));
+  // A headland across the bay on the horizon, sandy cliffs under olive scrub: the fish below it swims against its
+  // colours rather than the sky's.
+  cairo_move_to(cr, 690, 74);
+  cairo_curve_to(cr, 730, 60, 760, 44, 800, 42);
+  cairo_curve_to(cr, 850, 40, 880, 52, 910, 48);
+  cairo_curve_to(cr, 950, 44, 990, 36, 1024, 40);
+  cairo_line_to(cr, 1024, 76);
+  cairo_close_path(cr);
+  fillVertical(cr, 36, 76, hex(0xC8A868), hex(0x9A7A48), true);
+  setColor(cr, hex(0x5A4A2A));
+  cairo_set_line_width(cr, 1.2);
+  cairo_stroke(cr);
+  setColor(cr, hex(0x6A8A3A, 0.85));
+  Random scrub = s.random;  // the scrub's own sequence, leaving the sea's as it was
+  for (int i = 0; i < 24; ++i) {
+    const double x = scrub.range(720, 1020);
+    ellipse(cr, x, 50 - 6 * std::sin((x - 700) / 60) + scrub.range(-3, 3), scrub.range(6, 14), 4);
+    cairo_fill(cr);
+  }
   // Many bands of waves, busier toward the shore.
   setColor(cr, hex(0xFFFFFF, 0.45));
   cairo_set_line_width(cr, 2.5);
@@ -39,9 +60,9 @@ void paintSeaAndSky(SceneContext& s) {
       64, 24, 44, 30, 0);
   heap(s, {50, 104, 924, 170}, {"\U0001F30A", "\U0001F42C", "\U0001F433", "\U0001F30A", "\U0001F3CA"}, 18, 30, 56, 20,
        0);
-  // The fish, yellow and dark, among the surf, a sailing boat, coral and jellyfish: no other fish beside it.
+  // The fish, olive yellow and dark, among olive turtles, the surf, a sailing boat and coral: no other fish beside it.
   heap(s, {700, 84, 240, 96},
-       {"\U0001F30A", "\U0001FAB8", "\U0001FABC", "\u26F5", "\U0001F6F6", "\U0001F3C4", "\U0001F3C4", "\U0001F6A4"}, 18,
+       {"\U0001F30A", "\U0001FAB8", "\U0001F422", "\u26F5", "\U0001F6F6", "\U0001F3C4", "\U0001F3C4", "\U0001F6A4"}, 18,
        24, 44, 40, 0);
   // The sea's own fish keep away from every box.
   scatterClear(s, {40, 96, 944, 190}, {"\U0001F41F", "\U0001F421", "\U0001F41F"}, 26, 22, 38, 30);
@@ -205,17 +226,20 @@ void paintPalm(SceneContext& s, double baseX, double baseY, double topX, double 
 
 void paintTowels(SceneContext& s) {
   cairo_t* cr = s.cr;
-  const Rgba stripesA[] = {hex(0xE06A4A), hex(0xF4E0B0), hex(0x3A7AB0)};
-  const Rgba stripesB[] = {hex(0x2A5A8A), hex(0xE8E0D0), hex(0xE8B04A), hex(0xE8E0D0)};
-  stripedCloth(cr, {470, 300, 180, 74}, -4, stripesA, 3, 14);
-  stripedCloth(cr, {290, 512, 190, 80}, 6, stripesB, 4, 12);
-  // The sunglasses, dark, among phones, headphones, a book and bottles: no other glasses beside them.
+  const Rgba stripesA[] = {hex(0x2A3A5A), hex(0xE8DCC0), hex(0x3A3A44), hex(0x5A7A9A)};
+  const Rgba stripesB[] = {hex(0x2A5A8A), hex(0xE8E0D0), hex(0x8ABCD8), hex(0xE8B04A), hex(0xE8E0D0), hex(0x4A9AA0)};
+  stripedCloth(cr, {470, 300, 180, 74}, -4, stripesA, 4, 12);
+  stripedCloth(cr, {276, 486, 220, 124}, 6, stripesB, 6, 9);
+  // The sunglasses, dark, on the navy and charcoal stripes among phones, headphones, a camera and a book: no other
+  // glasses beside them.
   heap(s, {470, 296, 190, 70},
-       {"\U0001F4D6", "\U0001F9F4", "\U0001F452", "\U0001F459", "\U0001F964", "\U0001F4F1", "\U0001F3A7", "\U0001F4F1"},
-       16, 24, 44, 50, 0);
-  // The sandal, pale blue, on the blue and cream stripes among swimsuits, a cap and lotion: no shoes by it.
-  heap(s, {292, 504, 186, 92}, {"\U0001F9F4", "\U0001FA71", "\U0001F459", "\U0001F9E2", "\U0001F964", "\U0001F4D8"}, 10,
-       24, 42, 60, 0);
+       {"\U0001F4D6", "\U0001F4F7", "\U0001F452", "\U0001F4F1", "\U0001F964", "\U0001F4F1", "\U0001F3A7", "\U0001F526"},
+       18, 24, 44, 50, 0);
+  // The sandal, pale blue, on narrow stripes of its blues and cream that cross its outline, among swimsuits, shorts,
+  // a shirt and lotion: no shoes by it.
+  heap(s, {280, 482, 216, 132},
+       {"\U0001F9F4", "\U0001FA71", "\U0001F459", "\U0001F9E2", "\U0001F964", "\U0001F4D8", "\U0001FA73", "\U0001F455"},
+       14, 24, 42, 60, 0);
   // The reading glasses and a sandal of another colour by the far towel; the shoes by the deckchair.
   lookAlike(s, "\U0001F453", 690, 442, 36, turned(20));
   lookAlike(s, "\U0001FA74", 236, 468, 38, dyed(hex(0xE0A030), 130, 0.9));
@@ -313,10 +337,11 @@ void paintStall(SceneContext& s) {
     cairo_stroke(cr);
     hangingRow(s, 704, 1000, y, hung, 30, 46, 16, 0);
   }
-  // The counter, where the volleyball sits among straw hats, rings and other balls that are not white.
+  // The counter, where the volleyball sits among straw hats, white and red rings, baskets and bottles of lotion,
+  // pale things with lines and bands across them, but no other ball.
   roundedRect(cr, 694, 430, 316, 12, 3);
   fillVertical(cr, 430, 442, hex(0xB8864E), hex(0x7A5430));
-  shelfRow(s, 704, 1000, 432, {"\U0001F452", "\U0001F6DF", "\U0001F3C0", "\U0001F3C8", "\U0001F9F4", "\U0001F94F"}, 28,
+  shelfRow(s, 704, 1000, 432, {"\U0001F452", "\U0001F6DF", "\U0001F9FA", "\U0001F452", "\U0001F9F4", "\U0001F6DF"}, 28,
            44, 10, 0);
   // A plain diamond kite flies over the sea, its tail of bows on the wind: of the kite's kind, but not its shape.
   cairo_move_to(cr, 560, 70);
@@ -358,17 +383,14 @@ void paintStall(SceneContext& s) {
 
 void paintPicnic(SceneContext& s) {
   cairo_t* cr = s.cr;
-  checkedCloth(cr, {724, 560, 290, 110}, hex(0xE8E0D0), hex(0x3AA05A, 0.6), 30);
-  heap(s, {730, 560, 280, 100},
-       {"\U0001F348", "\U0001F95D", "\U0001F379", "\U0001F366", "\U0001F964", "\U0001F34D", "\U0001F96A", "\U0001F353"},
-       20, 26, 50, 40, 0);
-  // Red fruit all over the cloth, not only round the watermelon.
-  heap(s, {736, 566, 270, 90}, {"\U0001F353", "\U0001F352", "\U0001F34E", "\U0001F345", "\U0001F96D"}, 14, 22, 38, 60,
+  checkedCloth(cr, {716, 536, 300, 150}, hex(0xE8E0D0), hex(0x3AA05A, 0.6), 30);
+  heap(s, {722, 540, 290, 140},
+       {"\U0001F957", "\U0001F95D", "\U0001F379", "\U0001F366", "\U0001F964", "\U0001F34D", "\U0001F96A", "\U0001F353"},
+       28, 26, 50, 40, 0);
+  // The watermelon among red strawberries, cherries and apples spread all over the green checks, so that no red
+  // cluster marks its place; green salads rather than melons, its own kind.
+  heap(s, {726, 546, 280, 130}, {"\U0001F353", "\U0001F352", "\U0001F34E", "\U0001F345", "\U0001F96D"}, 20, 22, 38, 60,
        0);
-  // The watermelon among red strawberries, cherries and apples on the green checks.
-  const Point melon = objectCentre(s.level, 7);
-  nest(s, melon.x, melon.y, 28, 42, {"\U0001F353", "\U0001F352", "\U0001F34E", "\U0001F96A", "\U0001F34E"}, 8, 24, 38,
-       60);
 }
 
 void paintShells(SceneContext& s) {
@@ -396,16 +418,22 @@ void paintMoreSand(SceneContext& s) {
 }
 
 void paintBeach(SceneContext& s) {
-  paintSeaAndSky(s);
-  paintShoreAndSand(s);
-  paintRockPool(s);
-  paintMoreSand(s);
-  paintTowels(s);
-  paintDig(s);
-  paintStall(s);
-  paintPalm(s, 190, 566, 150, 150);
-  paintPicnic(s);
-  paintShells(s);
+  // Each part draws its random choices from its own sequence, so that changing one part leaves the others as they
+  // were.
+  const auto part = [&s](std::string_view name, void (*paint)(SceneContext&)) {
+    s.random = Random(seedFromName(std::string("beach: ").append(name)));
+    paint(s);
+  };
+  part("SeaAndSky", paintSeaAndSky);
+  part("ShoreAndSand", paintShoreAndSand);
+  part("RockPool", paintRockPool);
+  part("MoreSand", paintMoreSand);
+  part("Towels", paintTowels);
+  part("Dig", paintDig);
+  part("Stall", paintStall);
+  part("Palm", [](SceneContext& c) { paintPalm(c, 190, 566, 150, 150); });
+  part("Picnic", paintPicnic);
+  part("Shells", paintShells);
 }
 
 }  // namespace
@@ -427,12 +455,12 @@ const LevelDesign kBeach{
         {.size = 64,
          .look = blended(-41, hex(0x2A5A8A), 0.3, 0.12),
          .covers = {{{.emoji = "\U0001F4D6", .dx = 26, .dy = 10, .size = 30, .look = turned(14)}}}},
-        // volleyball, on the stall's counter among straw hats and rings
+        // volleyball, on the stall's counter among straw hats and rings, in their straw colour
         {.size = 56,
-         .look = blended(20, hex(0xC19B66), 0.2, -0.05),
+         .look = blended(20, hex(0xC19B66), 0.3, -0.08),
          .covers = {{{.emoji = "\U0001F452", .dx = -18, .dy = 16, .size = 26, .look = turned(-10)},
                      {.emoji = "\U0001F6DF", .dx = 18, .dy = -14, .size = 20, .look = {}}}}},
-        // fish, in the surf among coral and jellyfish
+        // fish, in the surf under the headland among turtles and coral
         {.size = 54,
          .look = blended(-14, hex(0x4A90B0), 0.5, -0.05),
          .covers = {{{.emoji = "\U0001F30A", .dx = 16, .dy = 18, .size = 28, .look = {}}}}},
@@ -447,7 +475,7 @@ const LevelDesign kBeach{
                      {.emoji = "\U0001F353", .dx = 16, .dy = -12, .size = 20, .look = {}}}}},
         // octopus, in the rock pool
         {.size = 58,
-         .look = blended(16, hex(0x8B8A79), 0.2),
+         .look = blended(16, hex(0x8B8A79), 0.3),
          .dx = 2,
          .covers = {{{.emoji = "\U0001FAB8", .dx = 14, .dy = 18, .size = 24, .look = {}},
                      {.emoji = "\U0001F9AA", .dx = -16, .dy = -14, .size = 20, .look = {}}}}},

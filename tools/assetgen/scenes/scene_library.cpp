@@ -118,6 +118,35 @@ void wallMap(SceneContext& s, Area a) {
   cairo_restore(cr);
 }
 
+// Bindings of old volumes: leather in browns, tans and ochres; and darker sets in black, navy, maroon and calf.
+constexpr Rgba kLeather[] = {hex(0x6A3E20), hex(0x8A5A30), hex(0xA0784A), hex(0xC09A68),
+                             hex(0x7A4A2A), hex(0xB08A58), hex(0xA88050), hex(0x94683C)};
+constexpr Rgba kDarkCloth[] = {hex(0x2A2A30), hex(0x6A2A2A), hex(0xA0784A), hex(0x5A4A3A),
+                               hex(0x34405A), hex(0xB08A58), hex(0x3A3428), hex(0x8A5A30)};
+
+// Old volumes standing on a shelf line from x0 to x1, up to `tallest` high, in the bindings given (eight of them),
+// each spine with gilt bands and a darker label: the sets a library keeps together, unlike the bright modern spines
+// of bookRow.
+void boundVolumes(SceneContext& s, double x0, double x1, double baseY, double tallest, const Rgba (&bindings)[8]) {
+  cairo_t* cr = s.cr;
+  for (double x = x0; x < x1 - 12;) {
+    const double bw = s.random.range(10, 18), bh = tallest * s.random.range(0.6, 1.0);
+    const Rgba c = bindings[s.random.below(8)];
+    cairo_rectangle(cr, x, baseY - bh, bw - 1.5, bh);
+    fillVertical(cr, baseY - bh, baseY, lighter(c, 0.12), darker(c, 0.2), true);
+    setColor(cr, darker(c, 0.55));
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+    setColor(cr, hex(0xC8A050, 0.85));
+    for (double band : {0.1, 0.16, 0.84, 0.9}) cairo_rectangle(cr, x + 1, baseY - bh * band, bw - 3.5, 1.6);
+    cairo_fill(cr);
+    cairo_rectangle(cr, x + 2.5, baseY - bh * 0.62, bw - 6.5, bh * 0.14);
+    setColor(cr, darker(c, 0.3));
+    cairo_fill(cr);
+    x += bw;
+  }
+}
+
 void paintRoom(SceneContext& s) {
   cairo_t* cr = s.cr;
   wallpaper(cr, {0, 0, 1024, 570}, hex(0x7A5A3A), hex(0x6A4A2E, 0.9), 50);
@@ -132,10 +161,11 @@ void paintLeftBookcase(SceneContext& s) {
   const double tops[] = {138, 238, 335, 436, 540};
   shelvesCase(s.cr, {-6, 30, 290, 530}, kWood, tops, 5);
   for (double top : tops) bookRow(s, 8, 278, top, top == 138 ? 92 : 84);
-  // The scroll among papers, charts and books on the top shelf: no other scroll there.
+  // The scroll among papers, charts, books and buff folders and labels of its parchment on the top shelf: no other
+  // scroll there.
   heap(s, {10, 92, 266, 40},
-       {"\U0001F4C3", "\U0001F5DE", "\U0001F5FA", "\U0001F4D1", "\U0001F4C4", "\U0001F4D5", "\U0001F4D7"}, 18, 28, 48,
-       40, 0);
+       {"\U0001F4C3", "\U0001F5DE", "\U0001F5FA", "\U0001F4C1", "\U0001F4C4", "\U0001F4C2", "\U0001F4D7", "\U0001F3F7"},
+       18, 28, 48, 40, 0);
   standing(s, "\u231B", 60, 238, 40);
   standing(s, "\U0001F5FF", 240, 238, 44);
   lookAlike(s, "\u23F0", 150, 218, 34, turned(-8));
@@ -156,25 +186,30 @@ void paintCabinet(SceneContext& s) {
   s.random = Random(seedFromName("library: Cabinet"));
   const double tops[] = {196, 345};
   shelvesCase(s.cr, {288, 40, 190, 330}, kWood, tops, 2);
-  bookRow(s, 300, 470, 196, 120);
+  boundVolumes(s, 300, 470, 196, 120, kLeather);
   bookRow(s, 300, 470, 345, 110);
-  // The compass and the magnifying glass among brass and glass instruments: no other compass or lens by them.
-  shelfRow(s, 300, 470, 196, kInstruments, 34, 58, 0, 0);
-  prop(s, "\U0001F52E", 400, 110, 40);
+  // The compass and the magnifying glass among brass and glass instruments, the compass before leather volumes of its
+  // tans and among brass trophies, a bell and a post horn: no other compass or lens by them.
+  shelfRow(s, 300, 470, 196, {"\u231B", "\U0001F3C6", "\U0001F514", "\U0001F4EF", "\U0001F56F", "\U0001F52D"}, 34, 58,
+           0, 0);
   shelfRow(s, 300, 470, 345, kInstruments, 34, 60, 0, 0);
   const Point glass = objectCentre(s.level, 3);
   prop(s, "\U0001F52C", glass.x + 38, glass.y - 6, 40, turned(-10));
   prop(s, "\U0001F52D", 310, 326, 40, turned(30));
   prop(s, "\u2696", glass.x - 36, glass.y + 6, 38);
-  // A little shelf on the wall under it, and the reading table, where the books lie among single books.
+  // A little shelf on the wall under it, and the reading table, where the books lie (from their own sequence, so that
+  // what the cabinet's shelves hold leaves them as they are).
+  s.random = Random(seedFromName("library: ReadingTable"));
   shelf(s.cr, 290, 410, 186, kWood);
   shelfRow(s, 296, 470, 410, {"\u231B", "\U0001F56F", "\U0001F3FA", "\U0001F4D7", "\U0001F5FF", "\U0001F4C3"}, 26, 40,
            0, 0);
   table(s.cr, {256, 494, 226, 18}, 60, hex(0x7A4A24));
   shelfRow(s, 262, 476, 494, {"\U0001F4D6", "\U0001F4D2", "\U0001F4D5", "\U0001F56F", "\U0001F4D8", "\U0001F4D9"}, 30,
            52, 10, 0);
+  // Round the stack of books, things of its reds, blues and greens but not books: a satchel, yarn, an abacus, card
+  // dividers and crayons.
   const Point books = objectCentre(s.level, 1);
-  nest(s, books.x, books.y, 30, 42, {"\U0001F4D5", "\U0001F4D7", "\U0001F4D8", "\U0001F4D6", "\U0001F4D3"}, 7, 28, 40,
+  nest(s, books.x, books.y, 30, 42, {"\U0001F392", "\U0001F9F6", "\U0001F9EE", "\U0001F5C2", "\U0001F58D"}, 7, 28, 40,
        40);
 }
 
@@ -242,18 +277,28 @@ void paintRightBookcase(SceneContext& s) {
   s.random = Random(seedFromName("library: RightBookcase"));
   const double tops[] = {190, 300, 418, 520};
   shelvesCase(s.cr, {776, 30, 248, 546}, kWood, tops, 4);
-  // The mantel clock among brass vases, scales, trophies and candles: no other clock on its shelf.
-  for (double top : tops) bookRow(s, 790, 1016, top, top == 190 ? 120 : 90);
+  // The mantel clock, in its wood, before leather volumes among brass vases, scales, trophies and candles: no other
+  // clock on its shelf. The mortarboard's shelf holds dark bound sets.
+  for (double top : tops) {
+    if (top == 418) {
+      boundVolumes(s, 790, 930, top, 90, kDarkCloth);
+      bookRow(s, 930, 1016, top, 90);
+    } else if (top == 190) {
+      boundVolumes(s, 790, 1016, top, 120, kLeather);
+    } else {
+      bookRow(s, 790, 1016, top, 90);
+    }
+  }
   shelfRow(s, 790, 1016, 190, {"\U0001F3FA", "\U0001F3C6", "\u2696", "\U0001F5FF", "\U0001F56F", "\U0001F514"}, 36, 58,
            0, 0);
   heap(s, {900, 110, 116, 50}, {"\U0001F3FA", "\U0001F56F", "\U0001F4C3", "\u231B", "\U0001F5DD"}, 6, 22, 36, 30, 0);
   shelfRow(s, 800, 1016, 300, {"\U0001F4D7", "\U0001F3FA", "\U0001F4D3", "\u2696"}, 30, 50, 0, 0);
   lookAlike(s, "\U0001F310", 846, 284, 34);
-  // The mortarboard among black notebooks and boxes: no hats beside it.
+  // The mortarboard among black notebooks, boxes and dark bound volumes, a brass lamp by them: no hats beside it.
   shelfRow(s, 884, 1016, 418, {"\U0001F4D3", "\U0001F5C3", "\U0001F4D4", "\U0001F4D3", "\U0001F5C4"}, 30, 50, 10, 0);
   const Point cap = objectCentre(s.level, 9);
   standing(s, "\U0001F4D3", cap.x + 10, 404, 34, turned(30));
-  prop(s, "\U0001FA96", 820, 400, 34, turned(-20));
+  prop(s, "\U0001FA94", 820, 404, 34, turned(-10));
   shelfRow(s, 800, 1016, 520, {"\U0001F4E6", "\U0001F5C3", "\U0001F9F3", "\U0001F5C4", "\U0001F4D5"}, 36, 56, 0, 0);
   lookAlike(s, "\U0001F4DC", 960, 496, 34, {.degrees = 30, .tone = {.lightness = -0.25, .dye = hex(0x8A3A2A, 0.9)}});
   lookAlike(s, "\U0001F4DA", 840, 500, 40, {.degrees = 0, .tone = {.lightness = -0.25, .dye = hex(0x2A3A7A, 0.95)}});
@@ -305,7 +350,7 @@ const LevelDesign kLibrary{
     .style = {.tone = {.saturation = 0.82, .contrast = 0.86, .cast = hex(0xD8A060, 0.16)}, .edge = hex(0x2A1A0C, 0.6)},
     .paint = paintLibrary,
     .objects = {{
-        // books, among single books on the reading table
+        // books, on the reading table among a satchel, yarn and an abacus of their colours
         {.size = 60,
          .look = turned(-6),
          .dy = 4,
@@ -320,17 +365,18 @@ const LevelDesign kLibrary{
          .covers = {{{.emoji = "\u231B", .dx = 18, .dy = 16, .size = 26, .look = {}}}}},
         // mantel clock, among brass vases, scales and a trophy
         {.size = 58,
-         .look = blended(4, hex(0x8A6A46), 0.35, -0.05),
+         .look = blended(4, hex(0x8A6A46), 0.45, -0.1),
          .dy = 4,
          .covers = {{{.emoji = "\u231B", .dx = -20, .dy = 16, .size = 24, .look = {}}}}},
         // compass, among the instruments
         {.size = 54,
-         .look = blended(20, hex(0x8A6A46), 0.6, -0.2),
+         .look = blended(20, hex(0x8A6A46), 0.6, -0.25),
          .dy = 4,
-         .covers = {{{.emoji = "\u231B", .dx = 16, .dy = 16, .size = 22, .look = {}}}}},
+         .covers = {{{.emoji = "\u231B", .dx = 16, .dy = 16, .size = 22, .look = {}},
+                     {.emoji = "\U0001F56F", .dx = -20, .dy = -4, .size = 26, .look = turned(-6)}}}},
         // scroll, among the papers and maps on the top shelf
         {.size = 58,
-         .look = blended(-16, hex(0x85806B), 0.35, -0.1),
+         .look = blended(-16, hex(0x85806B), 0.35, -0.2),
          .covers = {{{.emoji = "\U0001F4C3", .dx = 18, .dy = 16, .size = 26, .look = turned(20)}}}},
         // feather, in the inkwell among brushes and pencils
         {.size = 64,
@@ -338,7 +384,7 @@ const LevelDesign kLibrary{
          .covers = {{{.emoji = "\U0001F58C", .dx = 14, .dy = 18, .size = 28, .look = turned(-40)}}}},
         // globe, on top of the desk
         {.size = 54,
-         .look = blended(12, hex(0x8A6A46), 0.55, -0.05),
+         .look = blended(12, hex(0x8A6A46), 0.6, -0.08),
          .dy = 4,
          .covers = {{{.emoji = "\U0001F4C3", .dx = 18, .dy = 18, .size = 24, .look = turned(30)}}}},
         // mortarboard, among black notebooks and boxes
@@ -348,7 +394,7 @@ const LevelDesign kLibrary{
          .covers = {{{.emoji = "\U0001F4D8", .dx = 20, .dy = 14, .size = 26, .look = {}}}}},
         // envelope, among the papers on the desk
         {.size = 58,
-         .look = blended(16, hex(0x96806B), 0.2, -0.15),
+         .look = blended(16, hex(0x96806B), 0.2, -0.25),
          .covers = {{{.emoji = "\U0001F4C4", .dx = -18, .dy = 14, .size = 28, .look = turned(-20)}}}},
     }},
 };
