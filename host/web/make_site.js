@@ -1,4 +1,4 @@
-// Puts the page together: the program, the page's scripts, the font and every asset under names that carry a hash
+// Puts the page together: the program, the page's modules, the font and every asset under names that carry a hash
 // of their content (so a server may let browsers keep them for a year and a new version never meets an old file),
 // pictures as lossy WebP and the short effects as Opus (both made with Debian's tools), every file that compresses
 // with a .br and a .gz beside it, the asset list the page loads in tiers, the web app manifest with its icons, and

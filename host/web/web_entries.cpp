@@ -1,4 +1,4 @@
-// The functions the page calls (its scripts, through the module's ccall and exports); one game at a time.
+// The functions the page calls (its modules, through the program's hoStart, ccall and exports); one game at a time.
 
 #include <emscripten/emscripten.h>
 

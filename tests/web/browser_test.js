@@ -583,7 +583,7 @@ async function playToLevelOne(page) {
   return page.evaluate(() => window.hoGame.output.filter((l) => / scene /.test(l)));
 }
 
-// Each of the page's scripts, as the program and the assets are: under a name with a hash of its content, with a
+// Each of the page's scripts and modules, as the program and the assets are: under a name with a hash of its content, with a
 // .br and a .gz beside it, and among what the service worker keeps as it installs. The page's modules are followed
 // through their imports from the page's module script: every import names a hashed module of the site, every
 // module of the page's source is among them, and the page preloads each (which is also how it names one that did
