@@ -1,6 +1,7 @@
 // Offline play: registers the service worker (sw.js) once the first frame is up, and hands it the files this
 // page fetched once they are all here; a page the worker gave from its cache makes sure first that it is the
 // version the site now serves.
+
 // The version of the game this page is (make_site.js writes it into index.html: a hash of its files).
 export const version = document.documentElement.dataset.version || '';
 
@@ -19,6 +20,7 @@ export function registerWorker() {
     return null;
   });
 }
+
 // `assets`: the asset store, whose files that are here the worker keeps.
 export function keepFetched(assets) {
   if (!worker.registration) return;
