@@ -1,11 +1,13 @@
-// Puts the page together: the program, the page's scripts, the font and every asset under names that carry a hash
+// Puts the page together: the program, the page's modules, the font and every asset under names that carry a hash
 // of their content (so a server may let browsers keep them for a year and a new version never meets an old file),
 // pictures as lossy WebP and the short effects as Opus (both made with Debian's tools), every file that compresses
 // with a .br and a .gz beside it, the asset list the page loads in tiers, the web app manifest with its icons, and
 // the service worker that keeps each version for offline play.
-//   node make_site.js --out SITE --assets DIR --tiers FILE --program DIR --page DIR --scripts A.js,B.js
-//                     --page-scripts C.js,page.js --font FILE --icons DIR [--cache DIR] [--jobs N] [--label TEXT]
-// The engine's --scripts run before the program, the page's --page-scripts after it, each list in its order.
+//   node make_site.js --out SITE --assets DIR --tiers FILE --program DIR --page DIR --modules A.js,B.js
+//                     --font FILE --icons DIR [--cache DIR] [--jobs N] [--label TEXT]
+// --modules are the page's ES modules (any order; start.js, the page's entry, among them), which import each
+// other as './name.js': each goes under a hashed name, its imports rewritten to the hashed names of what it
+// imports (so that a module's name changes with anything it imports, and a kept page never mixes versions).
 'use strict';
 const {execFile} = require('child_process');
 const crypto = require('crypto');
@@ -30,7 +32,7 @@ function options() {
     if (!args[i].startsWith('--') || i + 1 >= args.length) throw new Error(`unexpected argument ${args[i]}`);
     out[args[i].slice(2)] = args[i + 1];
   }
-  for (const needed of ['out', 'assets', 'tiers', 'program', 'page', 'scripts', 'page-scripts', 'font', 'icons'])
+  for (const needed of ['out', 'assets', 'tiers', 'program', 'page', 'modules', 'font', 'icons'])
     if (!out[needed]) throw new Error(`--${needed} is missing`);
   out.jobs = Math.max(1, parseInt(out.jobs, 10) || 1);
   out.cache = out.cache || path.join(out.out, '..', 'site-cache');
@@ -96,6 +98,35 @@ async function opusProbe(cache) {
   return converted(cache, wav, '.opus', options, (to) => run('opusenc', [...options, source, to]));
 }
 
+// A module's imports of the page's other modules: './name.js' after `from`, `import` or `import(`.
+const IMPORT = /(\bfrom\s*|\bimport\s*\(\s*|\bimport\s+)(['"])\.\/([\w.-]+\.js)\2/g;
+
+// The page's modules under hashed names, each written after the modules it imports, whose hashed names its
+// imports then give. Every import must name one of `files` and every file be reached from the entry; a cycle is
+// refused (a module's name would depend on itself). Gives {entry, modules} (site names, the entry's first).
+function hashModules(files, entry, write) {
+  const sources = new Map(files.map((f) => [path.basename(f), fs.readFileSync(f, 'utf8')]));
+  if (!sources.has(entry)) throw new Error(`the page's modules have no ${entry}`);
+  const named = new Map();  // source name -> site name
+  const visiting = new Set();
+  const visit = (name, from) => {
+    if (named.has(name)) return named.get(name);
+    if (!sources.has(name)) throw new Error(`${from} imports ./${name}, which is not among the page's modules`);
+    if (visiting.has(name)) throw new Error(`the page's modules import each other in a circle through ${name}`);
+    visiting.add(name);
+    const text = sources.get(name).replace(IMPORT, (all, before, quote, imported) =>
+      `${before}${quote}./${visit(imported, name)}${quote}`);
+    visiting.delete(name);
+    const bytes = Buffer.from(text);
+    named.set(name, write(hashedName(name, bytes), bytes));
+    return named.get(name);
+  };
+  const entryName = visit(entry, 'index.html');
+  const unreached = [...sources.keys()].filter((n) => !named.has(n));
+  if (unreached.length) throw new Error(`no module of the page imports ${unreached.join(', ')}`);
+  return {entry: entryName, modules: [entryName, ...[...named.values()].filter((n) => n !== entryName)]};
+}
+
 // Converts through a cache keyed by the source's hash and the tool's options, so that a rebuild converts only what
 // changed.
 async function converted(cache, sourceBytes, ending, options, convert) {
@@ -153,8 +184,7 @@ async function main() {
   const programDir = o.program;
   const wasm = copyHashed(path.join(programDir, 'game.wasm'));
   const program = copyHashed(path.join(programDir, 'game.js'));
-  const scripts = o.scripts.split(',').map((s) => copyHashed(s));
-  const pageScripts = o['page-scripts'].split(',').map((s) => copyHashed(s));
+  const {entry, modules} = hashModules(o.modules.split(','), 'start.js', write);
   const style = copyHashed(path.join(o.page, 'page.css'));
   const font = copyHashed(o.font, 'fonts');
   const icons = [192, 512].map((size) => ({
@@ -171,7 +201,7 @@ async function main() {
   const listText = JSON.stringify(list);
   const listName = write(`assets.${hashOf(listText)}.json`, listText);
   // The version is the asset list's hash with the program's: every file the game uses is named in one of them.
-  const version = hashOf(listName + wasm + program + scripts.join() + pageScripts.join() + style);
+  const version = hashOf(listName + wasm + program + modules.join() + style);
 
   const manifest = {
     name: 'Hidden Objects', short_name: 'Hidden Objects', description: 'Find the ten hidden objects of nine scenes.',
@@ -182,11 +212,13 @@ async function main() {
 
   const template = fs.readFileSync(path.join(o.page, 'index.html'), 'utf8');
   // What the first frame needs is asked for by the page itself, before its scripts run: the list, the program, the
-  // font and the menu's files come in parallel with the scripts instead of after them.
+  // font and the menu's files come in parallel with the scripts instead of after them, and every module at once
+  // rather than as each import is found (the entry names the modules that did not arrive from these links).
   const preload = [listName, wasm, font, ...assets.filter((a) => a.tier === 'menu').map((a) => a.url)]
-                      .map((u) => `<link rel="preload" href="${encodeURI(u)}" as="fetch" crossorigin>`).join('\n');
-  const tags = (files) => files.map((s) => `<script src="${s}"></script>`).join('\n');
-  const fill = {PRELOAD: preload, STYLE: style, SCRIPTS: tags([...scripts, program]), PAGE: tags(pageScripts),
+                      .map((u) => `<link rel="preload" href="${encodeURI(u)}" as="fetch" crossorigin>`)
+                      .concat(modules.map((m) => `<link rel="modulepreload" href="${encodeURI(m)}">`)).join('\n');
+  const fill = {PRELOAD: preload, STYLE: style, SCRIPTS: `<script src="${program}"></script>`,
+                PAGE: `<script type="module" src="${entry}"></script>`,
                 LIST: listName, VERSION: version, ICON: icons[0].src};
   const html = template.replace(/@(\w+)@/g, (all, key) => {
     if (!(key in fill)) throw new Error(`index.html: no value for ${all}`);
@@ -196,7 +228,7 @@ async function main() {
 
   // What a first visit keeps at once (the page and what the menu needs); the other assets are kept as the page
   // fetches them.
-  const shell = ['./', 'manifest.webmanifest', listName, wasm, program, ...scripts, ...pageScripts, style, font,
+  const shell = ['./', 'manifest.webmanifest', listName, wasm, program, ...modules, style, font,
                  ...icons.map((i) => i.src), ...assets.filter((a) => a.tier === 'menu').map((a) => a.url)];
   const worker = fs.readFileSync(path.join(o.page, 'service_worker.js'), 'utf8')
                      .replace('@VERSION@', version).replace('"@SHELL@"', JSON.stringify(shell));

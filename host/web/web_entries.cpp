@@ -1,11 +1,13 @@
-// The functions the page calls (its scripts, through the module's ccall and exports); one game at a time.
+// The functions the page calls (its modules, through the program's hoStart, ccall and exports); one game at a time.
 
 #include <emscripten/emscripten.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <string>
 
+#include "host/web/start_record.h"
 #include "host/web/web_game.h"
 
 namespace {
@@ -15,33 +17,15 @@ int stepsPerTurn = 0;
 
 extern "C" {
 
-// Starts the game; 0 when it runs, 2 when an option or the script is refused (the reason on standard error).
-// The script comes as bytes in the heap (the page's copy: a string argument would be copied onto the stack, which
-// a script of a megabyte overruns). `pagePictures`: the pictures the page delivers itself, "name width height" a
-// line (empty: none). `steps` is the steps= option as the address gives it, empty for real time.
-EMSCRIPTEN_KEEPALIVE int ho_start(int width, int height, int headless, int trace, int inputs, const char* script,
-                                  double scriptLength, const char* moreUrl, const char* pagePictures,
-                                  const char* steps) {
+// Starts the game from the page's options, one record of named fields in the heap (start_record.h; the page's
+// copy: a string argument would be copied onto the stack, which a script of a megabyte overruns). 0 when it runs,
+// 2 when an option or the script is refused (the reason on standard error).
+EMSCRIPTEN_KEEPALIVE int ho_start(const char* record, double recordLength) {
   host::WebGameOptions options;
-  options.width = width;
-  options.height = height;
-  options.headless = headless != 0;
-  options.trace = trace != 0;
-  options.inputs = inputs != 0;
-  options.pagePictures = pagePictures ? pagePictures : "";
   std::string error;
-  if (script && scriptLength > 0) options.script.assign(script, static_cast<std::size_t>(scriptLength));
-  options.moreUrl = moreUrl ? moreUrl : "";
-  if (steps && *steps) {
-    const std::optional<int> perTurn = host::stepsPerTurnOf(steps, error);
-    if (!perTurn) {
-      std::fprintf(stderr, "hidden-objects: %s\n", error.c_str());
-      return 2;
-    }
-    options.stepsPerTurn = *perTurn;
-  }
-  game = host::WebGame::start(options, error);
-  if (!game) {
+  const std::string fields =
+      record && recordLength > 0 ? std::string(record, static_cast<std::size_t>(recordLength)) : std::string();
+  if (!host::readStartRecord(fields, options, error) || !(game = host::WebGame::start(options, error))) {
     std::fprintf(stderr, "hidden-objects: %s\n", error.c_str());
     return 2;
   }

@@ -1,6 +1,6 @@
 #pragma once
-// What web_host.js gives the host: the page's side of script screenshots, of the pictures it downloads and of the
-// game's log.
+// What web_host.js gives the host, through the bridge the page gives the program (host/web/page/bridge.js): the
+// page's side of script screenshots, of the pictures it downloads and of the game's log.
 
 extern "C" {
 // Keeps the canvas as it shows now under `name` (the file name the script gave); false when there is no canvas.

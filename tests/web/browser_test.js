@@ -583,21 +583,47 @@ async function playToLevelOne(page) {
   return page.evaluate(() => window.hoGame.output.filter((l) => / scene /.test(l)));
 }
 
-// Each of the page's scripts, as the program and the assets are: under a name with a hash of its content, with a
-// .br and a .gz beside it, and among what the service worker keeps as it installs.
+// Each of the page's scripts and modules, as the program and the assets are: under a name with a hash of its content, with a
+// .br and a .gz beside it, and among what the service worker keeps as it installs. The page's modules are followed
+// through their imports from the page's module script: every import names a hashed module of the site, every
+// module of the page's source is among them, and the page preloads each (which is also how it names one that did
+// not arrive).
 async function pageScriptsKept() {
-  await check('every script of the page is hashed, compressed and kept for offline play', async () => {
+  await check('every script and module of the page is hashed, compressed, preloaded and kept for offline play',
+              async () => {
     const index = fs.readFileSync(path.join(site, 'index.html'), 'utf8');
-    const scripts = [...index.matchAll(/<script src="([^"]+)"><\/script>/g)].map((m) => m[1]);
+    const classic = [...index.matchAll(/<script src="([^"]+)"><\/script>/g)].map((m) => m[1]);
+    const entries = [...index.matchAll(/<script type="module" src="([^"]+)"><\/script>/g)].map((m) => m[1]);
+    const preloaded = [...index.matchAll(/<link rel="modulepreload" href="([^"]+)">/g)].map((m) => decodeURI(m[1]));
     const shell = JSON.parse(/const SHELL = (\[[^\n]*\]);/.exec(fs.readFileSync(path.join(site, 'sw.js'), 'utf8'))[1]);
-    expect(scripts.some((s) => s.startsWith('page.')) && scripts.some((s) => s.startsWith('inputs.')),
-           `the page runs ${JSON.stringify(scripts)}`);
-    for (const s of scripts) {
+    expect(classic.length === 1 && classic[0].startsWith('game.') && entries.length === 1,
+           `the page runs ${JSON.stringify(classic)} and the modules ${JSON.stringify(entries)}`);
+    const modules = new Set();
+    const follow = (name, from) => {
+      expect(/^[\w-]+\.[0-9a-f]{10}\.js$/.test(name), `${from} imports ${name}, which has no hash in its name`);
+      expect(fs.existsSync(path.join(site, name)), `${from} imports ${name}, which the site does not have`);
+      if (modules.has(name)) return;
+      modules.add(name);
+      const text = fs.readFileSync(path.join(site, name), 'utf8');
+      for (const m of text.matchAll(/(?:\bfrom\s*|\bimport\s*\(\s*|\bimport\s+)(['"])([^'"]+)\1/g)) {
+        expect(m[2].startsWith('./'), `${name} imports ${m[2]}, not a module beside it`);
+        follow(m[2].slice(2), name);
+      }
+    };
+    follow(entries[0], 'index.html');
+    for (const s of [...classic, ...modules]) {
       expect(/\.[0-9a-f]{10}\.js$/.test(s), `${s} has no hash in its name`);
       for (const packed of ['', '.br', '.gz']) expect(fs.existsSync(path.join(site, s + packed)), `no ${s}${packed}`);
       expect(shell.includes(s), `the service worker does not keep ${s}`);
     }
-    return `${scripts.length} scripts`;
+    const sources = fs.readdirSync(path.resolve(__dirname, '../../host/web/page'))
+                        .filter((n) => n.endsWith('.js') && n !== 'service_worker.js').map((n) => n.replace(/\.js$/, ''));
+    const reached = [...modules].map((n) => n.replace(/\.[0-9a-f]{10}\.js$/, ''));
+    expect(sources.every((n) => reached.includes(n)) && reached.length === sources.length,
+           `the source's modules ${JSON.stringify(sources)}, the site's ${JSON.stringify(reached)}`);
+    expect(preloaded.length === modules.size && preloaded.every((n) => modules.has(n)),
+           `preloaded ${JSON.stringify(preloaded)}`);
+    return `the program and ${modules.size} modules`;
   });
 }
 

@@ -25,14 +25,9 @@ async function main() {
   // The files of the page's list, in the same place as the page puts them.
   game.FS.mkdir('/assets');
   for (const {name} of list.assets) game.FS.writeFile('/assets/' + name, fs.readFileSync(path.join(assets, name)));
-  // The script's bytes go through the heap, as the page passes them.
-  const script = fs.readFileSync(scriptFile);
-  const scriptAt = game._malloc(script.length + 1);
-  game.HEAPU8.set(script, scriptAt);
-  const started = game.ccall('ho_start', 'number', ['number', 'number', 'number', 'number', 'number', 'number',
-                                                     'number', 'string', 'string', 'string'],
-                             [1024, 768, 1, 1, 0, scriptAt, script.length, '', '', '']);
-  game._free(scriptAt);
+  // The options as the page gives them: one record of named fields.
+  const started = game.hoStart({width: 1024, height: 768, headless: true, trace: true, inputs: false,
+                                script: fs.readFileSync(scriptFile), more: '', pictures: '', steps: ''});
   if (started !== 0) process.exit(started);
   while (!game._ho_finished()) game._ho_fast_forward(10000);
   game._ho_flush();

@@ -3,7 +3,7 @@
 // (preload), and kept; a file that will not decode is said once, when first played, and stays silent. Browsers
 // that start audio only after a gesture get unlock() on every tap or key; a context the system took away after
 // that (a phone call, another app's sound: 'interrupted', or 'suspended' again) is resumed as soon as it says so.
-'use strict';
+// Put into game.js with --pre-js; web_engine.js makes the one the game plays through.
 
 class HoWebAudio {
   // readFile(path) gives a file's bytes (Uint8Array) or throws; say(line) reports a problem; arrival(path), where
@@ -169,4 +169,3 @@ class HoWebAudio {
   resumeEffects() {}
 }
 
-if (typeof module !== 'undefined') module.exports = {HoWebAudio};

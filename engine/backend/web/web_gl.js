@@ -3,8 +3,8 @@
 // keeps the frame; this draws it. Where the canvas is not 4:3 (a phone, a tall window) the bars beside the frame show
 // the same frame scaled to cover the canvas, blurred and darkened, so that they carry on the scene's colours rather
 // than cut it off with black, and nothing in them reads as part of the scene (a tap there finds nothing). After a
-// lost context restore() makes the program and buffers again; the game then re-creates every texture.
-'use strict';
+// lost context restore() makes the program and buffers again; the game then re-creates every texture. Put into game.js
+// with --pre-js; web_engine.js makes the one the game draws with.
 
 class HoWebGl {
   constructor(gl) {
@@ -230,4 +230,3 @@ class HoWebGl {
   }
 }
 
-if (typeof module !== 'undefined') module.exports = {HoWebGl};

@@ -1,5 +1,6 @@
 #pragma once
-// The functions web_backend.js gives the C++ side (the page's WebGL, Web Audio and window).
+// The functions web_backend.js gives the C++ side: the WebGL drawing (web_gl.js) and the Web Audio player
+// (web_audio.js) that web_engine.js made on the page's bridge, and the browser's window.
 
 #include <cstdint>
 
