@@ -24,7 +24,7 @@ constexpr const char* kSnail = "\U0001F40C";  // level 2's, not level 1's
 
 struct Painting {
   Canvas canvas{200, 200};
-  SceneContext scene{canvas.cr(), Random(7), {}, 1};
+  SceneContext scene{canvas.cr(), Random(7), {}, 1, {}};
 
   // Opaque pixels in the rectangle [x0, x1) x [y0, y1).
   int ink(int x0, int y0, int x1, int y1) {

@@ -55,7 +55,7 @@ namespace {
 Canvas paintScene(int level, std::vector<PlacedThing>& placed) {
   Canvas canvas(static_cast<int>(kDesignWidth), static_cast<int>(kDesignHeight));
   const LevelDesign& design = levelDesign(level);
-  SceneContext scene{canvas.cr(), Random(seedFromName("scene " + std::to_string(level))), design.style, level};
+  SceneContext scene{canvas.cr(), Random(seedFromName("scene " + std::to_string(level))), design.style, level, {}};
   design.paint(scene);
   // What covers an object lies over everything else around it. It is placed from the whole pixel the game draws
   // the object's picture at, as the picture places it, so that the two copies coincide exactly.

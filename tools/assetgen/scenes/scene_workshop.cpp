@@ -168,7 +168,6 @@ void paintRightShelves(SceneContext& s) {
   // Lamps, bulbs and batteries round the torch.
   shelfRow(s, 880, 1022, 160, {"\U0001F4A1", "\U0001F50B", "\U0001F3EE", "\U0001F50C", "\U0001F56F", "\U0001FAAB"}, 30,
            52, 0, 0);
-  const Point torch = objectCentre(s.level, 8);
   heap(s, {890, 100, 130, 56}, {"\U0001F50B", "\U0001FAAB", "\U0001F4A1", "\U0001F50C", "\U0001F56F"}, 10, 22, 36, 60,
        0);
   toolRail(s, 884, 1020, 178, {"\U0001F50C", "\U0001FAA2", "\U0001F9E4", "\U0001F517", "\U0001F50C"}, 24, 40);
