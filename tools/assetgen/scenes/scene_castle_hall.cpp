@@ -19,21 +19,6 @@ const std::vector<const char*> kFeast = {"\U0001F357", "\U0001F356", "\U0001F35E
 // they are the goblet's and the amphora's look-alikes).
 const std::vector<const char*> kTableware = {"\U0001F943", "\U0001F37A", "\U0001F56F", "\U0001FAD6", "\U0001F9C2"};
 
-// A look-alike's look: dyed in a colour and made darker (or lighter), so that it differs from its object in
-// lightness as well as hue, which a player with red-green colour blindness also sees.
-EmojiLook dyedDarker(Rgba colour, double degrees, double lightness) {
-  EmojiLook look = dyed(colour, degrees, 0.95);
-  look.tone.lightness = lightness;
-  return look;
-}
-// Nearly colourless, made lighter (a silver, white or ghostly copy) or darker (an iron one).
-EmojiLook paled(double degrees, double lightness, bool mirrored = false) {
-  EmojiLook look = turned(degrees, mirrored);
-  look.tone.saturation = 0.1;
-  look.tone.lightness = lightness;
-  return look;
-}
-
 // A heraldic shield of two colours, split down the middle, with a band across.
 void heraldicShield(cairo_t* cr, double cx, double cy, double w, Rgba a, Rgba b) {
   const double h = w * 1.2;

@@ -65,6 +65,21 @@ inline EmojiLook greyed(double degrees = 0) {
   return look;
 }
 
+// A look-alike's look: dyed in a colour and made darker (or lighter), so that it differs from its object in
+// lightness as well as hue, which a player with red-green colour blindness also sees.
+inline EmojiLook dyedDarker(Rgba colour, double degrees, double lightness) {
+  EmojiLook look = dyed(colour, degrees, 0.95);
+  look.tone.lightness = lightness;
+  return look;
+}
+// Nearly colourless, made lighter (a silver, white or ghostly copy) or darker (an iron one).
+inline EmojiLook paled(double degrees, double lightness, bool mirrored = false) {
+  EmojiLook look = turned(degrees, mirrored);
+  look.tone.saturation = 0.1;
+  look.tone.lightness = lightness;
+  return look;
+}
+
 // How far (mean delta E, see toneDifference) a variant of one of the level's objects must be recoloured.
 inline constexpr double kTellableDifference = 30;
 

@@ -17,21 +17,6 @@ const std::vector<const char*> kAutumn = {"\U0001F342", "\U0001F341", "\U0001F34
 const std::vector<const char*> kCampGear = {"\U0001F96B", "\U0001F372", "\u2615",     "\U0001F958",
                                             "\U0001F526", "\U0001FAA2", "\U0001F9F4", "\U0001F3EE"};
 
-// A look-alike's look: dyed in a colour and made darker (or lighter), so that it differs from its object in
-// lightness as well as hue, which a player with red-green colour blindness also sees.
-EmojiLook dyedDarker(Rgba colour, double degrees, double lightness) {
-  EmojiLook look = dyed(colour, degrees, 0.95);
-  look.tone.lightness = lightness;
-  return look;
-}
-// Nearly colourless, made lighter (a silver, white or ghostly copy) or darker (an iron one).
-EmojiLook paled(double degrees, double lightness, bool mirrored = false) {
-  EmojiLook look = turned(degrees, mirrored);
-  look.tone.saturation = 0.1;
-  look.tone.lightness = lightness;
-  return look;
-}
-
 // The ground's far edge: rolling, never one straight line.
 double horizonAt(double x) { return 300 + 9 * std::sin(x / 71 + 0.6) + 5 * std::sin(x / 23 + 2.1); }
 

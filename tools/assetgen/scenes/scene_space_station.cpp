@@ -14,21 +14,6 @@ const std::vector<const char*> kSpace = {"\u2B50", "\u2728", "\U0001F31F", "\U00
 const std::vector<const char*> kGadgets = {"\U0001F50C", "\U0001F4A1", "\U0001F9F2", "\U0001F579", "\U0001F4BE",
                                            "\U0001F4BF", "\U0001F4DF", "\U0001F9EA", "\U0001F9EC", "\U0001F4F1"};
 
-// A look-alike's look: dyed in a colour and made darker (or lighter), so that it differs from its object in
-// lightness as well as hue, which a player with red-green colour blindness also sees.
-EmojiLook dyedDarker(Rgba colour, double degrees, double lightness) {
-  EmojiLook look = dyed(colour, degrees, 0.95);
-  look.tone.lightness = lightness;
-  return look;
-}
-// Nearly colourless, made lighter (a silver, white or ghostly copy) or darker (an iron one).
-EmojiLook paled(double degrees, double lightness, bool mirrored = false) {
-  EmojiLook look = turned(degrees, mirrored);
-  look.tone.saturation = 0.1;
-  look.tone.lightness = lightness;
-  return look;
-}
-
 void pipe(cairo_t* cr, double x0, double y0, double x1, double y1, double width, Rgba colour) {
   cairo_move_to(cr, x0, y0);
   cairo_line_to(cr, x1, y1);
